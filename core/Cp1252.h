@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// Text in files is Windows-1252. These two convert at the file boundary.
+namespace vintoral::cp1252 {
+
+QString decode(QByteArrayView bytes);
+// Characters that Windows-1252 cannot hold become "?".
+QByteArray encode(QStringView text);
+
+} // namespace vintoral::cp1252

@@ -1,0 +1,51 @@
+#include "PickedBands.h"
+
+#include "ColourTable.h"
+
+namespace vintoral {
+
+void PickedBands::borrardatos()
+{
+    datos[1] = QStringLiteral("0");
+    datos[2] = QStringLiteral("0");
+    datos[3] = QStringLiteral("1");
+    datos[4] = QStringLiteral("0");
+}
+
+QString PickedBands::mostrarvalor(int band, int code, double multiplier)
+{
+    const bool digitBand = band == 1 || band == 2;
+    if (digitBand && code >= 0 && code <= 9)
+        datos[band] = QString::number(code);
+    else if (digitBand && (code == kGold || code == kSilver || code == kNoBandPicked))
+        datos[band] = m_numbers.format(multiplier);
+    else if (band == 3)
+        datos[3] = m_numbers.format(multiplier);
+    else if (band == 4)
+        datos[4] = QString::number(code);
+
+    const double n = m_numbers.parse(datos[1]) * 10 + m_numbers.parse(datos[2]);
+
+    // Only the texts written for these codes carry a tolerance.
+    QString suffix;
+    for (int c : {1, 2, 5, kGold, kSilver, kNoBandPicked}) {
+        if (datos[4] == QString::number(c))
+            suffix = QLatin1Char(' ') + toleranceOfCode(c);
+    }
+
+    double v = m_numbers.parse(datos[3]) * n;
+    QString unit;
+    if (v < 999)
+        unit = QStringLiteral(" ohms");
+    if (v > 999 && v < 999000) {
+        v /= 1000;
+        unit = QStringLiteral(" Kohms");
+    }
+    if (v > 999999) {
+        v /= 1000000;
+        unit = QStringLiteral(" Mohms");
+    }
+    return m_numbers.format(v) + unit + suffix;
+}
+
+} // namespace vintoral

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace vintoral {
+
+// Which unit radio button is checked; None only if no button were checked.
+enum class ValueUnit { None, Ohms, Kilo, Mega };
+
+// colores: the typed path's band codes, index 1..4 (index 0 unused).
+using BandCodes = std::array<int, 5>;
+
+namespace TypedValue {
+
+// All four bands back to "no band" (27).
+void reset(BandCodes &colores);
+
+// Sets bands 1 to 3 from the text and unit and band 4 from the tolerance choice
+// (1..6 for cap1..cap6, 0 for none). What the text does not determine keeps its code:
+// an empty text leaves bands 1 to 3 alone. Throws Error for a character of a digit
+// position that is not a digit.
+void assignCodes(BandCodes &colores, const QString &text, ValueUnit unit, int tolerance);
+
+// The echo line: text, unit word ("Ohms", "Khms", "Mhms") and tolerance caption,
+// joined by blanks.
+QString echoLine(const QString &text, ValueUnit unit, int tolerance);
+
+} // namespace TypedValue
+
+} // namespace vintoral

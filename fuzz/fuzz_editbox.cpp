@@ -1,0 +1,50 @@
+// Any text of up to three characters, filtered again and again as the entry's change
+// rule does, settles within three passes on a text that stands for its unit, and the
+// compute reads that text without a conversion error.
+
+#include "core/Cp1252.h"
+#include "core/editbox.h"
+#include "core/TypedValue.h"
+
+#include <QRegularExpression>
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace vintoral;
+
+namespace {
+
+void check(QString (*filter)(const QString &), const QRegularExpression &standing,
+           const QString &input, ValueUnit unit)
+{
+    QString text = input;
+    int passes = 0;
+    for (QString next = filter(text); next != text; next = filter(text)) {
+        text = next;
+        if (++passes > 3)
+            std::abort();
+    }
+    if (!standing.match(text).hasMatch())
+        std::abort();
+    BandCodes colores;
+    TypedValue::reset(colores);
+    TypedValue::assignCodes(colores, quitarcoma(text), unit, 4); // throws on a bad digit
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size > 3)
+        return 0;
+    static const QRegularExpression ohms(QStringLiteral("^(|\\d|\\d\\d|\\d\\d0)$"));
+    static const QRegularExpression decimals(
+        QStringLiteral("^(|\\d|\\d,|\\d\\d|\\d,\\d|\\d\\d0)$"));
+    const QString input = cp1252::decode(
+        QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    check(&filtrarohms, ohms, input, ValueUnit::Ohms);
+    check(&filtrardecimales, decimals, input, ValueUnit::Kilo);
+    check(&filtrardecimales, decimals, input, ValueUnit::Mega);
+    return 0;
+}
