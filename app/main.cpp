@@ -1,10 +1,17 @@
+#include "forms/Forms.h"
+#include "forms/Unit1.h"
+#include "toolkit/DesignFonts.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Vintoral"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral.ico")));
+    vintoral::installFontSubstitutes();
+    createForms();
+    Form1->show();
     return app.exec();
 }

@@ -1,0 +1,312 @@
+#include "Unit1.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "core/ColourTable.h"
+#include "core/editbox.h"
+#include "toolkit/AboutBox.h"
+#include "toolkit/DesignFonts.h"
+#include "toolkit/HandlerGuard.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+using namespace vintoral;
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setupUi(this);
+    applyPixelSizes(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    centralWidget()->setFixedSize(337, 261);
+    setFixedSize(337, 261 + menuBar()->sizeHint().height());
+    move(263, 152);
+    for (int n = 1; n <= 4; ++n) {
+        band(n)->setBrushColor(Qt::white); // the caption-text colour, hatched
+        band(n)->setBrushStyle(Fill::BackwardDiagonal);
+    }
+    Edit1->setFocus();
+    // The menu's Ctrl shortcuts come before the entry's own copy and paste.
+    Edit1->installEventFilter(this);
+
+    connect(SpeedButton1, &QAbstractButton::clicked, this, guard(this, &TForm1::SpeedButton1Click));
+    connect(SpeedButton2, &QAbstractButton::clicked, this, guard(this, &TForm1::SpeedButton2Click));
+    connect(SpeedButton3, &QAbstractButton::clicked, this, guard(this, &TForm1::SpeedButton3Click));
+    connect(SpeedButton4, &QAbstractButton::clicked, this, guard(this, &TForm1::SpeedButton4Click));
+    connect(SpeedButton1, &SpeedButton::mouseMoved, this, guard(this, &TForm1::SpeedButton1MouseMove));
+    connect(SpeedButton2, &SpeedButton::mouseMoved, this, guard(this, &TForm1::SpeedButton2MouseMove));
+    connect(SpeedButton3, &SpeedButton::mouseMoved, this, guard(this, &TForm1::SpeedButton3MouseMove));
+    connect(SpeedButton4, &SpeedButton::mouseMoved, this, guard(this, &TForm1::SpeedButton4MouseMove));
+    connect(Shape1, &Shape::contextPopup, this, guard(this, &TForm1::Shape1ContextPopup));
+    // A unit handler runs only when its button becomes checked.
+    const auto onChecked = [this](void (TForm1::*handler)()) {
+        return [this, handler](bool checked) {
+            if (checked)
+                guarded([&] { (this->*handler)(); });
+        };
+    };
+    connect(R1, &QRadioButton::toggled, this, onChecked(&TForm1::R1Click));
+    connect(R2, &QRadioButton::toggled, this, onChecked(&TForm1::R2Click));
+    connect(R3, &QRadioButton::toggled, this, onChecked(&TForm1::R3Click));
+    connect(Edit1, &QLineEdit::textChanged, this, guard(this, &TForm1::Edit1Change));
+    connect(Button1, &QPushButton::clicked, this, guard(this, &TForm1::Button1Click));
+    connect(Calcular1, &QAction::triggered, this, guard(this, &TForm1::Calcular1Click));
+    connect(Button2, &QPushButton::clicked, this, guard(this, &TForm1::Button2Click));
+    connect(BorrarValores1, &QAction::triggered, this, guard(this, &TForm1::BorrarValores1Click));
+    connect(Salir1, &QAction::triggered, this, guard(this, &TForm1::Salir1Click));
+    connect(Idioma1, &QAction::triggered, this, guard(this, &TForm1::Idioma1Click));
+    connect(Leeme1, &QAction::triggered, this, guard(this, &TForm1::Leeme1Click));
+    connect(Info1, &QAction::triggered, this, guard(this, &TForm1::Info1Click));
+    connect(Acercade1, &QAction::triggered, this, guard(this, &TForm1::Acercade1Click));
+}
+
+Shape *TForm1::band(int n) const
+{
+    switch (n) {
+    case 1:
+        return Shape1;
+    case 2:
+        return Shape2;
+    case 3:
+        return Shape3;
+    default:
+        return Shape4;
+    }
+}
+
+void TForm1::FormCreate()
+{
+    TypedValue::reset(colores);
+}
+
+void TForm1::FormShow() {}
+
+void TForm1::FormClose() {}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        guarded([this] { FormShow(); });
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    guarded([this] { FormClose(); });
+    event->accept();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence keys(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *action : {BorrarValores1, Calcular1, Salir1, Idioma1}) {
+            if (action->shortcut() == keys) {
+                event->ignore(); // not the entry's: let the menu have it
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::openPicker(int band, int offset)
+{
+    Edit2->setText(QString::number(band));
+    Form2->move(pos().x() + offset, pos().y());
+    Form2->exec();
+}
+
+void TForm1::SpeedButton1Click()
+{
+    openPicker(1, 150);
+}
+
+void TForm1::SpeedButton2Click()
+{
+    openPicker(2, 170);
+}
+
+void TForm1::SpeedButton3Click()
+{
+    openPicker(3, 190);
+}
+
+void TForm1::SpeedButton4Click()
+{
+    openPicker(4, 230);
+}
+
+void TForm1::SpeedButton1MouseMove()
+{
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::SpeedButton2MouseMove()
+{
+    SpeedButton2->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::SpeedButton3MouseMove()
+{
+    SpeedButton3->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::SpeedButton4MouseMove()
+{
+    SpeedButton4->setCursor(Qt::PointingHandCursor);
+}
+
+// The band and the picker's place stay as the last band button left them.
+void TForm1::Shape1ContextPopup()
+{
+    Form2->exec();
+}
+
+void TForm1::R1Click()
+{
+    Edit1->setText(QString());
+    revisarohms();
+    borrarvalores();
+}
+
+void TForm1::R2Click()
+{
+    Edit1->setText(QString());
+    revisarohms();
+    borrarvalores();
+}
+
+void TForm1::R3Click()
+{
+    Edit1->setText(QString());
+    revisarohms();
+    borrarvalores();
+}
+
+// Runs on every change of the entry, and again on the text it writes, until the
+// filter leaves the text as it is.
+void TForm1::Edit1Change()
+{
+    borrarvalores();
+    const QString text = Edit1->text();
+    const QString filtered = R1->isChecked() ? filtrarohms(text) : filtrardecimales(text);
+    if (filtered != text)
+        Edit1->setText(filtered);
+}
+
+void TForm1::compute()
+{
+    const QString text = quitarcoma(Edit1->text());
+    if (text != Edit1->text())
+        Edit1->setText(text);
+    vercolores();
+    mostrardatos();
+}
+
+void TForm1::Button1Click()
+{
+    compute();
+}
+
+void TForm1::Calcular1Click()
+{
+    compute();
+}
+
+void TForm1::Button2Click()
+{
+    borrarvalores();
+}
+
+void TForm1::BorrarValores1Click()
+{
+    borrarvalores();
+}
+
+void TForm1::Salir1Click()
+{
+    close();
+}
+
+void TForm1::Idioma1Click()
+{
+    Form3->exec();
+}
+
+void TForm1::Leeme1Click()
+{
+    Form5->exec();
+}
+
+void TForm1::Info1Click()
+{
+    Form4->exec();
+}
+
+void TForm1::Acercade1Click()
+{
+    showAboutBox(this, QStringLiteral("Vintoral V1.0 "), Form4->rightsNotice(),
+                 windowIcon());
+}
+
+ValueUnit TForm1::unit() const
+{
+    if (R1->isChecked())
+        return ValueUnit::Ohms;
+    if (R2->isChecked())
+        return ValueUnit::Kilo;
+    if (R3->isChecked())
+        return ValueUnit::Mega;
+    return ValueUnit::None;
+}
+
+int TForm1::tolerance() const
+{
+    const QRadioButton *caps[] = {cap1, cap2, cap3, cap4, cap5, cap6};
+    for (int i = 0; i < 6; ++i) {
+        if (caps[i]->isChecked())
+            return i + 1;
+    }
+    return 0;
+}
+
+void TForm1::vercolores()
+{
+    TypedValue::assignCodes(colores, Edit1->text(), unit(), tolerance());
+    for (int n = 1; n <= 4; ++n)
+        band(n)->setLook(lookOfCode(colores[n]));
+}
+
+void TForm1::mostrardatos()
+{
+    Label2->setText(TypedValue::echoLine(Edit1->text(), unit(), tolerance()));
+}
+
+void TForm1::borrarvalores()
+{
+    TypedValue::reset(colores);
+    Label2->clear();
+    for (int n = 1; n <= 4; ++n)
+        band(n)->setBrushColor(Qt::white);
+    for (int n = 1; n <= 4; ++n)
+        band(n)->setBrushStyle(Fill::BackwardDiagonal);
+    if (Form2)
+        Form2->borrardatos();
+}
+
+void TForm1::revisarohms()
+{
+    Edit1->setText(QString());
+    Edit1->setMaxLength(3); // the same limit for every unit
+    for (int n = 1; n <= 4; ++n)
+        band(n)->setBrushColor(Qt::white);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/TypedValue.h"
+#include "ui_Unit1.h"
+
+#include <QMainWindow>
+
+// The main window: the resistor with its four bands, the value entry with unit and
+// tolerance, the result line and the menu.
+class TForm1 : public QMainWindow, public Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton1MouseMove();
+    void SpeedButton2MouseMove();
+    void SpeedButton3MouseMove();
+    void SpeedButton4MouseMove();
+    void Shape1ContextPopup();
+    void R1Click();
+    void R2Click();
+    void R3Click();
+    void Edit1Change();
+    void Button1Click();
+    void Calcular1Click();
+    void Button2Click();
+    void BorrarValores1Click();
+    void Salir1Click();
+    void Idioma1Click();
+    void Leeme1Click();
+    void Info1Click();
+    void Acercade1Click();
+
+    void vercolores();
+    void mostrardatos();
+    void borrarvalores();
+    void revisarohms();
+
+    // Band 1..4: Shape1..Shape4.
+    vintoral::Shape *band(int n) const;
+    const vintoral::BandCodes &bandCodes() const { return colores; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void compute();
+    void openPicker(int band, int offset);
+    vintoral::ValueUnit unit() const;
+    int tolerance() const;
+
+    // The typed value's band codes, index 1..4; 27 is no band.
+    vintoral::BandCodes colores{};
+    bool m_shown = false;
+};
+
+extern TForm1 *Form1;

@@ -1,0 +1,116 @@
+#pragma once
+
+// Runs the real program's windows in a temporary copy of its folder, under the
+// offscreen platform, and operates modal windows from a timer armed before the click
+// that opens them.
+
+#include "core/AppPaths.h"
+#include "forms/Forms.h"
+#include "forms/Unit1.h"
+#include "toolkit/DesignFonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class ProgramFolder
+{
+public:
+    ProgramFolder() { vintoral::AppPaths::setFolderForTests(m_dir.path()); }
+    ~ProgramFolder() { vintoral::AppPaths::setFolderForTests(QString()); }
+    ProgramFolder(const ProgramFolder &) = delete;
+    ProgramFolder &operator=(const ProgramFolder &) = delete;
+
+    QString path(const QString &name = QString()) const { return QDir(m_dir.path()).filePath(name); }
+
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray read(const QString &name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    bool exists(const QString &name) const { return QFile::exists(path(name)); }
+    // Copies a shipped file (lang/...) beside the "executable".
+    void copyShipped(const QString &source, const QString &name) const
+    {
+        QFile::remove(path(name));
+        QVERIFY(QFile::copy(QStringLiteral(VINTORAL_SOURCE_DIR "/") + source, path(name)));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The program as it starts: five windows, the main one shown.
+inline void startProgram()
+{
+    vintoral::installFontSubstitutes();
+    QApplication::setApplicationName(QStringLiteral("Vintoral"));
+    createForms();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+inline void cancelModalHandlers();
+
+inline void stopProgram()
+{
+    cancelModalHandlers();
+    destroyForms();
+}
+
+// Runs action on the next modal window that opens (the picker, a dialog or an error
+// box), from inside its event loop; arm it just before the click that opens one. The
+// window is closed afterwards if the action left it open. The result tells whether one
+// opened.
+using ModalAction = std::function<void(QWidget *)>;
+
+// Handlers armed before the last cancelModalHandlers() stop watching.
+inline int &modalGeneration()
+{
+    static int generation = 0;
+    return generation;
+}
+
+inline void cancelModalHandlers()
+{
+    ++modalGeneration();
+}
+
+inline void pollForModal(const ModalAction &action, const std::shared_ptr<bool> &seen,
+                         int triesLeft)
+{
+    const int generation = modalGeneration();
+    QTimer::singleShot(5, qApp, [action, seen, triesLeft, generation] {
+        if (generation != modalGeneration())
+            return;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (triesLeft > 0)
+                pollForModal(action, seen, triesLeft - 1);
+            return;
+        }
+        *seen = true;
+        action(modal);
+        if (QApplication::activeModalWidget() == modal && modal->isVisible())
+            modal->close();
+    });
+}
+
+inline std::shared_ptr<bool> onNextModal(ModalAction action)
+{
+    auto seen = std::make_shared<bool>(false);
+    pollForModal(action, seen, 200);
+    return seen;
+}

@@ -1,0 +1,549 @@
+#include "ProgramFixture.h"
+
+#include "core/ColourTable.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "forms/Unit5.h"
+#include "toolkit/Shape.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+
+using namespace vintoral;
+
+namespace {
+
+// Opens the picker from a band button and clicks a row in it.
+void pickColour(int band, int row)
+{
+    SpeedButton *buttons[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
+                              Form1->SpeedButton4};
+    auto seen = onNextModal([row](QWidget *modal) {
+        QCOMPARE(modal, static_cast<QWidget *>(Form2));
+        QTest::mouseClick(Form2->rowButton(row), Qt::LeftButton);
+    });
+    QTest::mouseClick(buttons[band - 1], Qt::LeftButton);
+    QVERIFY(*seen);
+    QVERIFY(!Form2->isVisible());
+}
+
+QColor pixel(QWidget *w, QPoint at)
+{
+    return w->grab().toImage().pixelColor(at);
+}
+
+// The band's interior as drawn over the resistor picture.
+QImage bandImage(int band)
+{
+    Shape *shape = Form1->band(band);
+    return Form1->Panel1->grab(shape->geometry()).toImage();
+}
+
+bool isHatchedWhite(int band)
+{
+    const QImage img = bandImage(band);
+    int white = 0, other = 0;
+    for (int y = 1; y < img.height() - 1; ++y)
+        for (int x = 1; x < img.width() - 1; ++x)
+            (img.pixelColor(x, y) == Qt::white ? white : other)++;
+    return white > 0 && other > white; // lines of white, picture between them
+}
+
+// A right click as the window system delivers it: found by position, so whatever lies
+// on top at that point gets it.
+void rightClick(QWidget *w, QPoint at)
+{
+    QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, w->mapTo(Form1, at));
+}
+
+void typeValue(const QString &keys)
+{
+    Form1->Edit1->setFocus();
+    QTest::keyClicks(Form1->Edit1, keys);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void fixedWindow();
+    void roadOfAPick();
+    void pickerPlacedBesideEachBand_data();
+    void pickerPlacedBesideEachBand();
+    void roadOfATypedValue();
+    void typedValues_data();
+    void typedValues();
+    void typingKeepsTheEntryWellFormed_data();
+    void typingKeepsTheEntryWellFormed();
+    void ctrlCComputesFromTheEntry();
+    void ctrlVOpensTheChooserFromTheEntry();
+    void ctrlIClearsAndCtrlSCloses();
+    void unitSwitchClearsEverything();
+    void checkedUnitClickedAgainDoesNothing();
+    void unitAndToleranceGroupsAreSeparate();
+    void clearAllKeepsTheEntry();
+    void everyChangeClearsResultSwatchesAndPicks();
+    void computeRepaintsOverAPick();
+    void rightClickOnFirstSwatchReopensLastPicker();
+    void handCursorOverBands();
+    void solidSwatchColours_data();
+    void solidSwatchColours();
+    void hatchRisesWithPictureBetween();
+    void whiteIsSolidNotNoBand();
+    void errorInAHandlerShowsTheBox();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+void TestMainWindow::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+    startProgram();
+}
+
+void TestMainWindow::cleanup()
+{
+    stopProgram();
+    m_folder.reset();
+}
+
+void TestMainWindow::startState()
+{
+    QVERIFY(Form1->R1->isChecked());
+    QVERIFY(Form1->cap4->isChecked());
+    QCOMPARE(Form1->Edit1->text(), QString());
+    QCOMPARE(Form1->Edit1->maxLength(), 3);
+    QCOMPARE(Form1->Label2->text(), QString());
+    QCOMPARE(Form1->Edit2->text(), "1");
+    QVERIFY(!Form1->Edit2->isVisible());
+    QVERIFY(!Form1->Memo1->isVisible());
+    QCOMPARE(Form1->focusWidget(), Form1->Edit1);
+    QCOMPARE(Form1->pos(), QPoint(263, 152)); // no settings file: the designed place
+    for (int band = 1; band <= 4; ++band) {
+        QCOMPARE(Form1->bandCodes()[band], kNoBandTyped);
+        QVERIFY(isHatchedWhite(band));
+    }
+    QCOMPARE(Form1->windowTitle(), "Vintoral");
+    QCOMPARE(Form1->Archivo1->title(), "&Archivo");
+    QCOMPARE(Form1->Calcular1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(Form1->Idioma1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    QCOMPARE(Form1->BorrarValores1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QCOMPARE(Form1->Salir1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QVERIFY(Form1->N1->isSeparator());
+    // the other four exist, hidden
+    QVERIFY(Form2 && Form3 && Form4 && Form5);
+    QVERIFY(!Form2->isVisible());
+}
+
+void TestMainWindow::fixedWindow()
+{
+    QCOMPARE(Form1->centralWidget()->size(), QSize(337, 261));
+    QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+    QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(Form1->Image1->pixmap().size(), QSize(284, 74));
+}
+
+// red, violet, orange, gold: the picker path end to end.
+void TestMainWindow::roadOfAPick()
+{
+    pickColour(1, 3);
+    QCOMPARE(Form1->Label2->text(), "20 ohms");
+    pickColour(2, 8);
+    QCOMPARE(Form1->Label2->text(), "27 ohms");
+    pickColour(3, 4);
+    QCOMPARE(Form1->Label2->text(), "27 Kohms");
+    QCOMPARE(Form1->Shape3->brushColor(), QColor(255, 128, 0));
+    QCOMPARE(Form1->Shape3->brushStyle(), Fill::Solid);
+    pickColour(4, 11);
+    QCOMPARE(Form1->Label2->text(), u"27 Kohms ±5%"_qs);
+    QCOMPARE(Form1->Edit2->text(), "4");
+    // the picker is hidden, not destroyed, and reused
+    QPointer<TForm2> picker = Form2;
+    pickColour(4, 2);
+    QVERIFY(picker);
+    QCOMPARE(Form1->Label2->text(), u"27 Kohms ±1%"_qs);
+}
+
+void TestMainWindow::pickerPlacedBesideEachBand_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("band 1") << 1 << 150;
+    QTest::newRow("band 2") << 2 << 170;
+    QTest::newRow("band 3") << 3 << 190;
+    QTest::newRow("band 4") << 4 << 230;
+}
+
+void TestMainWindow::pickerPlacedBesideEachBand()
+{
+    QFETCH(int, band);
+    QFETCH(int, offset);
+    Form1->move(100, 80);
+    QPoint where;
+    QString field;
+    SpeedButton *buttons[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
+                              Form1->SpeedButton4};
+    auto seen = onNextModal([&](QWidget *) {
+        where = Form2->pos();
+        field = Form1->Edit2->text();
+        QTest::mouseClick(Form2->SpeedButton1, Qt::LeftButton);
+    });
+    QTest::mouseClick(buttons[band - 1], Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(where, QPoint(Form1->pos().x() + offset, Form1->pos().y()));
+    QCOMPARE(field, QString::number(band));
+}
+
+void TestMainWindow::roadOfATypedValue()
+{
+    QTest::mouseClick(Form1->R2, Qt::LeftButton);
+    typeValue("4,7");
+    QCOMPARE(Form1->Edit1->text(), "4,7");
+    QTest::mouseClick(Form1->cap2, Qt::LeftButton);
+    QTest::mouseClick(Form1->cap5, Qt::LeftButton);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(Form1->Label2->text(), u"4,7 Khms ±10%"_qs);
+    const QList<QColor> expected = {QColor(255, 255, 0), QColor(255, 128, 255),
+                                    QColor(255, 0, 0), QColor(224, 224, 224)};
+    for (int band = 1; band <= 4; ++band) {
+        QCOMPARE(Form1->band(band)->brushColor(), expected[band - 1]);
+        QCOMPARE(Form1->band(band)->brushStyle(), Fill::Solid);
+    }
+}
+
+void TestMainWindow::typedValues_data()
+{
+    QTest::addColumn<QRadioButton *>("unit");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("entry");
+    // the radio buttons exist only once the program runs: rows name them by index
+    QTest::newRow("47 ohms 5%") << (QRadioButton *)nullptr << "47" << 4
+                                << QList<int>{4, 7, 0, 21} << u"47 Ohms ±5%"_qs << "47";
+    QTest::newRow("4 ohms 20%: digit, black, gold") << (QRadioButton *)nullptr << "4" << 6
+                                << QList<int>{4, 0, 21, 27} << u"4 Ohms ±20%"_qs << "4";
+    QTest::newRow("4, kilo: comma taken off") << (QRadioButton *)(quintptr)2 << "4," << 4
+                                << QList<int>{4, 0, 2, 21} << u"4 Khms ±5%"_qs << "4";
+    QTest::newRow("2,2 mega") << (QRadioButton *)(quintptr)3 << "2,2" << 4
+                              << QList<int>{2, 2, 5, 21} << u"2,2 Mhms ±5%"_qs << "2,2";
+    QTest::newRow("empty ohms") << (QRadioButton *)nullptr << "" << 4
+                                << QList<int>{27, 27, 27, 21} << u" Ohms ±5%"_qs << "";
+}
+
+void TestMainWindow::typedValues()
+{
+    QFETCH(QRadioButton *, unit);
+    QFETCH(QString, keys);
+    QFETCH(int, tolerance);
+    QFETCH(QList<int>, codes);
+    QFETCH(QString, line);
+    QFETCH(QString, entry);
+    const auto which = reinterpret_cast<quintptr>(unit);
+    if (which == 2)
+        QTest::mouseClick(Form1->R2, Qt::LeftButton);
+    if (which == 3)
+        QTest::mouseClick(Form1->R3, Qt::LeftButton);
+    QRadioButton *caps[] = {Form1->cap1, Form1->cap2, Form1->cap3,
+                            Form1->cap4, Form1->cap5, Form1->cap6};
+    QTest::mouseClick(caps[tolerance - 1], Qt::LeftButton);
+    typeValue(keys);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(Form1->Edit1->text(), entry);
+    QCOMPARE(Form1->Label2->text(), line);
+    for (int band = 1; band <= 4; ++band) {
+        const BandLook look = lookOfCode(codes[band - 1]);
+        QCOMPARE(Form1->band(band)->brushColor(), QColor::fromRgb(look.rgb));
+        QCOMPARE(Form1->band(band)->brushStyle(), look.fill);
+    }
+    // computing again without touching the entry changes nothing
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(Form1->Label2->text(), line);
+}
+
+void TestMainWindow::typingKeepsTheEntryWellFormed_data()
+{
+    QTest::addColumn<bool>("kilo");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("ohms 4 7 1") << false << "471" << "47";
+    QTest::newRow("ohms 4 comma") << false << "4," << "4";
+    QTest::newRow("ohms letters") << false << "a4b" << "4";
+    QTest::newRow("kilo 4 comma 7") << true << "4,7" << "4,7";
+    QTest::newRow("kilo 4 7 comma") << true << "47," << "47";
+    QTest::newRow("kilo second comma") << true << "4,," << "4,";
+    QTest::newRow("kilo full stop") << true << "4.7" << "47";
+}
+
+void TestMainWindow::typingKeepsTheEntryWellFormed()
+{
+    QFETCH(bool, kilo);
+    QFETCH(QString, keys);
+    QFETCH(QString, entry);
+    if (kilo)
+        QTest::mouseClick(Form1->R2, Qt::LeftButton);
+    typeValue(keys);
+    QCOMPARE(Form1->Edit1->text(), entry);
+}
+
+void TestMainWindow::ctrlCComputesFromTheEntry()
+{
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    typeValue("47");
+    QTest::keyClick(Form1->Edit1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(Form1->Label2->text(), u"47 Ohms ±5%"_qs);
+    QCOMPARE(Form1->Edit1->text(), "47"); // nothing was pasted or changed
+}
+
+void TestMainWindow::ctrlVOpensTheChooserFromTheEntry()
+{
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    typeValue("4");
+    QWidget *opened = nullptr;
+    auto seen = onNextModal([&](QWidget *modal) { opened = modal; });
+    QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(*seen);
+    QCOMPARE(opened, static_cast<QWidget *>(Form3));
+    QCOMPARE(Form1->Edit1->text(), "4");
+}
+
+void TestMainWindow::ctrlIClearsAndCtrlSCloses()
+{
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    typeValue("47");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(!Form1->Label2->text().isEmpty());
+    Form1->Edit1->setFocus();
+    QTest::keyClick(Form1->Edit1, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(Form1->Label2->text(), QString());
+    QCOMPARE(Form1->Edit1->text(), "47");
+    QTest::keyClick(Form1->Edit1, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!Form1->isVisible());
+}
+
+void TestMainWindow::unitSwitchClearsEverything()
+{
+    typeValue("47");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QTest::mouseClick(Form1->R2, Qt::LeftButton);
+    QVERIFY(Form1->R2->isChecked());
+    QCOMPARE(Form1->Edit1->text(), QString());
+    QCOMPARE(Form1->Edit1->maxLength(), 3);
+    QCOMPARE(Form1->Label2->text(), QString());
+    for (int band = 1; band <= 4; ++band) {
+        QCOMPARE(Form1->bandCodes()[band], kNoBandTyped);
+        QVERIFY(isHatchedWhite(band));
+    }
+}
+
+void TestMainWindow::checkedUnitClickedAgainDoesNothing()
+{
+    typeValue("47");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QTest::mouseClick(Form1->R1, Qt::LeftButton);
+    QCOMPARE(Form1->Edit1->text(), "47");
+    QCOMPARE(Form1->Label2->text(), u"47 Ohms ±5%"_qs);
+}
+
+// Units and tolerances are two groups: choosing a unit leaves the tolerance alone.
+void TestMainWindow::unitAndToleranceGroupsAreSeparate()
+{
+    QTest::mouseClick(Form1->R3, Qt::LeftButton);
+    QVERIFY(Form1->R3->isChecked());
+    QVERIFY(!Form1->R1->isChecked());
+    QVERIFY(Form1->cap4->isChecked());
+    QTest::mouseClick(Form1->cap6, Qt::LeftButton);
+    QVERIFY(Form1->R3->isChecked());
+    QVERIFY(!Form1->cap4->isChecked());
+}
+
+void TestMainWindow::clearAllKeepsTheEntry()
+{
+    typeValue("47");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QCOMPARE(Form1->Edit1->text(), "47");
+    QCOMPARE(Form1->Label2->text(), QString());
+    QVERIFY(isHatchedWhite(1));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(Form1->Label2->text(), u"47 Ohms ±5%"_qs);
+    QCOMPARE(Form1->Shape1->brushColor(), QColor(255, 255, 0));
+}
+
+void TestMainWindow::everyChangeClearsResultSwatchesAndPicks()
+{
+    pickColour(1, 3); // red: 20 ohms
+    pickColour(3, 3); // x100
+    QCOMPARE(Form1->Label2->text(), "2 Kohms");
+    typeValue("a"); // refused by the filter, and still a change
+    QCOMPARE(Form1->Edit1->text(), QString());
+    QCOMPARE(Form1->Label2->text(), QString());
+    QVERIFY(isHatchedWhite(1));
+    QVERIFY(isHatchedWhite(3));
+    // the picker's bands were cleared too: brown in band 2 alone reads 1 ohm
+    pickColour(2, 2);
+    QCOMPARE(Form1->Label2->text(), "1 ohms");
+}
+
+void TestMainWindow::computeRepaintsOverAPick()
+{
+    typeValue("47");
+    pickColour(1, 1); // black on band 1, typed text stays
+    QCOMPARE(Form1->Shape1->brushColor(), QColor(0, 0, 0));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(Form1->Shape1->brushColor(), QColor(255, 255, 0));
+    QCOMPARE(Form1->Label2->text(), u"47 Ohms ±5%"_qs);
+}
+
+void TestMainWindow::rightClickOnFirstSwatchReopensLastPicker()
+{
+    // before any band button: band 1, at the picker's designed place
+    QPoint where;
+    auto seen = onNextModal([&](QWidget *) {
+        where = Form2->pos();
+        QTest::mouseClick(Form2->SpeedButton3, Qt::LeftButton);
+    });
+    rightClick(Form1->Shape1, QPoint(8, 0));
+    QVERIFY(*seen);
+    QCOMPARE(where, QPoint(603, 155));
+    QCOMPARE(Form1->Shape1->brushColor(), QColor(255, 0, 0));
+
+    Form1->move(100, 80);
+    pickColour(3, 2);
+    seen = onNextModal([&](QWidget *) {
+        where = Form2->pos();
+        QTest::mouseClick(Form2->SpeedButton7, Qt::LeftButton);
+    });
+    // the bottom pixel row, which the band button does not cover
+    rightClick(Form1->Shape1, QPoint(8, 48));
+    QVERIFY(*seen);
+    QCOMPARE(where, QPoint(Form1->pos().x() + 190, Form1->pos().y()));
+    QCOMPARE(Form1->Shape3->brushColor(), QColor(0, 0, 255)); // band 3 again
+    QCOMPARE(Form1->Shape1->brushColor(), QColor(255, 0, 0));
+
+    // a right click on the band button itself opens nothing
+    seen = onNextModal([](QWidget *) {});
+    rightClick(Form1->SpeedButton1, QPoint(8, 20));
+    QTest::qWait(50);
+    QVERIFY(!*seen);
+    cancelModalHandlers();
+}
+
+void TestMainWindow::handCursorOverBands()
+{
+    for (SpeedButton *b : {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
+                           Form1->SpeedButton4}) {
+        QTest::mouseMove(b, QPoint(5, 5));
+        QTRY_COMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+void TestMainWindow::solidSwatchColours_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 1; row <= 12; ++row)
+        QTest::newRow(pickerRow(row).name) << row;
+}
+
+// What the user sees on the band: every pixel inside the outline in the exact colour.
+void TestMainWindow::solidSwatchColours()
+{
+    QFETCH(int, row);
+    pickColour(2, row);
+    const QImage img = bandImage(2);
+    const QColor want = QColor::fromRgb(pickerRow(row).look.rgb);
+    for (int y = 1; y < img.height() - 1; ++y)
+        for (int x = 1; x < img.width() - 1; ++x)
+            QCOMPARE(img.pixelColor(x, y), want);
+    QCOMPARE(img.pixelColor(0, 0), QColor(Qt::black)); // the outline
+    QCOMPARE(img.pixelColor(img.width() - 1, img.height() - 1), QColor(Qt::black));
+}
+
+void TestMainWindow::hatchRisesWithPictureBetween()
+{
+    pickColour(3, 13);
+    QCOMPARE(Form1->Shape3->brushStyle(), Fill::BackwardDiagonal);
+    const QImage img = bandImage(3);
+    const QImage picture = Form1->Image1->pixmap().toImage();
+    const QPoint offset = Form1->Shape3->pos() - Form1->Image1->pos();
+    int lines = 0;
+    for (int y = 2; y < img.height() - 2; ++y) {
+        for (int x = 2; x < img.width() - 2; ++x) {
+            if (img.pixelColor(x, y) != Qt::white)
+                continue;
+            ++lines;
+            // a line pixel continues up to the right and down to the left, not across
+            QCOMPARE(img.pixelColor(x + 1, y - 1), QColor(Qt::white));
+            QCOMPARE(img.pixelColor(x - 1, y + 1), QColor(Qt::white));
+            QVERIFY(img.pixelColor(x + 1, y + 1) != Qt::white);
+            QVERIFY(img.pixelColor(x + 1, y) != Qt::white);
+            // beside the line, the resistor picture itself
+            QCOMPARE(img.pixelColor(x + 1, y), picture.pixelColor(offset + QPoint(x + 1, y)));
+        }
+    }
+    QVERIFY(lines > 20);
+}
+
+void TestMainWindow::whiteIsSolidNotNoBand()
+{
+    pickColour(1, 10);
+    const QImage white = bandImage(1);
+    pickColour(2, 13);
+    const QImage none = bandImage(2);
+    QCOMPARE(white.pixelColor(5, 10), QColor(Qt::white));
+    QCOMPARE(white.pixelColor(6, 10), QColor(Qt::white));
+    QVERIFY(white != none);
+    QCOMPARE(Form1->Shape1->brushStyle(), Fill::Solid);
+}
+
+void TestMainWindow::errorInAHandlerShowsTheBox()
+{
+    // the picker reads the band from Edit2; a band text that is no number fails the
+    // conversion, which skips the rest of the handler and shows the box
+    Form1->Edit2->setText(QStringLiteral("x"));
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    auto seenPicker = onNextModal([&](QWidget *) {
+        auto seenBox = onNextModal([&](QWidget *box) {
+            auto *mb = qobject_cast<QMessageBox *>(box);
+            QVERIFY(mb);
+            title = mb->windowTitle();
+            text = mb->text();
+            icon = mb->icon();
+            buttons = mb->buttons().size();
+        });
+        QTest::mouseClick(Form2->SpeedButton2, Qt::LeftButton);
+        QVERIFY(*seenBox);
+    });
+    Form1->Shape1ContextPopup();
+    QVERIFY(*seenPicker);
+    QCOMPARE(title, "Vintoral");
+    QCOMPARE(text, "'x' is not a valid integer value.");
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+    QCOMPARE(Form1->Label2->text(), QString()); // mostrarvalor never ran
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("LC_ALL", "C.UTF-8"); // a decimal point; the logic's tests cover the comma
+    QApplication app(argc, argv);
+    TestMainWindow t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_mainwindow.moc"

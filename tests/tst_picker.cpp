@@ -1,0 +1,184 @@
+#include "ProgramFixture.h"
+
+#include "core/ColourTable.h"
+#include "forms/Unit2.h"
+#include "toolkit/Shape.h"
+
+using namespace vintoral;
+
+namespace {
+
+void pickColour(int band, int row)
+{
+    SpeedButton *buttons[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
+                              Form1->SpeedButton4};
+    auto seen = onNextModal(
+        [row](QWidget *) { QTest::mouseClick(Form2->rowButton(row), Qt::LeftButton); });
+    QTest::mouseClick(buttons[band - 1], Qt::LeftButton);
+    QVERIFY(*seen);
+}
+
+} // namespace
+
+class TestPicker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void borderlessModalPalette();
+    void rowsShowTheirColours_data();
+    void rowsShowTheirColours();
+    void rowPaintsOnlyTheChosenBand_data();
+    void rowPaintsOnlyTheChosenBand();
+    void noBandRow_data();
+    void noBandRow();
+    void noBandThenColourIsSolidAgain();
+    void decimalCommaInTheResult();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+void TestPicker::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+    startProgram();
+}
+
+void TestPicker::cleanup()
+{
+    stopProgram();
+    m_folder.reset();
+}
+
+void TestPicker::borderlessModalPalette()
+{
+    QVERIFY(Form2->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(Form2->size(), QSize(104, 266));
+    QCOMPARE(Form2->pos(), QPoint(603, 155));
+    QCOMPARE(Form2->windowTitle(), "Colores");
+    bool modal = false;
+    auto seen = onNextModal([&](QWidget *) {
+        modal = Form2->isModal();
+        QTest::mouseClick(Form2->SpeedButton1, Qt::LeftButton);
+    });
+    QTest::mouseClick(Form1->SpeedButton1, Qt::LeftButton);
+    QVERIFY(*seen);
+    QVERIFY(modal);
+}
+
+void TestPicker::rowsShowTheirColours_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 1; row <= kPickerRows; ++row)
+        QTest::newRow(pickerRow(row).name) << row;
+}
+
+// The palette as the user sees it: the swatch's colour beside the label, the label's
+// text in the row's contrast colour, the designed name.
+void TestPicker::rowsShowTheirColours()
+{
+    QFETCH(int, row);
+    const ColourRow &colour = pickerRow(row);
+    const QImage img = Form2->grab().toImage();
+    const QRect swatch = Form2->swatch(row)->geometry();
+    QCOMPARE(Form2->rowLabel(row)->text(), QString::fromLatin1(colour.name));
+    const QPoint inside = swatch.topLeft() + QPoint(3, 3);
+    if (colour.look.fill == Fill::Solid) {
+        QCOMPARE(img.pixelColor(inside), QColor::fromRgb(colour.look.rgb));
+    } else {
+        // white lines over the window's own background
+        int white = 0, ground = 0;
+        for (int x = 2; x < 10; ++x)
+            (img.pixelColor(swatch.left() + x, swatch.top() + 2) == Qt::white ? white : ground)++;
+        QCOMPARE(white, 1);
+        QCOMPARE(ground, 7);
+    }
+    // the label's text: some pixels in the contrast colour
+    const QColor text = colour.whiteText ? Qt::white : Qt::black;
+    const QRect label = Form2->rowLabel(row)->geometry();
+    int hits = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x)
+            hits += qAbs(qGray(img.pixel(x, y)) - qGray(text.rgb())) < 60;
+    QVERIFY2(hits > 10, qPrintable(QString::number(hits)));
+    QCOMPARE(Form2->rowLabel(row)->font().bold(), true);
+}
+
+void TestPicker::rowPaintsOnlyTheChosenBand_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("row");
+    for (int band = 1; band <= 4; ++band)
+        for (int row : {1, 5, 10, 11, 12})
+            QTest::addRow("band %d, %s", band, pickerRow(row).name) << band << row;
+}
+
+void TestPicker::rowPaintsOnlyTheChosenBand()
+{
+    QFETCH(int, band);
+    QFETCH(int, row);
+    pickColour(band, row);
+    for (int n = 1; n <= 4; ++n) {
+        if (n == band) {
+            QCOMPARE(Form1->band(n)->brushColor(), QColor::fromRgb(pickerRow(row).look.rgb));
+            QCOMPARE(Form1->band(n)->brushStyle(), Fill::Solid);
+        } else {
+            QCOMPARE(Form1->band(n)->brushStyle(), Fill::BackwardDiagonal);
+        }
+    }
+    QVERIFY(!Form2->isVisible());
+}
+
+void TestPicker::noBandRow_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QString>("line");
+    // after green, blue: 56 ohms
+    QTest::newRow("band 3 multiplies by 1") << 3 << "56 ohms";
+    QTest::newRow("band 1 counts as 0") << 1 << "6 ohms";
+    QTest::newRow("band 2 counts as 0") << 2 << "50 ohms";
+    QTest::newRow("band 4 is 20%") << 4 << u"56 ohms ±20%"_qs;
+}
+
+void TestPicker::noBandRow()
+{
+    QFETCH(int, band);
+    QFETCH(QString, line);
+    pickColour(1, 6);
+    pickColour(2, 7);
+    pickColour(band, 13);
+    QCOMPARE(Form1->Label2->text(), line);
+    QCOMPARE(Form1->band(band)->brushColor(), QColor(Qt::white));
+    QCOMPARE(Form1->band(band)->brushStyle(), Fill::BackwardDiagonal);
+}
+
+void TestPicker::noBandThenColourIsSolidAgain()
+{
+    pickColour(2, 13);
+    QCOMPARE(Form1->Shape2->brushStyle(), Fill::BackwardDiagonal);
+    pickColour(2, 3);
+    QCOMPARE(Form1->Shape2->brushStyle(), Fill::Solid);
+    QCOMPARE(Form1->Shape2->brushColor(), QColor(255, 0, 0));
+}
+
+void TestPicker::decimalCommaInTheResult()
+{
+    // this suite runs with a German locale: the picker writes a decimal comma
+    pickColour(1, 5);
+    pickColour(2, 8);
+    pickColour(3, 11);
+    pickColour(4, 12);
+    QCOMPARE(Form1->Label2->text(), u"4,7 ohms ±10%"_qs);
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QApplication app(argc, argv);
+    TestPicker t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_picker.moc"

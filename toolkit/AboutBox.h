@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+namespace vintoral {
+
+// The standard about box: application text (shown as the name, in the title), other
+// text after the program's own version lines, and the icon; modal to owner.
+void showAboutBox(QWidget *owner, const QString &application, const QString &other,
+                  const QIcon &icon);
+
+} // namespace vintoral

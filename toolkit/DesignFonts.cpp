@@ -1,0 +1,30 @@
+#include "DesignFonts.h"
+
+#include <QFont>
+#include <QWidget>
+
+namespace vintoral {
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+}
+
+void applyPixelSizes(QWidget *window)
+{
+    auto apply = [](QWidget *w) {
+        const QVariant px = w->property("pixelSize");
+        if (px.isValid()) {
+            QFont f = w->font();
+            f.setPixelSize(px.toInt());
+            w->setFont(f);
+        }
+    };
+    apply(window);
+    const auto children = window->findChildren<QWidget *>();
+    for (QWidget *w : children)
+        apply(w);
+}
+
+} // namespace vintoral

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace vintoral {
+
+// Lets "MS Sans Serif" fall back to metric-compatible faces. Call once at start-up.
+void installFontSubstitutes();
+
+// The .ui files give font sizes in pixels as the dynamic property "pixelSize" on a
+// window and on the controls that have their own size; this applies them, window first.
+void applyPixelSizes(QWidget *window);
+
+} // namespace vintoral

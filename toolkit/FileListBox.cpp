@@ -1,0 +1,25 @@
+#include "FileListBox.h"
+
+#include "core/AppPaths.h"
+
+#include <QDir>
+
+namespace vintoral {
+
+FileListBox::FileListBox(QWidget *parent) : QWidget(parent)
+{
+    setVisible(false);
+}
+
+const QStringList &FileListBox::items()
+{
+    if (!m_read) {
+        m_read = true;
+        const QDir dir(m_dir.isEmpty() ? AppPaths::folder() : m_dir);
+        m_items = dir.entryList({m_mask}, QDir::Files | QDir::NoDotAndDotDot,
+                                QDir::Name | QDir::IgnoreCase);
+    }
+    return m_items;
+}
+
+} // namespace vintoral

@@ -1,0 +1,21 @@
+#include "HandlerGuard.h"
+
+#include "core/Error.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace vintoral {
+
+void showErrorBox(const QString &text)
+{
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+                    errorBoxText(text), QMessageBox::Ok, owner);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+} // namespace vintoral

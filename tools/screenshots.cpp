@@ -1,0 +1,57 @@
+// Writes a picture of every window, as the program shows it, into a folder:
+//     build/screenshots OUTDIR [language-file]
+// Run with QT_QPA_PLATFORM=offscreen where there is no display.
+
+#include "core/AppPaths.h"
+#include "forms/Forms.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "forms/Unit5.h"
+#include "toolkit/DesignFonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QPixmap>
+#include <QTest>
+
+namespace {
+
+bool save(QWidget *w, const QDir &out, const QString &name)
+{
+    w->show();
+    QTest::qWait(50);
+    const bool ok = w->grab().save(out.filePath(name + QStringLiteral(".png")));
+    if (w != Form1)
+        w->hide();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vintoral"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral.ico")));
+    vintoral::installFontSubstitutes();
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    out.mkpath(QStringLiteral("."));
+    createForms();
+    Form1->show();
+    QTest::qWait(50);
+    // a typed value on the bands, so the picture shows them painted
+    Form1->R2->setChecked(true);
+    Form1->Edit1->setText(QStringLiteral("4,7"));
+    Form1->cap5->setChecked(true);
+    Form1->Button1Click();
+    bool ok = save(Form1, out, QStringLiteral("main"));
+    ok = save(Form2, out, QStringLiteral("picker")) && ok;
+    ok = save(Form3, out, QStringLiteral("chooser")) && ok;
+    ok = save(Form4, out, QStringLiteral("info")) && ok;
+    ok = save(Form5, out, QStringLiteral("readme")) && ok;
+    destroyForms();
+    return ok ? 0 : 1;
+}
