@@ -6,6 +6,7 @@
 #include "Unit5.h"
 #include "core/ColourTable.h"
 #include "core/editbox.h"
+#include "settings/IniFile.h"
 #include "toolkit/AboutBox.h"
 #include "toolkit/DesignFonts.h"
 #include "toolkit/HandlerGuard.h"
@@ -80,14 +81,25 @@ Shape *TForm1::band(int n) const
     }
 }
 
+// The place where the window was last closed; a failure to read it skips the rest.
 void TForm1::FormCreate()
 {
+    IniFile ini(settingsPath());
+    move(pos().x(), ini.readInteger(QStringLiteral("configuracion"), QStringLiteral("top"), pos().y()));
+    move(ini.readInteger(QStringLiteral("configuracion"), QStringLiteral("left"), pos().x()), pos().y());
+    ini.close();
     TypedValue::reset(colores);
 }
 
 void TForm1::FormShow() {}
 
-void TForm1::FormClose() {}
+void TForm1::FormClose()
+{
+    IniFile ini(settingsPath());
+    ini.writeInteger(QStringLiteral("configuracion"), QStringLiteral("top"), pos().y());
+    ini.writeInteger(QStringLiteral("configuracion"), QStringLiteral("left"), pos().x());
+    ini.close();
+}
 
 void TForm1::showEvent(QShowEvent *event)
 {

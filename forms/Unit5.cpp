@@ -1,6 +1,11 @@
 #include "Unit5.h"
 
+#include "core/AppPaths.h"
+#include "settings/IniFile.h"
 #include "toolkit/DesignFonts.h"
+#include "toolkit/RichText.h"
+
+#include <QFileInfo>
 #include "toolkit/HandlerGuard.h"
 
 using namespace vintoral;
@@ -24,7 +29,19 @@ void TForm5::showEvent(QShowEvent *event)
     guarded([this] { FormShow(); });
 }
 
-void TForm5::FormShow() {}
+// Loads the readme of the chosen language when it is there; otherwise the view keeps
+// what it showed before.
+void TForm5::FormShow()
+{
+    IniFile ini(settingsPath());
+    const QString name =
+        ini.readString(QStringLiteral("Configuracion"), QStringLiteral("Idiomatxt"),
+                       QStringLiteral("leeme.txt"));
+    const QString path = AppPaths::file(name);
+    if (QFileInfo(path).isFile())
+        loadRichText(RichEdit1, path);
+    ini.close();
+}
 
 void TForm5::Button1Click()
 {

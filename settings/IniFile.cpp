@@ -1,0 +1,196 @@
+#include "IniFile.h"
+
+#include "core/AppPaths.h"
+#include "core/Cp1252.h"
+#include "core/Error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vintoral {
+
+namespace {
+
+qint64 &saveFault()
+{
+    static qint64 failAfter = -1;
+    return failAfter;
+}
+
+QString keyOf(const QString &line)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    return eq < 0 ? QString() : line.left(eq).trimmed();
+}
+
+bool isSectionLine(const QString &line)
+{
+    const QString t = line.trimmed();
+    return t.size() >= 2 && t.front() == QLatin1Char('[') && t.back() == QLatin1Char(']');
+}
+
+} // namespace
+
+QString settingsPath()
+{
+    return AppPaths::file(QStringLiteral("Vintoral.ini"));
+}
+
+void IniFile::failNextSaveAfter(qint64 bytes)
+{
+    saveFault() = bytes;
+}
+
+IniFile::IniFile(QString path) : m_path(std::move(path))
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(fileErrorText("Cannot open", m_path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(fileErrorText("Cannot open", m_path, file.errorString()));
+
+    const QString text = cp1252::decode(bytes);
+    Section *current = nullptr;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+            ++end;
+        const QString line = text.mid(start, end - start);
+        if (end < text.size() && text[end] == QLatin1Char('\r') && end + 1 < text.size()
+            && text[end + 1] == QLatin1Char('\n'))
+            ++end;
+        start = end + 1;
+
+        if (line.trimmed().isEmpty())
+            continue; // the writer puts its own empty line after each section
+        if (isSectionLine(line)) {
+            const QString t = line.trimmed();
+            m_sections.append({t.mid(1, t.size() - 2), {}});
+            current = &m_sections.last();
+        } else if (current) {
+            current->lines.append(line);
+        } else {
+            m_outside.append(line);
+        }
+    }
+}
+
+const IniFile::Section *IniFile::findSection(const QString &name) const
+{
+    for (const Section &s : m_sections) {
+        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    }
+    return nullptr;
+}
+
+qsizetype IniFile::findKey(const Section &section, const QString &key)
+{
+    for (qsizetype i = 0; i < section.lines.size(); ++i) {
+        if (keyOf(section.lines[i]).compare(key, Qt::CaseInsensitive) == 0
+            && section.lines[i].contains(QLatin1Char('=')))
+            return i;
+    }
+    return -1;
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return def;
+    const qsizetype i = findKey(*s, key);
+    if (i < 0)
+        return def;
+    const QString &line = s->lines[i];
+    return line.mid(line.indexOf(QLatin1Char('=')) + 1).left(kMaxValue);
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int def) const
+{
+    const QString text = readString(section, key, QString());
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    if (i == text.size())
+        return def;
+    for (qsizetype j = i; j < text.size(); ++j) {
+        if (text[j] < QLatin1Char('0') || text[j] > QLatin1Char('9'))
+            return def;
+    }
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : def;
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    const QString line = key + QLatin1Char('=') + value;
+    Section *s = const_cast<Section *>(findSection(section));
+    if (!s) {
+        m_sections.append({section, {line}});
+        m_changed = true;
+        return;
+    }
+    const qsizetype i = findKey(*s, key);
+    if (i < 0) {
+        s->lines.append(line);
+        m_changed = true;
+    } else if (s->lines[i] != line) {
+        s->lines[i] = line;
+        m_changed = true;
+    }
+}
+
+void IniFile::writeInteger(const QString &section, const QString &key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+QByteArray IniFile::serialize() const
+{
+    QString text;
+    for (const QString &line : m_outside)
+        text += line + QLatin1String("\r\n");
+    for (const Section &s : m_sections) {
+        if (s.lines.isEmpty())
+            continue;
+        text += QLatin1Char('[') + s.name + QLatin1String("]\r\n");
+        for (const QString &line : s.lines)
+            text += line + QLatin1String("\r\n");
+        text += QLatin1String("\r\n");
+    }
+    return cp1252::encode(text);
+}
+
+void IniFile::close()
+{
+    if (!m_changed)
+        return;
+    const QByteArray bytes = serialize();
+    QSaveFile file(m_path);
+    auto fail = [this, &file](const QString &reason) {
+        file.cancelWriting();
+        throw Error(fileErrorText("Cannot create", m_path, reason));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file.errorString());
+    if (saveFault() >= 0) {
+        const qint64 keep = std::min<qint64>(saveFault(), bytes.size());
+        saveFault() = -1;
+        file.write(bytes.left(keep));
+        fail(QStringLiteral("No space left on device"));
+    }
+    if (file.write(bytes) != bytes.size())
+        fail(file.errorString());
+    if (!file.commit())
+        fail(file.errorString());
+    m_changed = false;
+}
+
+} // namespace vintoral

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vintoral {
+
+// An INI text file held in memory between open and close. Windows-1252, CR LF lines.
+// Section and key names are found without regard to case; a value is everything
+// after the first "=". Only an appended or replaced line marks the object changed,
+// and only a changed object rewrites the file when closed. A missing file reads as
+// empty and is never created by reading.
+class IniFile
+{
+public:
+    // Reads the whole file if it exists; throws Error "Cannot open file ..." when it
+    // exists and cannot be read.
+    explicit IniFile(QString path);
+
+    QString readString(const QString &section, const QString &key, const QString &def) const;
+    // A signed 32-bit decimal; anything else, out-of-range values included, is def.
+    int readInteger(const QString &section, const QString &key, int def) const;
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    // Saves if changed, replacing the file at once (a temporary file renamed over it),
+    // so a failed save leaves the old file whole; throws Error "Cannot create file ...".
+    void close();
+
+    bool changed() const { return m_changed; }
+    const QString &path() const { return m_path; }
+
+    // The longest value a read gives.
+    static constexpr int kMaxValue = 255;
+
+    // For tests: the next save fails after writing this many bytes, as a full disk would.
+    static void failNextSaveAfter(qint64 bytes);
+
+private:
+    struct Section
+    {
+        QString name;
+        QStringList lines;
+    };
+
+    const Section *findSection(const QString &name) const;
+    static qsizetype findKey(const Section &section, const QString &key);
+    QByteArray serialize() const;
+
+    QString m_path;
+    QStringList m_outside; // lines before the first section, kept as they were
+    QList<Section> m_sections;
+    bool m_changed = false;
+};
+
+// The settings file: "Vintoral.ini" beside the executable.
+QString settingsPath();
+
+} // namespace vintoral

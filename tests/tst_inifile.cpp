@@ -1,0 +1,230 @@
+#include "core/Error.h"
+#include "settings/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace vintoral;
+
+namespace {
+
+// One step on the settings object:
+//   "ws S K V" write string, "wi S K N" write integer,
+//   "rs S K D = X" read string with default D gives X ("-" stands for empty),
+//   "ri S K D = X" read integer.
+void run(IniFile &ini, const QString &step)
+{
+    QStringList w = step.split(QLatin1Char(' '));
+    auto arg = [&w](int i) { return w.value(i) == QLatin1String("-") ? QString() : w.value(i); };
+    if (w[0] == "ws") {
+        ini.writeString(arg(1), arg(2), arg(3));
+    } else if (w[0] == "wi") {
+        ini.writeInteger(arg(1), arg(2), arg(3).toInt());
+    } else if (w[0] == "rs") {
+        QCOMPARE(ini.readString(arg(1), arg(2), arg(3)), arg(5));
+    } else if (w[0] == "ri") {
+        QCOMPARE(ini.readInteger(arg(1), arg(2), arg(3).toInt()), arg(5).toInt());
+    } else {
+        QFAIL(qPrintable("unknown step " + step));
+    }
+}
+
+const QByteArray kMissing("<missing>");
+
+} // namespace
+
+class TestIniFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void bytesInBytesOut_data();
+    void bytesInBytesOut();
+    void readOnlyOpenNeverCreatesTheFile();
+    void folderAsSettingsFileFailsTheOpen();
+    void failedSaveLeavesTheOldFile();
+    void unwritableFolderFailsTheClose();
+    void pathLongerThan255IsUsedWhole();
+
+private:
+    QString path() const { return QDir(m_dir->path()).filePath("Vintoral.ini"); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestIniFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestIniFile::bytesInBytesOut_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("after"); // kMissing: no file; "=" : untouched
+
+    QTest::newRow("the six-line example, written by a first run")
+        << kMissing
+        << QStringList{"ws Configuracion Idioma ingles.vtl", "ws Configuracion Idiomatxt readme.txt",
+                       "wi configuracion top 80", "wi configuracion left 100"}
+        << QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n"
+                      "top=80\r\nleft=100\r\n\r\n");
+    QTest::newRow("position first: the section keeps the lower-case name")
+        << kMissing << QStringList{"wi configuracion top 80", "wi configuracion left 100"}
+        << QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n");
+    QTest::newRow("a later choice appends to that section")
+        << QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n")
+        << QStringList{"ws Configuracion Idioma ingles.vtl", "ws Configuracion Idiomatxt readme.txt"}
+        << QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\nIdioma=ingles.vtl\r\n"
+                      "Idiomatxt=readme.txt\r\n\r\n");
+    QTest::newRow("capitals in the section name serve every key and stay")
+        << QByteArray("[CONFIGURACION]\r\ntop=5\r\nIdioma=ingles.vtl\r\n")
+        << QStringList{"ri configuracion top 0 = 5", "rs Configuracion Idioma x = ingles.vtl",
+                       "wi configuracion left 7"}
+        << QByteArray("[CONFIGURACION]\r\ntop=5\r\nIdioma=ingles.vtl\r\nleft=7\r\n\r\n");
+    QTest::newRow("same position as stored: not rewritten")
+        << QByteArray("[configuracion]\ntop=80\nleft=100") // not as the writer would lay it out
+        << QStringList{"wi configuracion top 80", "wi configuracion left 100"} << QByteArray("=");
+    QTest::newRow("a changed value replaces its line in place")
+        << QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n")
+        << QStringList{"wi configuracion top -20"}
+        << QByteArray("[configuracion]\r\ntop=-20\r\nleft=100\r\n\r\n");
+    QTest::newRow("key case differs: the line is rewritten as written")
+        << QByteArray("[configuracion]\r\nTOP=80\r\n\r\n") << QStringList{"wi configuracion top 80"}
+        << QByteArray("[configuracion]\r\ntop=80\r\n\r\n");
+    QTest::newRow("top=abc, empty top and missing top give the default")
+        << QByteArray("[configuracion]\r\ntop=abc\r\nleft=\r\n")
+        << QStringList{"ri configuracion top 152 = 152", "ri configuracion left 263 = 263",
+                       "ri configuracion right 9 = 9", "ri other top 4 = 4"}
+        << QByteArray("=");
+    QTest::newRow("integers: signs, out of range, blanks")
+        << QByteArray("[s]\r\na=-20\r\nb=+7\r\nc=2147483648\r\nd= 5\r\ne=-2147483648\r\nf=0x10\r\n")
+        << QStringList{"ri s a 0 = -20", "ri s b 0 = 7", "ri s c 1 = 1", "ri s d 1 = 1",
+                       "ri s e 0 = -2147483648", "ri s f 1 = 1"}
+        << QByteArray("=");
+    QTest::newRow("value is all after the first =, empty value reads empty")
+        << QByteArray("[Configuracion]\r\nIdioma=a=b\r\nIdiomatxt=\r\n")
+        << QStringList{"rs configuracion idioma x = a=b", "rs Configuracion Idiomatxt leeme.txt = -",
+                       "rs Configuracion Missing leeme.txt = leeme.txt"}
+        << QByteArray("=");
+    QTest::newRow("Windows-1252 both ways")
+        << QByteArray("[Configuracion]\r\nIdioma=espa\xF1ol.vtl\r\n")
+        << QStringList{QString::fromUtf8("rs Configuracion Idioma x = español.vtl"),
+                       QString::fromUtf8("ws Configuracion Idioma Español.vtl")}
+        << QByteArray("[Configuracion]\r\nIdioma=Espa\xF1ol.vtl\r\n\r\n");
+    QTest::newRow("other sections, comments and lines before any section are kept")
+        << QByteArray("; made by hand\r\n[Otro]\r\nx=1\r\n\r\n[configuracion]\r\n;note\r\ntop=1\r\n")
+        << QStringList{"wi configuracion top 2"}
+        << QByteArray("; made by hand\r\n[Otro]\r\nx=1\r\n\r\n[configuracion]\r\n;note\r\ntop=2\r\n\r\n");
+    QTest::newRow("empty sections are dropped on a save")
+        << QByteArray("[vacia]\r\n[configuracion]\r\ntop=1\r\n") << QStringList{"wi configuracion top 3"}
+        << QByteArray("[configuracion]\r\ntop=3\r\n\r\n");
+    QTest::newRow("reads cut at 255 characters")
+        << QByteArray("[s]\r\nk=" + QByteArray(300, 'x') + "\r\n")
+        << QStringList{"rs s k - = " + QString(255, 'x')} << QByteArray("=");
+    QTest::newRow("lone LF and CR line ends read too")
+        << QByteArray("[s]\na=1\rb=2\r\n") << QStringList{"ri s a 0 = 1", "ri s b 0 = 2"}
+        << QByteArray("=");
+}
+
+void TestIniFile::bytesInBytesOut()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, after);
+    if (before != kMissing) {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    IniFile ini(path());
+    for (const QString &step : steps) {
+        run(ini, step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    ini.close();
+    QFile f(path());
+    if (after == kMissing) {
+        QVERIFY(!f.exists());
+        return;
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), after == "=" ? before : after);
+}
+
+void TestIniFile::readOnlyOpenNeverCreatesTheFile()
+{
+    IniFile ini(path());
+    QCOMPARE(ini.readString("Configuracion", "Idioma", "x"), "x");
+    QCOMPARE(ini.readInteger("configuracion", "top", 152), 152);
+    ini.close();
+    QVERIFY(!QFile::exists(path()));
+}
+
+void TestIniFile::folderAsSettingsFileFailsTheOpen()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir("Vintoral.ini"));
+    try {
+        IniFile ini(path());
+        QFAIL("opened a folder");
+    } catch (const Error &e) {
+        QVERIFY2(e.text().startsWith("Cannot open file \"" + path() + "\". "), qPrintable(e.text()));
+        QVERIFY(!e.text().endsWith('.'));
+    }
+}
+
+void TestIniFile::failedSaveLeavesTheOldFile()
+{
+    const QByteArray old("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n");
+    {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    IniFile ini(path());
+    ini.writeInteger("configuracion", "top", 81);
+    IniFile::failNextSaveAfter(10);
+    try {
+        ini.close();
+        QFAIL("the save did not fail");
+    } catch (const Error &e) {
+        QCOMPARE(e.text(), "Cannot create file \"" + path() + "\". No space left on device");
+    }
+    QFile f(path());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Vintoral.ini"}); // no leftovers
+}
+
+void TestIniFile::unwritableFolderFailsTheClose()
+{
+    if (geteuid() == 0)
+        QSKIP("running as root: a read-only folder is still writable");
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner);
+    IniFile ini(path());
+    ini.writeInteger("configuracion", "top", 1);
+    QVERIFY_THROWS_EXCEPTION(Error, ini.close());
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!QFile::exists(path()));
+}
+
+void TestIniFile::pathLongerThan255IsUsedWhole()
+{
+    QString folder = m_dir->path();
+    while (folder.size() < 300)
+        folder += "/" + QString(40, 'd');
+    QVERIFY(QDir().mkpath(folder));
+    const QString longPath = folder + "/Vintoral.ini";
+    IniFile ini(longPath);
+    ini.writeInteger("configuracion", "top", 5);
+    ini.close();
+    QVERIFY(QFile::exists(longPath));
+    QCOMPARE(IniFile(longPath).readInteger("configuracion", "top", 0), 5);
+}
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "tst_inifile.moc"
