@@ -5,7 +5,9 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "core/ColourTable.h"
+#include "core/AppPaths.h"
 #include "core/editbox.h"
+#include "core/LanguageFile.h"
 #include "settings/IniFile.h"
 #include "toolkit/AboutBox.h"
 #include "toolkit/DesignFonts.h"
@@ -13,6 +15,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace vintoral;
 
@@ -91,7 +95,77 @@ void TForm1::FormCreate()
     TypedValue::reset(colores);
 }
 
-void TForm1::FormShow() {}
+// Runs once, at the first showing: the chooser's entries are read here and only here.
+void TForm1::FormShow()
+{
+    Form3->ComboBox1->addItems(Form3->FileListBox1->items());
+    Form3->ComboBox1->setCurrentIndex(-1); // the edit part stays empty until the load
+    cargaridioma();
+}
+
+// Loads the chosen language file and sets every caption from it. A file that cannot
+// be read changes nothing.
+void TForm1::cargaridioma()
+{
+    const QString section = QStringLiteral("Configuracion");
+    const QString key = QStringLiteral("Idioma");
+    const QString spanish = QStringLiteral("espa\u00F1ol.vtl");
+    IniFile ini(settingsPath());
+    if (Form3->ComboBox1->count() > 0) {
+        Form3->replaceSelectedText(ini.readString(section, key, spanish));
+        QString name = ini.readString(section, key, QString());
+        name = name.isEmpty() ? spanish : ini.readString(section, key, spanish);
+        const QStringList lines = LanguageFile::read(AppPaths::file(name));
+        Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+        applyCaptions();
+    }
+    ini.close();
+}
+
+// Each line of the loaded file feeds fixed captions; a missing line gives an empty one.
+void TForm1::applyCaptions()
+{
+    const QTextDocument *loaded = Memo1->document();
+    const bool empty = loaded->isEmpty();
+    const auto line = [loaded, empty](int n) {
+        return empty ? QString() : loaded->findBlockByNumber(n).text();
+    };
+    const auto label = [&line](QLabel *target, int n) {
+        target->setText(withoutAccessKeyMarks(line(n)));
+    };
+    setWindowTitle(line(2));
+    label(Form4->Label1, 2);
+    Form2->setWindowTitle(line(3));
+    Form3->setWindowTitle(line(4));
+    Archivo1->setTitle(line(5));
+    BorrarValores1->setText(line(6));
+    Calcular1->setText(line(7));
+    Salir1->setText(line(8));
+    Ver1->setTitle(line(9));
+    Idioma1->setText(line(10));
+    Ayuda1->setTitle(line(11));
+    Acercade1->setText(line(12));
+    GroupBox2->setTitle(line(13));
+    GroupBox3->setTitle(line(14));
+    label(Label1, 15);
+    Button1->setText(line(16));
+    R1->setText(line(17));
+    R2->setText(line(18));
+    R3->setText(line(19));
+    for (int row = 1; row <= kPickerRows; ++row)
+        label(Form2->rowLabel(row), 19 + row);
+    Form3->Button1->setText(line(33));
+    Form4->Button1->setText(line(33));
+    Form5->Button1->setText(line(33));
+    Button2->setText(line(34));
+    Form4->setWindowTitle(line(35));
+    Info1->setText(line(35));
+    Leeme1->setText(line(36));
+    Form5->setWindowTitle(line(36));
+    label(Form4->Label2, 37);
+    Form4->Label2->adjustSize(); // the info window's labels size themselves to their text
+    Form4->Label1->adjustSize();
+}
 
 void TForm1::FormClose()
 {

@@ -45,6 +45,7 @@ public:
     void mostrardatos();
     void borrarvalores();
     void revisarohms();
+    void cargaridioma();
 
     // Band 1..4: Shape1..Shape4.
     vintoral::Shape *band(int n) const;
@@ -57,6 +58,7 @@ protected:
 
 private:
     void compute();
+    void applyCaptions();
     void openPicker(int band, int offset);
     vintoral::ValueUnit unit() const;
     int tolerance() const;

@@ -1,7 +1,12 @@
 #include "Unit3.h"
 
+#include "Unit1.h"
+#include "core/LanguageFile.h"
+#include "settings/IniFile.h"
 #include "toolkit/DesignFonts.h"
 #include "toolkit/HandlerGuard.h"
+
+#include <QLineEdit>
 
 using namespace vintoral;
 
@@ -16,6 +21,36 @@ TForm3::TForm3(QWidget *parent)
     setFixedSize(187, 85);
     move(366, 183);
     connect(Button1, &QPushButton::clicked, this, guard(this, &TForm3::Button1Click));
+    // Every choice of an entry by the user is a pick, the entry already shown too;
+    // typing in the edit part is none.
+    connect(ComboBox1, &QComboBox::activated, this,
+            [this](int index) { guarded([&] { ComboBox1Select(index); }); });
+}
+
+void TForm3::replaceSelectedText(const QString &text)
+{
+    ComboBox1->lineEdit()->insert(text);
+    const int entry = ComboBox1->findText(ComboBox1->currentText(), Qt::MatchExactly);
+    if (entry >= 0 && entry != ComboBox1->currentIndex())
+        ComboBox1->setCurrentIndex(entry); // the arrow keys step on from the shown entry
+}
+
+// Writes the picked name, and for the two known languages their readme, then loads it.
+void TForm3::ComboBox1Select(int index)
+{
+    QLineEdit *edit = ComboBox1->lineEdit();
+    edit->setText(ComboBox1->itemText(index));
+    edit->selectAll();
+    const QString chosen = edit->selectedText().left(IniFile::kMaxValue);
+    const QString section = QStringLiteral("Configuracion");
+    IniFile ini(settingsPath());
+    ini.writeString(section, QStringLiteral("Idioma"), chosen);
+    if (asciiUpper(chosen) == asciiUpper(QStringLiteral("espa\u00F1ol.vtl")))
+        ini.writeString(section, QStringLiteral("Idiomatxt"), QStringLiteral("leeme.txt"));
+    if (asciiUpper(chosen) == asciiUpper(QStringLiteral("ingles.vtl")))
+        ini.writeString(section, QStringLiteral("Idiomatxt"), QStringLiteral("readme.txt"));
+    ini.close(); // on disk now, before the loader reads the name back
+    Form1->cargaridioma();
 }
 
 void TForm3::Button1Click()

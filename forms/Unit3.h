@@ -13,6 +13,10 @@ public:
     explicit TForm3(QWidget *parent = nullptr);
 
     void Button1Click();
+    void ComboBox1Select(int index);
+
+    // Puts text into the edit part in place of its selected text.
+    void replaceSelectedText(const QString &text);
 };
 
 extern TForm3 *Form3;

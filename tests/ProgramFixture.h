@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,27 @@ inline void pollForModal(const ModalAction &action, const std::shared_ptr<bool> 
         if (QApplication::activeModalWidget() == modal && modal->isVisible())
             modal->close();
     });
+}
+
+// Closes every error box that opens until cancelModalHandlers(), keeping their texts.
+inline void pollForErrorBoxes(const std::shared_ptr<QStringList> &texts, int generation)
+{
+    QTimer::singleShot(5, qApp, [texts, generation] {
+        if (generation != modalGeneration())
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts->append(box->text());
+            box->close();
+        }
+        pollForErrorBoxes(texts, generation);
+    });
+}
+
+inline std::shared_ptr<QStringList> collectErrorBoxes()
+{
+    auto texts = std::make_shared<QStringList>();
+    pollForErrorBoxes(texts, modalGeneration());
+    return texts;
 }
 
 inline std::shared_ptr<bool> onNextModal(ModalAction action)

@@ -28,11 +28,6 @@ void pickColour(int band, int row)
     QVERIFY(!Form2->isVisible());
 }
 
-QColor pixel(QWidget *w, QPoint at)
-{
-    return w->grab().toImage().pixelColor(at);
-}
-
 // The band's interior as drawn over the resistor picture.
 QImage bandImage(int band)
 {

@@ -29,19 +29,6 @@ QString showReadme()
     return shown;
 }
 
-// Runs start-up expecting an error box; returns its text.
-QString startExpectingErrorBox()
-{
-    QString text;
-    auto seen = onNextModal([&](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            text = box->text();
-    });
-    startProgram();
-    [&] { QVERIFY(*seen); }();
-    return text;
-}
-
 } // namespace
 
 class TestSettingsWindows : public QObject
@@ -132,10 +119,16 @@ void TestSettingsWindows::closeAtStoredPlaceLeavesFileUntouched()
 void TestSettingsWindows::settingsFileThatCannotBeReadShowsTheError()
 {
     QVERIFY(QDir(m_folder->path()).mkdir("Vintoral.ini"));
-    const QString text = startExpectingErrorBox();
+    auto boxes = collectErrorBoxes();
+    startProgram();
+    cancelModalHandlers();
+    // one from reading the position, one from the language load at the first showing
+    QCOMPARE(boxes->size(), 2);
     const QString expected = "Cannot open file \"" + m_folder->path("Vintoral.ini") + "\". ";
-    QVERIFY2(text.startsWith(expected), qPrintable(text));
-    QVERIFY(text.endsWith('.'));
+    for (const QString &text : *boxes) {
+        QVERIFY2(text.startsWith(expected), qPrintable(text));
+        QVERIFY(text.endsWith('.'));
+    }
     // the rest of the creation handler was skipped; the program runs on
     QCOMPARE(Form1->pos(), QPoint(263, 152));
     QVERIFY(Form1->isVisible());

@@ -1,6 +1,7 @@
 // Writes a picture of every window, as the program shows it, into a folder:
 //     build/screenshots OUTDIR [language-file]
-// Run with QT_QPA_PLATFORM=offscreen where there is no display.
+// The program runs in a scratch copy of its folder with that language chosen. Run with
+// QT_QPA_PLATFORM=offscreen where there is no display.
 
 #include "core/AppPaths.h"
 #include "forms/Forms.h"
@@ -9,12 +10,15 @@
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 #include "forms/Unit5.h"
+#include "settings/IniFile.h"
 #include "toolkit/DesignFonts.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -39,6 +43,20 @@ int main(int argc, char *argv[])
     vintoral::installFontSubstitutes();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     out.mkpath(QStringLiteral("."));
+    // a scratch copy of the program's folder, with the language chosen
+    QTemporaryDir scratch;
+    const QDir home(QCoreApplication::applicationDirPath());
+    for (const QString &name : home.entryList({"*.vtl", "*.txt"}, QDir::Files))
+        QFile::copy(home.filePath(name), QDir(scratch.path()).filePath(name));
+    if (argc > 2) {
+        vintoral::IniFile ini(QDir(scratch.path()).filePath("Vintoral.ini"));
+        const QString lang = QString::fromLocal8Bit(argv[2]);
+        ini.writeString("Configuracion", "Idioma", lang);
+        ini.writeString("Configuracion", "Idiomatxt",
+                        lang == "ingles.vtl" ? "readme.txt" : "leeme.txt");
+        ini.close();
+    }
+    vintoral::AppPaths::setFolderForTests(scratch.path());
     createForms();
     Form1->show();
     QTest::qWait(50);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vintoral {
+
+// A language file: Windows-1252 text, one caption per line by line number from 0.
+namespace LanguageFile {
+
+// Lines end at CR LF, a lone LF or a lone CR; a break at the very end opens no line.
+QStringList splitLines(const QString &text);
+
+// The whole file's lines; throws Error "Cannot open file ..." when it cannot be read.
+QStringList read(const QString &path);
+
+// The line number of the first and last caption; lines 0 and 1 are the file's own.
+constexpr int kFirstLine = 2;
+constexpr int kLastLine = 37;
+
+} // namespace LanguageFile
+
+// Captions of labels show "&" as an access-key mark: the mark goes, "&&" shows one "&".
+QString withoutAccessKeyMarks(const QString &caption);
+
+// Upper-cases the letters a to z only, as the chooser compares file names.
+QString asciiUpper(const QString &text);
+
+} // namespace vintoral

@@ -1,0 +1,485 @@
+#include "ProgramFixture.h"
+
+#include "core/Cp1252.h"
+#include "core/LanguageFile.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "forms/Unit5.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QMessageBox>
+
+using namespace vintoral;
+
+namespace {
+
+const QString kSpanish = QStringLiteral("espa\u00F1ol.vtl");
+
+struct Target
+{
+    int line;
+    bool label; // labels show "&" as an access-key mark, not as text
+    std::function<QString()> caption;
+};
+
+// The 41 captions a language file sets, with the line that feeds each.
+QList<Target> targets()
+{
+    QList<Target> t = {
+        {2, false, [] { return Form1->windowTitle(); }},
+        {2, true, [] { return Form4->Label1->text(); }},
+        {3, false, [] { return Form2->windowTitle(); }},
+        {4, false, [] { return Form3->windowTitle(); }},
+        {5, false, [] { return Form1->Archivo1->title(); }},
+        {6, false, [] { return Form1->BorrarValores1->text(); }},
+        {7, false, [] { return Form1->Calcular1->text(); }},
+        {8, false, [] { return Form1->Salir1->text(); }},
+        {9, false, [] { return Form1->Ver1->title(); }},
+        {10, false, [] { return Form1->Idioma1->text(); }},
+        {11, false, [] { return Form1->Ayuda1->title(); }},
+        {12, false, [] { return Form1->Acercade1->text(); }},
+        {13, false, [] { return Form1->GroupBox2->title(); }},
+        {14, false, [] { return Form1->GroupBox3->title(); }},
+        {15, true, [] { return Form1->Label1->text(); }},
+        {16, false, [] { return Form1->Button1->text(); }},
+        {17, false, [] { return Form1->R1->text(); }},
+        {18, false, [] { return Form1->R2->text(); }},
+        {19, false, [] { return Form1->R3->text(); }},
+        {33, false, [] { return Form3->Button1->text(); }},
+        {33, false, [] { return Form4->Button1->text(); }},
+        {33, false, [] { return Form5->Button1->text(); }},
+        {34, false, [] { return Form1->Button2->text(); }},
+        {35, false, [] { return Form4->windowTitle(); }},
+        {35, false, [] { return Form1->Info1->text(); }},
+        {36, false, [] { return Form1->Leeme1->text(); }},
+        {36, false, [] { return Form5->windowTitle(); }},
+        {37, true, [] { return Form4->Label2->text(); }},
+    };
+    for (int row = 1; row <= 13; ++row)
+        t.append({19 + row, true, [row] { return Form2->rowLabel(row)->text(); }});
+    return t;
+}
+
+QStringList shippedLines(const QString &name)
+{
+    QFile f(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/") + name);
+    return f.open(QIODevice::ReadOnly) ? LanguageFile::splitLines(cp1252::decode(f.readAll()))
+                                       : QStringList();
+}
+
+// Every target shows line n of these lines (empty past their end).
+void expectCaptions(const QStringList &lines)
+{
+    const QList<Target> all = targets();
+    QCOMPARE(all.size(), 41);
+    for (const Target &t : all) {
+        const QString want = lines.value(t.line);
+        QCOMPARE(t.caption(), t.label ? withoutAccessKeyMarks(want) : want);
+    }
+}
+
+QByteArray languageFile(const QStringList &lines, const char *eol = "\r\n")
+{
+    QByteArray bytes;
+    for (const QString &l : lines)
+        bytes += cp1252::encode(l) + eol;
+    return bytes;
+}
+
+// n lines, line k reading "L<k>".
+QStringList numbered(int n)
+{
+    QStringList lines;
+    for (int k = 0; k < n; ++k)
+        lines << QStringLiteral("L%1").arg(k);
+    return lines;
+}
+
+// Opens the chooser and runs action inside it.
+void inChooser(const std::function<void()> &action)
+{
+    auto seen = onNextModal([&](QWidget *modal) {
+        QCOMPARE(modal, static_cast<QWidget *>(Form3));
+        action();
+        QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+    });
+    Form1->Idioma1->trigger();
+    QVERIFY(*seen);
+    QVERIFY(!Form3->isVisible());
+}
+
+// A pick with the mouse in the opened list.
+void clickEntry(const QString &name)
+{
+    QComboBox *box = Form3->ComboBox1;
+    const int index = box->findText(name, Qt::MatchExactly);
+    QVERIFY2(index >= 0, qPrintable(name));
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect r = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+QString startExpectingErrorBox()
+{
+    QString text;
+    auto seen = onNextModal([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            text = box->text();
+    });
+    startProgram();
+    [&] { QVERIFY(*seen); }();
+    return text;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartIsSpanishAndWritesNothing();
+    void choosingEnglishChangesEverythingAtOnce();
+    void fullRunLeavesTheSixLineSettings();
+    void thirdFileKeepsTheReadme();
+    void knownNamesComparedOnAToZOnly_data();
+    void knownNamesComparedOnAToZOnly();
+    void idiomaEmptyLoadsSpanishWithEmptyField();
+    void idiomaNamingAMissingFile();
+    void noSpanishFileAndNoChoice();
+    void noLanguageFiles();
+    void filesOfOtherLengths_data();
+    void filesOfOtherLengths();
+    void lineEnds_data();
+    void lineEnds();
+    void blanksAndAmpersandsKept();
+    void arrowKeysStepThroughTheFiles();
+    void typingIsNoPick();
+    void pickingTheSameEntryChangesNothing();
+    void fileListTakesOnlyPlainVtlFilesSorted();
+    void englishCaptionsFit();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+void TestLanguages::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+}
+
+void TestLanguages::cleanup()
+{
+    stopProgram();
+    m_folder.reset();
+}
+
+void TestLanguages::firstStartIsSpanishAndWritesNothing()
+{
+    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    startProgram();
+    QCOMPARE(Form3->ComboBox1->count(), 2);
+    QCOMPARE(Form3->ComboBox1->itemText(0), kSpanish);
+    QCOMPARE(Form3->ComboBox1->itemText(1), "ingles.vtl");
+    QCOMPARE(Form3->ComboBox1->currentText(), kSpanish);
+    expectCaptions(shippedLines(kSpanish));
+    QCOMPARE(Form1->Archivo1->title(), "&Archivo"); // the Spanish file is the designed text
+    QVERIFY(!m_folder->exists("Vintoral.ini"));
+}
+
+void TestLanguages::choosingEnglishChangesEverythingAtOnce()
+{
+    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    m_folder->copyShipped("lang/leeme.txt", "leeme.txt");
+    m_folder->copyShipped("lang/readme.txt", "readme.txt");
+    startProgram();
+    QString titleInside, buttonInside;
+    inChooser([&] {
+        clickEntry("ingles.vtl");
+        titleInside = Form3->windowTitle();
+        buttonInside = Form3->Button1->text();
+        QVERIFY(Form3->isVisible()); // a pick leaves the chooser open
+    });
+    QCOMPARE(titleInside, "Language");
+    QCOMPARE(buttonInside, "OK");
+    expectCaptions(shippedLines("ingles.vtl"));
+    // the tolerance captions never change
+    QCOMPARE(Form1->cap1->text(), u"±0,5%"_qs);
+    QCOMPARE(Form1->Edit1->text(), QString());
+    const QByteArray ini = m_folder->read("Vintoral.ini");
+    QVERIFY(ini.contains("Idioma=ingles.vtl\r\n"));
+    QVERIFY(ini.contains("Idiomatxt=readme.txt\r\n"));
+
+    QString readme;
+    auto seen = onNextModal([&](QWidget *) { readme = Form5->RichEdit1->toPlainText(); });
+    Form1->Leeme1->trigger();
+    QVERIFY(*seen);
+    QVERIFY2(readme.startsWith("VINTORAL 1.0 - Quick guide"), qPrintable(readme.left(40)));
+}
+
+void TestLanguages::fullRunLeavesTheSixLineSettings()
+{
+    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    startProgram();
+    inChooser([] { clickEntry("ingles.vtl"); });
+    Form1->move(100, 80);
+    Form1->Salir1->trigger();
+    QCOMPARE(m_folder->read("Vintoral.ini"),
+             QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n"
+                        "top=80\r\nleft=100\r\n\r\n"));
+}
+
+void TestLanguages::thirdFileKeepsTheReadme()
+{
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    QStringList french = shippedLines("ingles.vtl");
+    french[5] = "&Fichier";
+    m_folder->write("frances.vtl", languageFile(french));
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=leeme.txt\r\n");
+    startProgram();
+    inChooser([] {
+        clickEntry("ingles.vtl");
+        clickEntry("frances.vtl");
+    });
+    QCOMPARE(Form1->Archivo1->title(), "&Fichier");
+    const QByteArray ini = m_folder->read("Vintoral.ini");
+    QVERIFY(ini.contains("Idioma=frances.vtl\r\n"));
+    QVERIFY(ini.contains("Idiomatxt=readme.txt\r\n"));
+}
+
+void TestLanguages::knownNamesComparedOnAToZOnly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("readme");
+    QTest::newRow("capitals a to z match") << u"ESPAñOL.VTL"_qs << QByteArray("leeme.txt");
+    QTest::newRow("mixed case matches") << u"EspañoL.vtl"_qs << QByteArray("leeme.txt");
+    QTest::newRow("capital Ñ does not") << u"ESPAÑOL.VTL"_qs << QByteArray("otro.txt");
+    QTest::newRow("english in capitals") << "INGLES.vtl" << QByteArray("readme.txt");
+}
+
+void TestLanguages::knownNamesComparedOnAToZOnly()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, readme);
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + cp1252::encode(name)
+                                        + "\r\nIdiomatxt=otro.txt\r\n");
+    m_folder->write(name, languageFile(numbered(38)));
+    startProgram();
+    QCOMPARE(Form3->ComboBox1->count(), 1);
+    inChooser([&] { clickEntry(name); });
+    const QByteArray ini = m_folder->read("Vintoral.ini");
+    QVERIFY2(ini.contains("Idioma=" + cp1252::encode(name) + "\r\n"), ini.constData());
+    QVERIFY2(ini.contains("Idiomatxt=" + readme + "\r\n"), ini.constData());
+    QCOMPARE(Form1->R1->text(), "L17");
+}
+
+void TestLanguages::idiomaEmptyLoadsSpanishWithEmptyField()
+{
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=\r\n");
+    QStringList lines = numbered(38);
+    m_folder->write(kSpanish, languageFile(lines));
+    startProgram();
+    QCOMPARE(Form3->ComboBox1->currentText(), QString());
+    expectCaptions(lines);
+}
+
+void TestLanguages::idiomaNamingAMissingFile()
+{
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=nofile.vtl\r\n");
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    const QString text = startExpectingErrorBox();
+    QCOMPARE(text, "Cannot open file \"" + m_folder->path("nofile.vtl") + "\". No such file or directory.");
+    QCOMPARE(Form3->ComboBox1->currentText(), "nofile.vtl");
+    QCOMPARE(Form1->windowTitle(), "Vintoral"); // designed texts stay
+    QCOMPARE(Form1->Archivo1->title(), "&Archivo");
+    QCOMPARE(Form2->rowLabel(1)->text(), "Negro");
+}
+
+void TestLanguages::noSpanishFileAndNoChoice()
+{
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    const QString text = startExpectingErrorBox();
+    QVERIFY2(text.startsWith("Cannot open file \"" + m_folder->path(kSpanish) + "\"."), qPrintable(text));
+    QCOMPARE(Form1->Archivo1->title(), "&Archivo");
+    inChooser([] { clickEntry("ingles.vtl"); });
+    QCOMPARE(Form1->Archivo1->title(), "&File");
+}
+
+void TestLanguages::noLanguageFiles()
+{
+    m_folder->write("notes.txt", "x");
+    startProgram();
+    QCOMPARE(Form3->ComboBox1->count(), 0);
+    QCOMPARE(Form3->ComboBox1->currentText(), QString());
+    QCOMPARE(Form1->Archivo1->title(), "&Archivo");
+    QCOMPARE(Form4->Label2->text(), "Hecho en Chile");
+    QVERIFY(!m_folder->exists("Vintoral.ini"));
+}
+
+void TestLanguages::filesOfOtherLengths_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("20 lines: 20 to 37 blank") << 20;
+    QTest::newRow("38 lines: every target") << 38;
+    QTest::newRow("45 lines: the extra ones change nothing") << 45;
+    QTest::newRow("empty file blanks everything") << 0;
+}
+
+void TestLanguages::filesOfOtherLengths()
+{
+    QFETCH(int, count);
+    m_folder->write(kSpanish, languageFile(numbered(count)));
+    startProgram();
+    expectCaptions(numbered(std::min(count, 38)));
+}
+
+void TestLanguages::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QStringList lines = numbered(38);
+    QTest::newRow("CR LF") << languageFile(lines, "\r\n");
+    QTest::newRow("LF") << languageFile(lines, "\n");
+    QTest::newRow("CR") << languageFile(lines, "\r");
+    QByteArray mixed;
+    const char *ends[] = {"\r\n", "\n", "\r"};
+    for (int k = 0; k < lines.size(); ++k)
+        mixed += lines[k].toLatin1() + ends[k % 3];
+    QTest::newRow("mixed") << mixed;
+    QTest::newRow("no break after the last line") << languageFile(lines).chopped(2);
+}
+
+void TestLanguages::lineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    m_folder->write(kSpanish, bytes);
+    startProgram();
+    expectCaptions(numbered(38));
+}
+
+void TestLanguages::blanksAndAmpersandsKept()
+{
+    QStringList lines = numbered(38);
+    lines[16] = "  Ver  ";
+    lines[13] = " Valor ";
+    lines[20] = "R&&B";
+    lines[15] = "&Valor";
+    lines[2] = "A&B";
+    lines[0] = "";
+    lines[1] = "cualquier cosa \xB1";
+    m_folder->write(kSpanish, languageFile(lines));
+    startProgram();
+    QCOMPARE(Form1->Button1->text(), "  Ver  ");
+    QCOMPARE(Form1->GroupBox2->title(), " Valor ");
+    QCOMPARE(Form2->rowLabel(1)->text(), "R&B");
+    QCOMPARE(Form1->Label1->text(), "Valor");
+    QCOMPARE(Form1->windowTitle(), "A&B"); // window titles show "&" as it is
+}
+
+void TestLanguages::arrowKeysStepThroughTheFiles()
+{
+    QStringList a = numbered(38), b = numbered(38), c = numbered(38);
+    a[17] = "A";
+    b[17] = "B";
+    c[17] = "C";
+    m_folder->write("a.vtl", languageFile(a));
+    m_folder->write("b.vtl", languageFile(b));
+    m_folder->write("c.vtl", languageFile(c));
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=a.vtl\r\n");
+    startProgram();
+    QCOMPARE(Form1->R1->text(), "A");
+    QStringList seen;
+    inChooser([&] {
+        Form3->ComboBox1->setFocus();
+        QTest::keyClick(Form3->ComboBox1, Qt::Key_Down);
+        seen << Form1->R1->text() << QString::fromLatin1(m_folder->read("Vintoral.ini"));
+        QTest::keyClick(Form3->ComboBox1, Qt::Key_Down);
+        seen << Form1->R1->text();
+        QTest::keyClick(Form3->ComboBox1, Qt::Key_Up);
+        seen << Form1->R1->text();
+    });
+    QCOMPARE(seen.value(0), "B");
+    QVERIFY(seen.value(1).contains("Idioma=b.vtl"));
+    QCOMPARE(seen.value(2), "C");
+    QCOMPARE(seen.value(3), "B");
+}
+
+void TestLanguages::typingIsNoPick()
+{
+    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    startProgram();
+    inChooser([] {
+        QLineEdit *edit = Form3->ComboBox1->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, "ingles");
+    });
+    QCOMPARE(Form3->ComboBox1->currentText().left(6), "ingles"); // stays in the field
+    QCOMPARE(Form1->Archivo1->title(), "&Archivo");
+    QVERIFY(!m_folder->exists("Vintoral.ini"));
+}
+
+void TestLanguages::pickingTheSameEntryChangesNothing()
+{
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    const QByteArray stored("[Configuracion]\nIdioma=ingles.vtl\nIdiomatxt=readme.txt\n");
+    m_folder->write("Vintoral.ini", stored);
+    startProgram();
+    QCOMPARE(Form1->Archivo1->title(), "&File");
+    inChooser([] { clickEntry("ingles.vtl"); });
+    QCOMPARE(Form1->Archivo1->title(), "&File");
+    QCOMPARE(m_folder->read("Vintoral.ini"), stored); // same values: not rewritten
+}
+
+void TestLanguages::fileListTakesOnlyPlainVtlFilesSorted()
+{
+    for (const char *name : {"b.vtl", "A.VTL", "c.Vtl", ".hidden.vtl", "x.vtl.bak", "d.txt"})
+        m_folder->write(name, languageFile(numbered(38)));
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=b.vtl\r\n");
+    QVERIFY(QDir(m_folder->path()).mkdir("folder.vtl"));
+    startProgram();
+    QStringList entries;
+    for (int i = 0; i < Form3->ComboBox1->count(); ++i)
+        entries << Form3->ComboBox1->itemText(i);
+    QCOMPARE(entries, (QStringList{"A.VTL", "b.vtl", "c.Vtl"}));
+}
+
+// Nothing clipped: every English caption fits the control that shows it.
+void TestLanguages::englishCaptionsFit()
+{
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=ingles.vtl\r\n");
+    startProgram();
+    const auto fits = [](QWidget *w, const QString &text, int room) {
+        const int need = w->fontMetrics().horizontalAdvance(withoutAccessKeyMarks(text));
+        QVERIFY2(need <= room, qPrintable(QStringLiteral("%1: %2 > %3").arg(text).arg(need).arg(room)));
+    };
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(Form1->Button1),
+                               static_cast<QAbstractButton *>(Form1->Button2),
+                               static_cast<QAbstractButton *>(Form3->Button1),
+                               static_cast<QAbstractButton *>(Form4->Button1),
+                               static_cast<QAbstractButton *>(Form5->Button1)})
+        fits(b, b->text(), b->width() - 8);
+    for (QRadioButton *r : {Form1->R1, Form1->R2, Form1->R3})
+        fits(r, r->text(), r->width() - 18);
+    fits(Form1->Label1, Form1->Label1->text(), Form1->Label1->width());
+    for (int row = 1; row <= 13; ++row)
+        fits(Form2->rowLabel(row), Form2->rowLabel(row)->text(), Form2->rowLabel(row)->width());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestLanguages t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_languages.moc"
