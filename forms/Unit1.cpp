@@ -36,6 +36,15 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
         band(n)->setBrushColor(Qt::white); // the caption-text colour, hatched
         band(n)->setBrushStyle(Fill::BackwardDiagonal);
     }
+    // Of each group of radio buttons only the checked one is a tab stop.
+    for (QButtonGroup *group : {Units, Tolerances}) {
+        const auto tabStopOnChecked = [group] {
+            for (QAbstractButton *b : group->buttons())
+                b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        tabStopOnChecked();
+        connect(group, &QButtonGroup::buttonToggled, this, tabStopOnChecked);
+    }
     Edit1->setFocus();
     // The menu's Ctrl shortcuts come before the entry's own copy and paste.
     Edit1->installEventFilter(this);

@@ -7,6 +7,8 @@
 #include "toolkit/DesignFonts.h"
 #include "toolkit/HandlerGuard.h"
 
+#include <QKeyEvent>
+
 using namespace vintoral;
 
 TForm2 *Form2 = nullptr;
@@ -69,6 +71,17 @@ SpeedButton *TForm2::rowButton(int row) const
         SpeedButton6, SpeedButton7,  SpeedButton8,  SpeedButton9, SpeedButton10,
         SpeedButton11, SpeedButton12, SpeedButton13};
     return buttons[row - 1];
+}
+
+// The palette has no keyboard operation of its own: a pick is how it closes, so Escape
+// does not dismiss it as it would a dialog.
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm2::FormCreate()

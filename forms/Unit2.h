@@ -36,6 +36,9 @@ public:
     QLabel *rowLabel(int row) const;
     vintoral::SpeedButton *rowButton(int row) const;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void pick(int row, double multiplier);
 };

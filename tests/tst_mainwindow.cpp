@@ -69,6 +69,7 @@ private slots:
 
     void startState();
     void fixedWindow();
+    void tabOrder();
     void roadOfAPick();
     void pickerPlacedBesideEachBand_data();
     void pickerPlacedBesideEachBand();
@@ -145,6 +146,21 @@ void TestMainWindow::fixedWindow()
     QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(Form1->Image1->pixmap().size(), QSize(284, 74));
+}
+
+// Tab visits the entry, the compute button, the checked unit, the checked tolerance
+// and the clear-all button, and comes back to the entry.
+void TestMainWindow::tabOrder()
+{
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->Edit1->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"Edit1", "Button1", "R1", "cap4", "Button2", "Edit1"}));
 }
 
 // red, violet, orange, gold: the picker path end to end.

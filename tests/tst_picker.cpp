@@ -28,6 +28,7 @@ private slots:
     void cleanup();
 
     void borderlessModalPalette();
+    void escapeDoesNotDismiss();
     void rowsShowTheirColours_data();
     void rowsShowTheirColours();
     void rowPaintsOnlyTheChosenBand_data();
@@ -67,6 +68,21 @@ void TestPicker::borderlessModalPalette()
     QTest::mouseClick(Form1->SpeedButton1, Qt::LeftButton);
     QVERIFY(*seen);
     QVERIFY(modal);
+}
+
+// No cancel, no close box, no keys: a pick is how the palette closes.
+void TestPicker::escapeDoesNotDismiss()
+{
+    bool stillOpen = false;
+    auto seen = onNextModal([&](QWidget *) {
+        QTest::keyClick(Form2, Qt::Key_Escape);
+        stillOpen = Form2->isVisible();
+        QTest::mouseClick(Form2->SpeedButton5, Qt::LeftButton);
+    });
+    QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
+    QVERIFY(*seen);
+    QVERIFY(stillOpen);
+    QCOMPARE(Form1->Shape2->brushColor(), QColor(255, 255, 0));
 }
 
 void TestPicker::rowsShowTheirColours_data()
