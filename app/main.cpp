@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vintoral"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral.ico")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral-32.png")));
     vintoral::installFontSubstitutes();
     createForms();
     Form1->show();

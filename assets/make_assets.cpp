@@ -90,13 +90,15 @@ void drawBands(QPainter &p, const QPainterPath &body, const QList<QPair<QRectF, 
     p.drawPath(body);
 }
 
-// The icon: a small resistor lying diagonally, with brown, black, red and gold bands.
-QImage icon()
+// The icon: a small resistor lying diagonally, with brown, black, red and gold bands,
+// drawn for a 32 x 32 square and scaled to the size asked for.
+QImage icon(int size = 32)
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
     p.translate(16, 16);
     p.rotate(-45);
     drawLead(p, QRectF(-21, -1.2, 9, 2.4));
@@ -256,6 +258,11 @@ int main(int argc, char *argv[])
     ok = save(logo(), dir.filePath("logo.jpg"), "JPEG", 92) && ok;
     const QImage small = icon();
     ok = save(small, dir.filePath("vintoral-32.png"), "PNG") && ok;
+    // the sizes desktops ask for
+    dir.mkpath(QStringLiteral("icons"));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok = save(icon(size), dir.filePath(QStringLiteral("icons/vintoral-%1.png").arg(size)), "PNG")
+             && ok;
     QFile ico(dir.filePath("vintoral.ico"));
     ok = ico.open(QIODevice::WriteOnly) && ico.write(icoFile(small)) > 0 && ok;
     return ok ? 0 : 1;

@@ -45,6 +45,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
         tabStopOnChecked();
         connect(group, &QButtonGroup::buttonToggled, this, tabStopOnChecked);
     }
+    nameForScreenReaders();
     Edit1->setFocus();
     // The menu's Ctrl shortcuts come before the entry's own copy and paste.
     Edit1->installEventFilter(this);
@@ -174,6 +175,23 @@ void TForm1::applyCaptions()
     label(Form4->Label2, 37);
     Form4->Label2->adjustSize(); // the info window's labels size themselves to their text
     Form4->Label1->adjustSize();
+    nameForScreenReaders();
+    Form2->nameForScreenReaders();
+    Form3->ComboBox1->setAccessibleName(Form3->windowTitle());
+    Form5->RichEdit1->setAccessibleName(Form5->windowTitle());
+}
+
+// Names a screen reader announces for the controls that show no caption of their own,
+// taken from the captions beside them where there are any.
+void TForm1::nameForScreenReaders()
+{
+    SpeedButton *const buttons[] = {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4};
+    for (int n = 1; n <= 4; ++n) {
+        buttons[n - 1]->setAccessibleName(QStringLiteral("Band %1").arg(n));
+        band(n)->setAccessibleName(QStringLiteral("Band %1").arg(n));
+    }
+    Edit1->setAccessibleName(Label1->text());
+    Label2->setAccessibleName(withoutAccessKeyMarks(GroupBox2->title()));
 }
 
 void TForm1::FormClose()

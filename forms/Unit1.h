@@ -59,6 +59,7 @@ protected:
 private:
     void compute();
     void applyCaptions();
+    void nameForScreenReaders();
     void openPicker(int band, int offset);
     vintoral::ValueUnit unit() const;
     int tolerance() const;

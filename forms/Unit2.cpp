@@ -37,6 +37,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
         pal.setColor(QPalette::WindowText, colour.whiteText ? Qt::white : Qt::black);
         rowLabel(row)->setPalette(pal);
     }
+    nameForScreenReaders();
     using Handler = void (TForm2::*)();
     static constexpr Handler handlers[kPickerRows] = {
         &TForm2::SpeedButton1Click,  &TForm2::SpeedButton2Click,  &TForm2::SpeedButton3Click,
@@ -82,6 +83,12 @@ void TForm2::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TForm2::nameForScreenReaders()
+{
+    for (int row = 1; row <= kPickerRows; ++row)
+        rowButton(row)->setAccessibleName(rowLabel(row)->text());
 }
 
 void TForm2::FormCreate()

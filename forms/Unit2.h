@@ -30,6 +30,8 @@ public:
 
     void borrardatos();
     void mostrarvalor(int band, int code, double multiplier);
+    // Each row's click area is announced by its colour's name.
+    void nameForScreenReaders();
 
     // Row 1..13 of the picker.
     vintoral::Shape *swatch(int row) const;

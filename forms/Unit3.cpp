@@ -18,6 +18,7 @@ TForm3::TForm3(QWidget *parent)
 {
     setupUi(this);
     applyPixelSizes(this);
+    ComboBox1->setAccessibleName(windowTitle());
     setFixedSize(187, 85);
     move(366, 183);
     connect(Button1, &QPushButton::clicked, this, guard(this, &TForm3::Button1Click));

@@ -21,6 +21,12 @@ TForm4::TForm4(QWidget *parent)
     connect(Button1, &QPushButton::clicked, this, guard(this, &TForm4::Button1Click));
 }
 
+void TForm4::showEvent(QShowEvent *event)
+{
+    loadPictures(this);
+    QDialog::showEvent(event);
+}
+
 void TForm4::Button1Click()
 {
     close();

@@ -14,6 +14,9 @@ public:
 
     void Button1Click();
     QString rightsNotice() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TForm4 *Form4;

@@ -18,6 +18,7 @@ TForm5::TForm5(QWidget *parent)
 {
     setupUi(this);
     applyPixelSizes(this);
+    RichEdit1->setAccessibleName(windowTitle());
     setFixedSize(346, 240);
     move(318, 191);
     connect(Button1, &QPushButton::clicked, this, guard(this, &TForm5::Button1Click));

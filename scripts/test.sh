@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the suites on the offscreen
-# platform, then the logic again under AddressSanitizer and UndefinedBehaviorSanitizer
-# with short libFuzzer runs (clang).
+# Installs what is missing, builds and runs every test on the offscreen platform, then
+# builds everything again with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test there too, with short libFuzzer runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -12,7 +12,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DVINTORAL_GUI=OFF -DVINTORAL_FUZZ=ON -DVINTORAL_SANITIZE=address,undefined
-cmake --build build-fuzz -j"$jobs"
-ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
+cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DVINTORAL_FUZZ=ON -DVINTORAL_SANITIZE=address,undefined
+cmake --build build-san -j"$jobs"
+ctest --test-dir build-san --output-on-failure -j"$jobs"

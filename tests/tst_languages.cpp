@@ -8,6 +8,7 @@
 #include "forms/Unit5.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -165,6 +166,8 @@ private slots:
     void pickingTheSameEntryChangesNothing();
     void fileListTakesOnlyPlainVtlFilesSorted();
     void englishCaptionsFit();
+    void screenReaderNames_data();
+    void screenReaderNames();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -474,6 +477,41 @@ void TestLanguages::englishCaptionsFit()
     fits(Form1->Label1, Form1->Label1->text(), Form1->Label1->width());
     for (int row = 1; row <= 13; ++row)
         fits(Form2->rowLabel(row), Form2->rowLabel(row)->text(), Form2->rowLabel(row)->width());
+}
+
+void TestLanguages::screenReaderNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("designed Spanish, no file")
+        << QString() << QStringList{"Band 3", "Naranjo", "Ninguno", "Valor Resistencia", "K Ohms",
+                                   u"±10%"_qs, "Leeme"};
+    QTest::newRow("English") << "ingles.vtl"
+                             << QStringList{"Band 3", "Orange", "None", "Resistor Value", "K Ohms",
+                                            u"±10%"_qs, "Readme"};
+}
+
+// What a screen reader announces for the band buttons, the palette rows, the entry,
+// a unit, a tolerance and the readme text. (On Linux an editable drop-down announces
+// its text, so the chooser's field is left out.)
+void TestLanguages::screenReaderNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    if (!language.isEmpty()) {
+        m_folder->copyShipped("lang/" + language, language);
+        m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + language.toLatin1() + "\r\n");
+    }
+    startProgram();
+    QWidget *widgets[] = {Form1->SpeedButton3, Form2->rowButton(4), Form2->rowButton(13),
+                          Form1->Edit1,        Form1->R2,           Form1->cap5,
+                          Form5->RichEdit1};
+    QStringList announced;
+    for (QWidget *w : widgets) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        announced << (a ? withoutAccessKeyMarks(a->text(QAccessible::Name)) : QString());
+    }
+    QCOMPARE(announced, names);
 }
 
 int main(int argc, char *argv[])

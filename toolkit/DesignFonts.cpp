@@ -1,6 +1,8 @@
 #include "DesignFonts.h"
 
 #include <QFont>
+#include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
 namespace vintoral {
@@ -25,6 +27,16 @@ void applyPixelSizes(QWidget *window)
     const auto children = window->findChildren<QWidget *>();
     for (QWidget *w : children)
         apply(w);
+}
+
+void loadPictures(QWidget *window)
+{
+    const auto labels = window->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        const QVariant picture = label->property("picture");
+        if (picture.isValid() && label->pixmap().isNull())
+            label->setPixmap(QPixmap(picture.toString()));
+    }
 }
 
 } // namespace vintoral

@@ -11,4 +11,8 @@ void installFontSubstitutes();
 // window and on the controls that have their own size; this applies them, window first.
 void applyPixelSizes(QWidget *window);
 
+// Pictures that a window shows only when opened are named in its .ui by the dynamic
+// property "picture" and decoded here, at its first showing, not at start-up.
+void loadPictures(QWidget *window);
+
 } // namespace vintoral

@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vintoral"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral.ico")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral-32.png")));
     vintoral::installFontSubstitutes();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     out.mkpath(QStringLiteral("."));
