@@ -13,5 +13,7 @@ int main(int argc, char *argv[])
     vintoral::installFontSubstitutes();
     createForms();
     Form1->show();
-    return app.exec();
+    const int rc = QApplication::exec();
+    destroyForms();
+    return rc;
 }
