@@ -1,6 +1,6 @@
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
-#include "toolkit/DesignFonts.h"
+#include "toolkit/Design.h"
 
 #include <QApplication>
 #include <QIcon>

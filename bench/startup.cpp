@@ -11,7 +11,7 @@
 #include "core/AppPaths.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
-#include "toolkit/DesignFonts.h"
+#include "toolkit/Design.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

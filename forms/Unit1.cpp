@@ -10,7 +10,7 @@
 #include "core/LanguageFile.h"
 #include "settings/IniFile.h"
 #include "toolkit/AboutBox.h"
-#include "toolkit/DesignFonts.h"
+#include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 
 #include <QCloseEvent>
@@ -286,19 +286,21 @@ void TForm1::Shape1ContextPopup()
 
 void TForm1::R1Click()
 {
-    Edit1->setText(QString());
-    revisarohms();
-    borrarvalores();
+    changeUnit();
 }
 
 void TForm1::R2Click()
 {
-    Edit1->setText(QString());
-    revisarohms();
-    borrarvalores();
+    changeUnit();
 }
 
 void TForm1::R3Click()
+{
+    changeUnit();
+}
+
+// A new unit starts from an empty entry, white bands and no result.
+void TForm1::changeUnit()
 {
     Edit1->setText(QString());
     revisarohms();

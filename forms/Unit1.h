@@ -58,6 +58,7 @@ protected:
 
 private:
     void compute();
+    void changeUnit();
     void applyCaptions();
     void nameForScreenReaders();
     void openPicker(int band, int offset);

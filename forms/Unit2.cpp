@@ -4,7 +4,7 @@
 #include "core/ColourTable.h"
 #include "core/NumberText.h"
 #include "core/PickedBands.h"
-#include "toolkit/DesignFonts.h"
+#include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 
 #include <QKeyEvent>
@@ -27,9 +27,7 @@ PickedBands &datos()
 TForm2::TForm2(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setupUi(this);
-    applyPixelSizes(this);
-    setFixedSize(104, 266);
-    move(603, 155);
+    layOutAsDesigned(this, {104, 266}, {603, 155});
     for (int row = 1; row <= kPickerRows; ++row) {
         const ColourRow &colour = pickerRow(row);
         swatch(row)->setLook(colour.look);

@@ -3,7 +3,7 @@
 #include "Unit1.h"
 #include "core/LanguageFile.h"
 #include "settings/IniFile.h"
-#include "toolkit/DesignFonts.h"
+#include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 
 #include <QLineEdit>
@@ -13,14 +13,11 @@ using namespace vintoral;
 TForm3 *Form3 = nullptr;
 
 TForm3::TForm3(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kDialogBorder)
 {
     setupUi(this);
-    applyPixelSizes(this);
     ComboBox1->setAccessibleName(windowTitle());
-    setFixedSize(187, 85);
-    move(366, 183);
+    layOutAsDesigned(this, {187, 85}, {366, 183});
     connect(Button1, &QPushButton::clicked, this, guard(this, &TForm3::Button1Click));
     // Every choice of an entry by the user is a pick, the entry already shown too;
     // typing in the edit part is none.

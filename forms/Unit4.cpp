@@ -1,6 +1,6 @@
 #include "Unit4.h"
 
-#include "toolkit/DesignFonts.h"
+#include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 
 using namespace vintoral;
@@ -8,13 +8,10 @@ using namespace vintoral;
 TForm4 *Form4 = nullptr;
 
 TForm4::TForm4(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kDialogBorder)
 {
     setupUi(this);
-    applyPixelSizes(this);
-    setFixedSize(289, 265);
-    move(309, 164);
+    layOutAsDesigned(this, {289, 265}, {309, 164});
     // labels size themselves to their text, as designed
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
         label->adjustSize();

@@ -2,7 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "settings/IniFile.h"
-#include "toolkit/DesignFonts.h"
+#include "toolkit/Design.h"
 #include "toolkit/RichText.h"
 
 #include <QFileInfo>
@@ -13,14 +13,11 @@ using namespace vintoral;
 TForm5 *Form5 = nullptr;
 
 TForm5::TForm5(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kDialogBorder)
 {
     setupUi(this);
-    applyPixelSizes(this);
     RichEdit1->setAccessibleName(windowTitle());
-    setFixedSize(346, 240);
-    move(318, 191);
+    layOutAsDesigned(this, {346, 240}, {318, 191});
     connect(Button1, &QPushButton::clicked, this, guard(this, &TForm5::Button1Click));
 }
 

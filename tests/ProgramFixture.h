@@ -7,7 +7,8 @@
 #include "core/AppPaths.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
-#include "toolkit/DesignFonts.h"
+#include "forms/Unit2.h"
+#include "toolkit/Design.h"
 
 #include <QApplication>
 #include <QDir>
@@ -135,4 +136,18 @@ inline std::shared_ptr<bool> onNextModal(ModalAction action)
     auto seen = std::make_shared<bool>(false);
     pollForModal(action, seen, 200);
     return seen;
+}
+
+// A pick as the user makes it: the band's button, then a row of the palette.
+inline void pickColour(int band, int row)
+{
+    vintoral::SpeedButton *buttons[] = {Form1->SpeedButton1, Form1->SpeedButton2,
+                                        Form1->SpeedButton3, Form1->SpeedButton4};
+    auto seen = onNextModal([row](QWidget *modal) {
+        QCOMPARE(modal, static_cast<QWidget *>(Form2));
+        QTest::mouseClick(Form2->rowButton(row), Qt::LeftButton);
+    });
+    QTest::mouseClick(buttons[band - 1], Qt::LeftButton);
+    QVERIFY(*seen);
+    QVERIFY(!Form2->isVisible());
 }

@@ -14,20 +14,6 @@ using namespace vintoral;
 
 namespace {
 
-// Opens the picker from a band button and clicks a row in it.
-void pickColour(int band, int row)
-{
-    SpeedButton *buttons[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
-                              Form1->SpeedButton4};
-    auto seen = onNextModal([row](QWidget *modal) {
-        QCOMPARE(modal, static_cast<QWidget *>(Form2));
-        QTest::mouseClick(Form2->rowButton(row), Qt::LeftButton);
-    });
-    QTest::mouseClick(buttons[band - 1], Qt::LeftButton);
-    QVERIFY(*seen);
-    QVERIFY(!Form2->isVisible());
-}
-
 // The band's interior as drawn over the resistor picture.
 QImage bandImage(int band)
 {

@@ -6,20 +6,6 @@
 
 using namespace vintoral;
 
-namespace {
-
-void pickColour(int band, int row)
-{
-    SpeedButton *buttons[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
-                              Form1->SpeedButton4};
-    auto seen = onNextModal(
-        [row](QWidget *) { QTest::mouseClick(Form2->rowButton(row), Qt::LeftButton); });
-    QTest::mouseClick(buttons[band - 1], Qt::LeftButton);
-    QVERIFY(*seen);
-}
-
-} // namespace
-
 class TestPicker : public QObject
 {
     Q_OBJECT

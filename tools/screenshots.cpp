@@ -11,7 +11,7 @@
 #include "forms/Unit4.h"
 #include "forms/Unit5.h"
 #include "settings/IniFile.h"
-#include "toolkit/DesignFonts.h"
+#include "toolkit/Design.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "DesignFonts.h"
+#include "Design.h"
 
 #include <QFont>
 #include <QLabel>
@@ -27,6 +27,13 @@ void applyPixelSizes(QWidget *window)
     const auto children = window->findChildren<QWidget *>();
     for (QWidget *w : children)
         apply(w);
+}
+
+void layOutAsDesigned(QWidget *window, QSize client, QPoint place)
+{
+    applyPixelSizes(window);
+    window->setFixedSize(client);
+    window->move(place);
 }
 
 void loadPictures(QWidget *window)

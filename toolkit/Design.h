@@ -1,8 +1,20 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
+#include <Qt>
+
 class QWidget;
 
+// What the .ui files cannot say of a window's design.
 namespace vintoral {
+
+// A dialog border: a title bar with a close box and nothing else; fixed size.
+constexpr Qt::WindowFlags kDialogBorder = Qt::Dialog | Qt::CustomizeWindowHint
+                                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// Pixel fonts, then the fixed client size and the designed place on the screen.
+void layOutAsDesigned(QWidget *window, QSize client, QPoint place);
 
 // Lets "MS Sans Serif" fall back to metric-compatible faces. Call once at start-up.
 void installFontSubstitutes();
