@@ -130,8 +130,8 @@ QImage logo()
     p.scale(1.05, 1.05);
     drawLead(p, QRectF(0, 57, 40, 10));
     drawLead(p, QRectF(230, 57, 40, 10));
-    const QPainterPath body = bodyPath(QRectF(70, 30, 130, 64), QRectF(35, 14, 50, 96),
-                                       QRectF(185, 14, 50, 96));
+    const QPainterPath body =
+        bodyPath(QRectF(70, 30, 130, 64), QRectF(35, 14, 50, 96), QRectF(185, 14, 50, 96));
     drawBody(p, body, 14, 110, 3);
     drawBands(p, body,
               {{QRectF(92, 10, 16, 104), QColor(0xFF, 0x00, 0x00)},
@@ -261,8 +261,9 @@ int main(int argc, char *argv[])
     // the sizes desktops ask for
     dir.mkpath(QStringLiteral("icons"));
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        ok = save(icon(size), dir.filePath(QStringLiteral("icons/vintoral-%1.png").arg(size)), "PNG")
-             && ok;
+        ok = save(icon(size), dir.filePath(QStringLiteral("icons/vintoral-%1.png").arg(size)),
+                  "PNG") &&
+             ok;
     QFile ico(dir.filePath("vintoral.ico"));
     ok = ico.open(QIODevice::WriteOnly) && ico.write(icoFile(small)) > 0 && ok;
     return ok ? 0 : 1;

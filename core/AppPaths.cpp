@@ -14,8 +14,8 @@ QString &overrideFolder()
 
 QString folder()
 {
-    QString dir = overrideFolder().isEmpty() ? QCoreApplication::applicationDirPath()
-                                             : overrideFolder();
+    QString dir =
+        overrideFolder().isEmpty() ? QCoreApplication::applicationDirPath() : overrideFolder();
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     return dir;

@@ -12,8 +12,7 @@ QString errorBoxText(const QString &text)
 QString fileErrorText(const char *verb, const QString &path, const QString &reason)
 {
     QString why = reason;
-    while (!why.isEmpty()
-           && (why.back().isSpace() || why.back() == QLatin1Char('.')))
+    while (!why.isEmpty() && (why.back().isSpace() || why.back() == QLatin1Char('.')))
         why.chop(1);
     return QStringLiteral("%1 file \"%2\". %3").arg(QLatin1String(verb), path, why);
 }

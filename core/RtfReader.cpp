@@ -38,12 +38,34 @@ constexpr int kMaxDigits = 10;
 // Destinations whose content is not shown.
 bool isSkippedDestination(QByteArrayView word)
 {
-    static const std::array<QByteArrayView, 28> skipped = {
-        "stylesheet", "info",       "pict",        "header",     "headerl",  "headerr",
-        "headerf",    "footer",     "footerl",     "footerr",    "footerf",  "object",
-        "fldinst",    "listtable",  "listoverridetable", "rsidtbl", "generator", "themedata",
-        "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "filetbl", "revtbl",
-        "pgdsctbl",   "bkmkstart",  "bkmkend",     "nonshppict"};
+    static const std::array<QByteArrayView, 28> skipped = {"stylesheet",
+                                                           "info",
+                                                           "pict",
+                                                           "header",
+                                                           "headerl",
+                                                           "headerr",
+                                                           "headerf",
+                                                           "footer",
+                                                           "footerl",
+                                                           "footerr",
+                                                           "footerf",
+                                                           "object",
+                                                           "fldinst",
+                                                           "listtable",
+                                                           "listoverridetable",
+                                                           "rsidtbl",
+                                                           "generator",
+                                                           "themedata",
+                                                           "colorschememapping",
+                                                           "latentstyles",
+                                                           "datastore",
+                                                           "xmlnstbl",
+                                                           "filetbl",
+                                                           "revtbl",
+                                                           "pgdsctbl",
+                                                           "bkmkstart",
+                                                           "bkmkend",
+                                                           "nonshppict"};
     for (QByteArrayView s : skipped) {
         if (s == word)
             return true;
@@ -123,7 +145,8 @@ private:
         const qsizetype start = m_pos;
         while (m_pos < m_in.size() && isLetter(m_in[m_pos]))
             ++m_pos;
-        const QByteArrayView word = m_in.sliced(start, std::min<qsizetype>(m_pos - start, kMaxWord));
+        const QByteArrayView word =
+            m_in.sliced(start, std::min<qsizetype>(m_pos - start, kMaxWord));
         bool negative = false;
         if (m_pos < m_in.size() && m_in[m_pos] == '-') {
             negative = true;
@@ -290,8 +313,8 @@ private:
                 if (m_red < 0 && m_green < 0 && m_blue < 0)
                     m_colours.append(std::nullopt); // the automatic colour
                 else
-                    m_colours.append(quint32(std::max(m_red, 0) << 16 | std::max(m_green, 0) << 8
-                                             | std::max(m_blue, 0)));
+                    m_colours.append(quint32(std::max(m_red, 0) << 16 | std::max(m_green, 0) << 8 |
+                                             std::max(m_blue, 0)));
                 m_red = m_green = m_blue = -1;
             }
             return;
@@ -345,9 +368,9 @@ private:
 
     static bool sameFormat(const Run &a, const Run &b)
     {
-        return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline
-               && a.strike == b.strike && a.pointSize == b.pointSize && a.family == b.family
-               && a.colour == b.colour && a.highlight == b.highlight;
+        return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+               a.strike == b.strike && a.pointSize == b.pointSize && a.family == b.family &&
+               a.colour == b.colour && a.highlight == b.highlight;
     }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -4,10 +4,10 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "core/ColourTable.h"
 #include "core/AppPaths.h"
-#include "core/editbox.h"
+#include "core/ColourTable.h"
 #include "core/LanguageFile.h"
+#include "core/editbox.h"
 #include "settings/IniFile.h"
 #include "toolkit/AboutBox.h"
 #include "toolkit/Design.h"
@@ -26,9 +26,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
     applyPixelSizes(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     centralWidget()->setFixedSize(337, 261);
     setFixedSize(337, 261 + menuBar()->sizeHint().height());
     move(263, 152);
@@ -54,10 +54,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     connect(SpeedButton2, &QAbstractButton::clicked, this, guard(this, &TForm1::SpeedButton2Click));
     connect(SpeedButton3, &QAbstractButton::clicked, this, guard(this, &TForm1::SpeedButton3Click));
     connect(SpeedButton4, &QAbstractButton::clicked, this, guard(this, &TForm1::SpeedButton4Click));
-    connect(SpeedButton1, &SpeedButton::mouseMoved, this, guard(this, &TForm1::SpeedButton1MouseMove));
-    connect(SpeedButton2, &SpeedButton::mouseMoved, this, guard(this, &TForm1::SpeedButton2MouseMove));
-    connect(SpeedButton3, &SpeedButton::mouseMoved, this, guard(this, &TForm1::SpeedButton3MouseMove));
-    connect(SpeedButton4, &SpeedButton::mouseMoved, this, guard(this, &TForm1::SpeedButton4MouseMove));
+    connect(SpeedButton1, &SpeedButton::mouseMoved, this,
+            guard(this, &TForm1::SpeedButton1MouseMove));
+    connect(SpeedButton2, &SpeedButton::mouseMoved, this,
+            guard(this, &TForm1::SpeedButton2MouseMove));
+    connect(SpeedButton3, &SpeedButton::mouseMoved, this,
+            guard(this, &TForm1::SpeedButton3MouseMove));
+    connect(SpeedButton4, &SpeedButton::mouseMoved, this,
+            guard(this, &TForm1::SpeedButton4MouseMove));
     connect(Shape1, &Shape::contextPopup, this, guard(this, &TForm1::Shape1ContextPopup));
     // A unit handler runs only when its button becomes checked.
     const auto onChecked = [this](void (TForm1::*handler)()) {
@@ -99,8 +103,10 @@ Shape *TForm1::band(int n) const
 void TForm1::FormCreate()
 {
     IniFile ini(settingsPath());
-    move(pos().x(), ini.readInteger(QStringLiteral("configuracion"), QStringLiteral("top"), pos().y()));
-    move(ini.readInteger(QStringLiteral("configuracion"), QStringLiteral("left"), pos().x()), pos().y());
+    move(pos().x(),
+         ini.readInteger(QStringLiteral("configuracion"), QStringLiteral("top"), pos().y()));
+    move(ini.readInteger(QStringLiteral("configuracion"), QStringLiteral("left"), pos().x()),
+         pos().y());
     ini.close();
     TypedValue::reset(colores);
 }
@@ -369,8 +375,7 @@ void TForm1::Info1Click()
 
 void TForm1::Acercade1Click()
 {
-    showAboutBox(this, QStringLiteral("Vintoral V1.0 "), Form4->rightsNotice(),
-                 windowIcon());
+    showAboutBox(this, QStringLiteral("Vintoral V1.0 "), Form4->rightsNotice(), windowIcon());
 }
 
 ValueUnit TForm1::unit() const

@@ -49,25 +49,23 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
 
 Shape *TForm2::swatch(int row) const
 {
-    Shape *const swatches[kPickerRows] = {Shape1, Shape2,  Shape3,  Shape4,  Shape5,
-                                          Shape6, Shape7,  Shape8,  Shape9,  Shape10,
-                                          Shape11, Shape12, Shape13};
+    Shape *const swatches[kPickerRows] = {Shape1, Shape2, Shape3,  Shape4,  Shape5,  Shape6, Shape7,
+                                          Shape8, Shape9, Shape10, Shape11, Shape12, Shape13};
     return swatches[row - 1];
 }
 
 QLabel *TForm2::rowLabel(int row) const
 {
-    QLabel *const labels[kPickerRows] = {Label1, Label2,  Label3,  Label4,  Label5,
-                                         Label6, Label7,  Label8,  Label9,  Label10,
-                                         Label11, Label12, Label13};
+    QLabel *const labels[kPickerRows] = {Label1, Label2, Label3,  Label4,  Label5,  Label6, Label7,
+                                         Label8, Label9, Label10, Label11, Label12, Label13};
     return labels[row - 1];
 }
 
 SpeedButton *TForm2::rowButton(int row) const
 {
     SpeedButton *const buttons[kPickerRows] = {
-        SpeedButton1, SpeedButton2,  SpeedButton3,  SpeedButton4, SpeedButton5,
-        SpeedButton6, SpeedButton7,  SpeedButton8,  SpeedButton9, SpeedButton10,
+        SpeedButton1,  SpeedButton2,  SpeedButton3, SpeedButton4, SpeedButton5,
+        SpeedButton6,  SpeedButton7,  SpeedButton8, SpeedButton9, SpeedButton10,
         SpeedButton11, SpeedButton12, SpeedButton13};
     return buttons[row - 1];
 }

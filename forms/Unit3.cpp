@@ -12,8 +12,7 @@ using namespace vintoral;
 
 TForm3 *Form3 = nullptr;
 
-TForm3::TForm3(QWidget *parent)
-    : QDialog(parent, kDialogBorder)
+TForm3::TForm3(QWidget *parent) : QDialog(parent, kDialogBorder)
 {
     setupUi(this);
     ComboBox1->setAccessibleName(windowTitle());

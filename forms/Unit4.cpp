@@ -7,8 +7,7 @@ using namespace vintoral;
 
 TForm4 *Form4 = nullptr;
 
-TForm4::TForm4(QWidget *parent)
-    : QDialog(parent, kDialogBorder)
+TForm4::TForm4(QWidget *parent) : QDialog(parent, kDialogBorder)
 {
     setupUi(this);
     layOutAsDesigned(this, {289, 265}, {309, 164});

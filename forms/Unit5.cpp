@@ -5,15 +5,14 @@
 #include "toolkit/Design.h"
 #include "toolkit/RichText.h"
 
-#include <QFileInfo>
 #include "toolkit/HandlerGuard.h"
+#include <QFileInfo>
 
 using namespace vintoral;
 
 TForm5 *Form5 = nullptr;
 
-TForm5::TForm5(QWidget *parent)
-    : QDialog(parent, kDialogBorder)
+TForm5::TForm5(QWidget *parent) : QDialog(parent, kDialogBorder)
 {
     setupUi(this);
     RichEdit1->setAccessibleName(windowTitle());
@@ -32,9 +31,8 @@ void TForm5::showEvent(QShowEvent *event)
 void TForm5::FormShow()
 {
     IniFile ini(settingsPath());
-    const QString name =
-        ini.readString(QStringLiteral("Configuracion"), QStringLiteral("Idiomatxt"),
-                       QStringLiteral("leeme.txt"));
+    const QString name = ini.readString(QStringLiteral("Configuracion"),
+                                        QStringLiteral("Idiomatxt"), QStringLiteral("leeme.txt"));
     const QString path = AppPaths::file(name);
     if (QFileInfo(path).isFile())
         loadRichText(RichEdit1, path);

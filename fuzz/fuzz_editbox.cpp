@@ -3,8 +3,8 @@
 // compute reads that text without a conversion error.
 
 #include "core/Cp1252.h"
-#include "core/editbox.h"
 #include "core/TypedValue.h"
+#include "core/editbox.h"
 
 #include <QRegularExpression>
 

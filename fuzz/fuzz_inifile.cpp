@@ -24,17 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         f.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
     }
     IniFile ini(path);
-    const QString lang = ini.readString(QStringLiteral("Configuracion"), QStringLiteral("Idioma"), {});
+    const QString lang =
+        ini.readString(QStringLiteral("Configuracion"), QStringLiteral("Idioma"), {});
     if (lang.size() > IniFile::kMaxValue)
         std::abort();
     ini.readInteger(QStringLiteral("configuracion"), QStringLiteral("top"), 0);
     ini.writeInteger(QStringLiteral("configuracion"), QStringLiteral("left"), -42);
-    ini.writeString(QStringLiteral("Configuracion"), QStringLiteral("Idiomatxt"), QStringLiteral("readme.txt"));
+    ini.writeString(QStringLiteral("Configuracion"), QStringLiteral("Idiomatxt"),
+                    QStringLiteral("readme.txt"));
     ini.close();
     const IniFile again(path);
-    if (again.readInteger(QStringLiteral("configuracion"), QStringLiteral("left"), 0) != -42
-        || again.readString(QStringLiteral("Configuracion"), QStringLiteral("Idiomatxt"), {})
-               != QLatin1String("readme.txt"))
+    if (again.readInteger(QStringLiteral("configuracion"), QStringLiteral("left"), 0) != -42 ||
+        again.readString(QStringLiteral("Configuracion"), QStringLiteral("Idiomatxt"), {}) !=
+            QLatin1String("readme.txt"))
         std::abort();
     return 0;
 }

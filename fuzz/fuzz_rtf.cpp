@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const rtf::Run &r : p.runs)
             chars += r.text.size();
     // every shown character and paragraph comes from at least one input byte
-    if (chars > static_cast<qsizetype>(size) || doc.paragraphs.size() > static_cast<qsizetype>(size) + 1)
+    if (chars > static_cast<qsizetype>(size) ||
+        doc.paragraphs.size() > static_cast<qsizetype>(size) + 1)
         std::abort();
     return 0;
 }

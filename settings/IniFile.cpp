@@ -58,11 +58,12 @@ IniFile::IniFile(QString path) : m_path(std::move(path))
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = start;
-        while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+        while (end < text.size() && text[end] != QLatin1Char('\r') &&
+               text[end] != QLatin1Char('\n'))
             ++end;
         const QString line = text.mid(start, end - start);
-        if (end < text.size() && text[end] == QLatin1Char('\r') && end + 1 < text.size()
-            && text[end + 1] == QLatin1Char('\n'))
+        if (end < text.size() && text[end] == QLatin1Char('\r') && end + 1 < text.size() &&
+            text[end + 1] == QLatin1Char('\n'))
             ++end;
         start = end + 1;
 
@@ -92,8 +93,8 @@ const IniFile::Section *IniFile::findSection(const QString &name) const
 qsizetype IniFile::findKey(const Section &section, const QString &key)
 {
     for (qsizetype i = 0; i < section.lines.size(); ++i) {
-        if (keyOf(section.lines[i]).compare(key, Qt::CaseInsensitive) == 0
-            && section.lines[i].contains(QLatin1Char('=')))
+        if (keyOf(section.lines[i]).compare(key, Qt::CaseInsensitive) == 0 &&
+            section.lines[i].contains(QLatin1Char('=')))
             return i;
     }
     return -1;

@@ -29,7 +29,10 @@ public:
     ProgramFolder(const ProgramFolder &) = delete;
     ProgramFolder &operator=(const ProgramFolder &) = delete;
 
-    QString path(const QString &name = QString()) const { return QDir(m_dir.path()).filePath(name); }
+    QString path(const QString &name = QString()) const
+    {
+        return QDir(m_dir.path()).filePath(name);
+    }
 
     void write(const QString &name, const QByteArray &bytes) const
     {

@@ -19,10 +19,13 @@ void TestCp1252::characters_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii") << QByteArray("Ohms") << "Ohms";
-    QTest::newRow("plus-minus is 177") << QByteArray("\xB1" "5%") << u"±5%"_qs;
+    QTest::newRow("plus-minus is 177") << QByteArray("\xB1"
+                                                     "5%")
+                                       << u"±5%"_qs;
     QTest::newRow("n with tilde") << QByteArray("espa\xF1ol.vtl") << u"español.vtl"_qs;
     QTest::newRow("euro") << QByteArray("\x80") << u"\u20AC"_qs;
-    QTest::newRow("curly quotes and dash") << QByteArray("\x93x\x94\x96") << u"\u201Cx\u201D\u2013"_qs;
+    QTest::newRow("curly quotes and dash")
+        << QByteArray("\x93x\x94\x96") << u"\u201Cx\u201D\u2013"_qs;
     QTest::newRow("bullet") << QByteArray("\x95") << u"\u2022"_qs;
 }
 

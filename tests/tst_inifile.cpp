@@ -68,8 +68,9 @@ void TestIniFile::bytesInBytesOut_data()
 
     QTest::newRow("the six-line example, written by a first run")
         << kMissing
-        << QStringList{"ws Configuracion Idioma ingles.vtl", "ws Configuracion Idiomatxt readme.txt",
-                       "wi configuracion top 80", "wi configuracion left 100"}
+        << QStringList{"ws Configuracion Idioma ingles.vtl",
+                       "ws Configuracion Idiomatxt readme.txt", "wi configuracion top 80",
+                       "wi configuracion left 100"}
         << QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n"
                       "top=80\r\nleft=100\r\n\r\n");
     QTest::newRow("position first: the section keeps the lower-case name")
@@ -77,7 +78,8 @@ void TestIniFile::bytesInBytesOut_data()
         << QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n");
     QTest::newRow("a later choice appends to that section")
         << QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n")
-        << QStringList{"ws Configuracion Idioma ingles.vtl", "ws Configuracion Idiomatxt readme.txt"}
+        << QStringList{"ws Configuracion Idioma ingles.vtl",
+                       "ws Configuracion Idiomatxt readme.txt"}
         << QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\nIdioma=ingles.vtl\r\n"
                       "Idiomatxt=readme.txt\r\n\r\n");
     QTest::newRow("capitals in the section name serve every key and stay")
@@ -102,12 +104,13 @@ void TestIniFile::bytesInBytesOut_data()
         << QByteArray("=");
     QTest::newRow("integers: signs, out of range, blanks")
         << QByteArray("[s]\r\na=-20\r\nb=+7\r\nc=2147483648\r\nd= 5\r\ne=-2147483648\r\nf=0x10\r\n")
-        << QStringList{"ri s a 0 = -20", "ri s b 0 = 7", "ri s c 1 = 1", "ri s d 1 = 1",
-                       "ri s e 0 = -2147483648", "ri s f 1 = 1"}
+        << QStringList{"ri s a 0 = -20", "ri s b 0 = 7",           "ri s c 1 = 1",
+                       "ri s d 1 = 1",   "ri s e 0 = -2147483648", "ri s f 1 = 1"}
         << QByteArray("=");
     QTest::newRow("value is all after the first =, empty value reads empty")
         << QByteArray("[Configuracion]\r\nIdioma=a=b\r\nIdiomatxt=\r\n")
-        << QStringList{"rs configuracion idioma x = a=b", "rs Configuracion Idiomatxt leeme.txt = -",
+        << QStringList{"rs configuracion idioma x = a=b",
+                       "rs Configuracion Idiomatxt leeme.txt = -",
                        "rs Configuracion Missing leeme.txt = leeme.txt"}
         << QByteArray("=");
     QTest::newRow("Windows-1252 both ways")
@@ -116,12 +119,14 @@ void TestIniFile::bytesInBytesOut_data()
                        QString::fromUtf8("ws Configuracion Idioma Español.vtl")}
         << QByteArray("[Configuracion]\r\nIdioma=Espa\xF1ol.vtl\r\n\r\n");
     QTest::newRow("other sections, comments and lines before any section are kept")
-        << QByteArray("; made by hand\r\n[Otro]\r\nx=1\r\n\r\n[configuracion]\r\n;note\r\ntop=1\r\n")
+        << QByteArray(
+               "; made by hand\r\n[Otro]\r\nx=1\r\n\r\n[configuracion]\r\n;note\r\ntop=1\r\n")
         << QStringList{"wi configuracion top 2"}
-        << QByteArray("; made by hand\r\n[Otro]\r\nx=1\r\n\r\n[configuracion]\r\n;note\r\ntop=2\r\n\r\n");
+        << QByteArray(
+               "; made by hand\r\n[Otro]\r\nx=1\r\n\r\n[configuracion]\r\n;note\r\ntop=2\r\n\r\n");
     QTest::newRow("empty sections are dropped on a save")
-        << QByteArray("[vacia]\r\n[configuracion]\r\ntop=1\r\n") << QStringList{"wi configuracion top 3"}
-        << QByteArray("[configuracion]\r\ntop=3\r\n\r\n");
+        << QByteArray("[vacia]\r\n[configuracion]\r\ntop=1\r\n")
+        << QStringList{"wi configuracion top 3"} << QByteArray("[configuracion]\r\ntop=3\r\n\r\n");
     QTest::newRow("reads cut at 255 characters")
         << QByteArray("[s]\r\nk=" + QByteArray(300, 'x') + "\r\n")
         << QStringList{"rs s k - = " + QString(255, 'x')} << QByteArray("=");
@@ -172,7 +177,8 @@ void TestIniFile::folderAsSettingsFileFailsTheOpen()
         IniFile ini(path());
         QFAIL("opened a folder");
     } catch (const Error &e) {
-        QVERIFY2(e.text().startsWith("Cannot open file \"" + path() + "\". "), qPrintable(e.text()));
+        QVERIFY2(e.text().startsWith("Cannot open file \"" + path() + "\". "),
+                 qPrintable(e.text()));
         QVERIFY(!e.text().endsWith('.'));
     }
 }
@@ -197,7 +203,8 @@ void TestIniFile::failedSaveLeavesTheOldFile()
     QFile f(path());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), old);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Vintoral.ini"}); // no leftovers
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList{"Vintoral.ini"}); // no leftovers
 }
 
 void TestIniFile::unwritableFolderFailsTheClose()

@@ -248,7 +248,8 @@ void TestLanguages::thirdFileKeepsTheReadme()
     QStringList french = shippedLines("ingles.vtl");
     french[5] = "&Fichier";
     m_folder->write("frances.vtl", languageFile(french));
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=leeme.txt\r\n");
+    m_folder->write("Vintoral.ini",
+                    "[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=leeme.txt\r\n");
     startProgram();
     inChooser([] {
         clickEntry("ingles.vtl");
@@ -274,8 +275,8 @@ void TestLanguages::knownNamesComparedOnAToZOnly()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, readme);
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + cp1252::encode(name)
-                                        + "\r\nIdiomatxt=otro.txt\r\n");
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + cp1252::encode(name) +
+                                        "\r\nIdiomatxt=otro.txt\r\n");
     m_folder->write(name, languageFile(numbered(38)));
     startProgram();
     QCOMPARE(Form3->ComboBox1->count(), 1);
@@ -301,7 +302,8 @@ void TestLanguages::idiomaNamingAMissingFile()
     m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=nofile.vtl\r\n");
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
     const QString text = startExpectingErrorBox();
-    QCOMPARE(text, "Cannot open file \"" + m_folder->path("nofile.vtl") + "\". No such file or directory.");
+    QCOMPARE(text, "Cannot open file \"" + m_folder->path("nofile.vtl") +
+                       "\". No such file or directory.");
     QCOMPARE(Form3->ComboBox1->currentText(), "nofile.vtl");
     QCOMPARE(Form1->windowTitle(), "Vintoral"); // designed texts stay
     QCOMPARE(Form1->Archivo1->title(), "&Archivo");
@@ -312,7 +314,8 @@ void TestLanguages::noSpanishFileAndNoChoice()
 {
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
     const QString text = startExpectingErrorBox();
-    QVERIFY2(text.startsWith("Cannot open file \"" + m_folder->path(kSpanish) + "\"."), qPrintable(text));
+    QVERIFY2(text.startsWith("Cannot open file \"" + m_folder->path(kSpanish) + "\"."),
+             qPrintable(text));
     QCOMPARE(Form1->Archivo1->title(), "&Archivo");
     inChooser([] { clickEntry("ingles.vtl"); });
     QCOMPARE(Form1->Archivo1->title(), "&File");
@@ -464,7 +467,8 @@ void TestLanguages::englishCaptionsFit()
     startProgram();
     const auto fits = [](QWidget *w, const QString &text, int room) {
         const int need = w->fontMetrics().horizontalAdvance(withoutAccessKeyMarks(text));
-        QVERIFY2(need <= room, qPrintable(QStringLiteral("%1: %2 > %3").arg(text).arg(need).arg(room)));
+        QVERIFY2(need <= room,
+                 qPrintable(QStringLiteral("%1: %2 > %3").arg(text).arg(need).arg(room)));
     };
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(Form1->Button1),
                                static_cast<QAbstractButton *>(Form1->Button2),
@@ -484,11 +488,11 @@ void TestLanguages::screenReaderNames_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("designed Spanish, no file")
-        << QString() << QStringList{"Band 3", "Naranjo", "Ninguno", "Valor Resistencia", "K Ohms",
-                                   u"±10%"_qs, "Leeme"};
+        << QString() << QStringList{"Band 3", "Naranjo",  "Ninguno", "Valor Resistencia",
+                                    "K Ohms", u"±10%"_qs, "Leeme"};
     QTest::newRow("English") << "ingles.vtl"
-                             << QStringList{"Band 3", "Orange", "None", "Resistor Value", "K Ohms",
-                                            u"±10%"_qs, "Readme"};
+                             << QStringList{"Band 3", "Orange",   "None",  "Resistor Value",
+                                            "K Ohms", u"±10%"_qs, "Readme"};
 }
 
 // What a screen reader announces for the band buttons, the palette rows, the entry,
@@ -500,7 +504,8 @@ void TestLanguages::screenReaderNames()
     QFETCH(QStringList, names);
     if (!language.isEmpty()) {
         m_folder->copyShipped("lang/" + language, language);
-        m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + language.toLatin1() + "\r\n");
+        m_folder->write("Vintoral.ini",
+                        "[Configuracion]\r\nIdioma=" + language.toLatin1() + "\r\n");
     }
     startProgram();
     QWidget *widgets[] = {Form1->SpeedButton3, Form2->rowButton(4), Form2->rowButton(13),

@@ -209,8 +209,8 @@ void TestMainWindow::roadOfATypedValue()
     QTest::mouseClick(Form1->cap5, Qt::LeftButton);
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(Form1->Label2->text(), u"4,7 Khms ±10%"_qs);
-    const QList<QColor> expected = {QColor(255, 255, 0), QColor(255, 128, 255),
-                                    QColor(255, 0, 0), QColor(224, 224, 224)};
+    const QList<QColor> expected = {QColor(255, 255, 0), QColor(255, 128, 255), QColor(255, 0, 0),
+                                    QColor(224, 224, 224)};
     for (int band = 1; band <= 4; ++band) {
         QCOMPARE(Form1->band(band)->brushColor(), expected[band - 1]);
         QCOMPARE(Form1->band(band)->brushStyle(), Fill::Solid);
@@ -226,16 +226,17 @@ void TestMainWindow::typedValues_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("entry");
     // the radio buttons exist only once the program runs: rows name them by index
-    QTest::newRow("47 ohms 5%") << (QRadioButton *)nullptr << "47" << 4
-                                << QList<int>{4, 7, 0, 21} << u"47 Ohms ±5%"_qs << "47";
-    QTest::newRow("4 ohms 20%: digit, black, gold") << (QRadioButton *)nullptr << "4" << 6
-                                << QList<int>{4, 0, 21, 27} << u"4 Ohms ±20%"_qs << "4";
+    QTest::newRow("47 ohms 5%") << (QRadioButton *)nullptr << "47" << 4 << QList<int>{4, 7, 0, 21}
+                                << u"47 Ohms ±5%"_qs << "47";
+    QTest::newRow("4 ohms 20%: digit, black, gold")
+        << (QRadioButton *)nullptr << "4" << 6 << QList<int>{4, 0, 21, 27} << u"4 Ohms ±20%"_qs
+        << "4";
     QTest::newRow("4, kilo: comma taken off") << (QRadioButton *)(quintptr)2 << "4," << 4
-                                << QList<int>{4, 0, 2, 21} << u"4 Khms ±5%"_qs << "4";
+                                              << QList<int>{4, 0, 2, 21} << u"4 Khms ±5%"_qs << "4";
     QTest::newRow("2,2 mega") << (QRadioButton *)(quintptr)3 << "2,2" << 4
                               << QList<int>{2, 2, 5, 21} << u"2,2 Mhms ±5%"_qs << "2,2";
-    QTest::newRow("empty ohms") << (QRadioButton *)nullptr << "" << 4
-                                << QList<int>{27, 27, 27, 21} << u" Ohms ±5%"_qs << "";
+    QTest::newRow("empty ohms") << (QRadioButton *)nullptr << "" << 4 << QList<int>{27, 27, 27, 21}
+                                << u" Ohms ±5%"_qs << "";
 }
 
 void TestMainWindow::typedValues()
@@ -273,13 +274,20 @@ void TestMainWindow::typingKeepsTheEntryWellFormed_data()
     QTest::addColumn<bool>("kilo");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("ohms 4 7 1") << false << "471" << "47";
-    QTest::newRow("ohms 4 comma") << false << "4," << "4";
-    QTest::newRow("ohms letters") << false << "a4b" << "4";
-    QTest::newRow("kilo 4 comma 7") << true << "4,7" << "4,7";
-    QTest::newRow("kilo 4 7 comma") << true << "47," << "47";
-    QTest::newRow("kilo second comma") << true << "4,," << "4,";
-    QTest::newRow("kilo full stop") << true << "4.7" << "47";
+    QTest::newRow("ohms 4 7 1") << false << "471"
+                                << "47";
+    QTest::newRow("ohms 4 comma") << false << "4,"
+                                  << "4";
+    QTest::newRow("ohms letters") << false << "a4b"
+                                  << "4";
+    QTest::newRow("kilo 4 comma 7") << true << "4,7"
+                                    << "4,7";
+    QTest::newRow("kilo 4 7 comma") << true << "47,"
+                                    << "47";
+    QTest::newRow("kilo second comma") << true << "4,,"
+                                       << "4,";
+    QTest::newRow("kilo full stop") << true << "4.7"
+                                    << "47";
 }
 
 void TestMainWindow::typingKeepsTheEntryWellFormed()
@@ -442,8 +450,8 @@ void TestMainWindow::rightClickOnFirstSwatchReopensLastPicker()
 
 void TestMainWindow::handCursorOverBands()
 {
-    for (SpeedButton *b : {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
-                           Form1->SpeedButton4}) {
+    for (SpeedButton *b :
+         {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3, Form1->SpeedButton4}) {
         QTest::mouseMove(b, QPoint(5, 5));
         QTRY_COMPARE(b->cursor().shape(), Qt::PointingHandCursor);
     }

@@ -10,8 +10,8 @@ namespace {
 // The picker's row for each colour word used in the tables below.
 int rowOf(const QString &colour)
 {
-    static const QStringList rows = {"black", "brown",  "red",   "orange", "yellow",
-                                     "green", "blue",   "violet", "grey",  "white",
+    static const QStringList rows = {"black", "brown",  "red",    "orange", "yellow",
+                                     "green", "blue",   "violet", "grey",   "white",
                                      "gold",  "silver", "none"};
     const int i = rows.indexOf(colour);
     Q_ASSERT(i >= 0);
@@ -109,13 +109,18 @@ void TestPickedBands::singlePicks_data()
     QTest::addColumn<int>("band");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("line");
-    QTest::newRow("only band 3") << 3 << "red" << "0 ohms";
+    QTest::newRow("only band 3") << 3 << "red"
+                                 << "0 ohms";
     QTest::newRow("gold alone in band 4") << 4 << "gold" << pm("0 ohms ±5%");
-    QTest::newRow("black in band 4: no suffix") << 4 << "black" << "0 ohms";
-    QTest::newRow("orange in band 4: no suffix") << 4 << "orange" << "0 ohms";
-    QTest::newRow("white in band 4: no suffix") << 4 << "white" << "0 ohms";
+    QTest::newRow("black in band 4: no suffix") << 4 << "black"
+                                                << "0 ohms";
+    QTest::newRow("orange in band 4: no suffix") << 4 << "orange"
+                                                 << "0 ohms";
+    QTest::newRow("white in band 4: no suffix") << 4 << "white"
+                                                << "0 ohms";
     QTest::newRow("no band in band 4") << 4 << "none" << pm("0 ohms ±20%");
-    QTest::newRow("band 1 alone") << 1 << "yellow" << "40 ohms";
+    QTest::newRow("band 1 alone") << 1 << "yellow"
+                                  << "40 ohms";
 }
 
 void TestPickedBands::singlePicks()

@@ -52,8 +52,9 @@ QByteArray doc(const QByteArray &body)
 {
     return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman "
            "{\\*\\panose 02020603050405020304}Times New Roman;}}"
-           "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;}"
-           + body + "}";
+           "{\\colortbl "
+           ";\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;}" +
+           body + "}";
 }
 
 } // namespace
@@ -82,17 +83,19 @@ void TestRtfReader::features_data()
     QTest::newRow("italic, underline, strike")
         << doc("{\\i i}{\\ul u}{\\strike s}\\ul x\\ulnone y") << "{i}i{u}u{s}s{u}xy";
     QTest::newRow("group restores the format") << doc("{\\b bold}plain") << "{b}boldplain";
-    QTest::newRow("font size in half points") << doc("\\fs28 big\\fs16 small") << "{14pt}big{8pt}small";
-    QTest::newRow("font table, panose skipped") << doc("\\f1 serif\\f0 sans")
-                                                << "{Times New Roman}serif{Arial}sans";
-    QTest::newRow("text and highlight colours") << doc("\\cf1 red\\cf2\\highlight3 blue\\cf0 x")
-                                                << "{#ff0000}red{#0000ff,bg#ffff00}blue{bg#ffff00}x";
+    QTest::newRow("font size in half points")
+        << doc("\\fs28 big\\fs16 small") << "{14pt}big{8pt}small";
+    QTest::newRow("font table, panose skipped")
+        << doc("\\f1 serif\\f0 sans") << "{Times New Roman}serif{Arial}sans";
+    QTest::newRow("text and highlight colours")
+        << doc("\\cf1 red\\cf2\\highlight3 blue\\cf0 x")
+        << "{#ff0000}red{#0000ff,bg#ffff00}blue{bg#ffff00}x";
     QTest::newRow("plain resets") << doc("\\b\\i\\fs30 a\\plain b") << "{b,i,15pt}ab";
     QTest::newRow("alignment per paragraph")
         << doc("\\qc centro\\par\\qr derecha\\par\\qj just\\par\\pard izq\\par")
         << "^centro\n>derecha\n=just\nizq";
-    QTest::newRow("hex characters in Windows-1252") << doc("espa\\'f1ol \\'b15% \\'80")
-                                                   << u"español ±5% €"_qs;
+    QTest::newRow("hex characters in Windows-1252")
+        << doc("espa\\'f1ol \\'b15% \\'80") << u"español ±5% €"_qs;
     QTest::newRow("unicode with one fallback") << doc("\\u241?o") << u"ño"_qs;
     QTest::newRow("unicode negative and uc2") << doc("\\uc2\\u-3913\\'3f\\'3fx") << u"\uF0B7x"_qs;
     QTest::newRow("uc0 keeps what follows") << doc("\\uc0\\u8364 x") << u"€x"_qs;
@@ -101,13 +104,11 @@ void TestRtfReader::features_data()
         << doc("\\bullet\\endash\\emdash\\lquote\\rquote\\ldblquote\\rdblquote a\\~b")
         << u"•–—‘’“”a\u00A0b"_qs;
     QTest::newRow("unknown and starred destinations skipped")
-        << doc("{\\*\\generator Riched20;}{\\*\\unknown hidden}shown{\\foo kept}")
-        << "shownkept";
+        << doc("{\\*\\generator Riched20;}{\\*\\unknown hidden}shown{\\foo kept}") << "shownkept";
     QTest::newRow("stylesheet, info and picture skipped")
-        << doc("{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}{\\pict\\pngblip 89504e47}x")
-        << "x";
-    QTest::newRow("field shows its result") << doc("{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt sitio}}")
-                                            << "sitio";
+        << doc("{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}{\\pict\\pngblip 89504e47}x") << "x";
+    QTest::newRow("field shows its result")
+        << doc("{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt sitio}}") << "sitio";
     QTest::newRow("raw line breaks are not text") << doc("a\r\nb") << "ab";
     QTest::newRow("empty document") << QByteArray("{\\rtf1}") << "";
 }
@@ -156,16 +157,20 @@ void TestRtfReader::malformedInputEndsQuickly_data()
     QTest::addColumn<QString>("contains");
     QTest::newRow("unbalanced open braces") << doc("a{{{{{b") << "ab";
     QTest::newRow("unbalanced close braces") << QByteArray("{\\rtf1 a}}}}b") << "ab";
-    QTest::newRow("deep nesting") << QByteArray("{\\rtf1 ") + QByteArray(200000, '{') + "deep"
-                                         + QByteArray(200000, '}') << "deep";
+    QTest::newRow("deep nesting") << QByteArray("{\\rtf1 ") + QByteArray(200000, '{') + "deep" +
+                                         QByteArray(200000, '}')
+                                  << "deep";
     QTest::newRow("truncated control word") << QByteArray("{\\rtf1 abc\\") << "abc";
     QTest::newRow("truncated hex") << QByteArray("{\\rtf1 abc\\'f") << "abc";
-    QTest::newRow("huge numbers") << doc("\\fs99999999999999999999 x\\u99999999999999 y\\cf-99999999999 z")
-                                  << "x";
-    QTest::newRow("long control word") << QByteArray("{\\rtf1 \\") + QByteArray(100000, 'a') + " ok}"
-                                       << "ok";
-    QTest::newRow("many colours") << QByteArray("{\\rtf1{\\colortbl") + QByteArray(50000 * 4, ';')
-                                         .replace(";;;;", "\\red1;") + "}ok}" << "ok";
+    QTest::newRow("huge numbers")
+        << doc("\\fs99999999999999999999 x\\u99999999999999 y\\cf-99999999999 z") << "x";
+    QTest::newRow("long control word")
+        << QByteArray("{\\rtf1 \\") + QByteArray(100000, 'a') + " ok}"
+        << "ok";
+    QTest::newRow("many colours") << QByteArray("{\\rtf1{\\colortbl") +
+                                         QByteArray(50000 * 4, ';').replace(";;;;", "\\red1;") +
+                                         "}ok}"
+                                  << "ok";
 }
 
 void TestRtfReader::malformedInputEndsQuickly()

@@ -13,7 +13,8 @@ using namespace vintoral;
 
 namespace {
 
-const QString kDesignerText = QStringLiteral("    \n\n\n\n\n\n              File leeme.txt Not Found");
+const QString kDesignerText =
+    QStringLiteral("    \n\n\n\n\n\n              File leeme.txt Not Found");
 
 // Opens the readme window from the menu and returns what it shows.
 QString showReadme()
@@ -89,13 +90,16 @@ void TestSettingsWindows::positionRestored_data()
 {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QPoint>("where");
-    QTest::newRow("stored place") << QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\n") << QPoint(100, 80);
-    QTest::newRow("capitals") << QByteArray("[CONFIGURACION]\r\nTOP=81\r\nLEFT=101\r\n") << QPoint(101, 81);
-    QTest::newRow("negative, off the screen") << QByteArray("[configuracion]\r\ntop=-30\r\nleft=-500\r\n")
-                                              << QPoint(-500, -30);
-    QTest::newRow("top=abc: designed top") << QByteArray("[configuracion]\r\ntop=abc\r\nleft=5\r\n")
-                                           << QPoint(5, 152);
-    QTest::newRow("empty top, missing left") << QByteArray("[configuracion]\r\ntop=\r\n") << QPoint(263, 152);
+    QTest::newRow("stored place") << QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\n")
+                                  << QPoint(100, 80);
+    QTest::newRow("capitals") << QByteArray("[CONFIGURACION]\r\nTOP=81\r\nLEFT=101\r\n")
+                              << QPoint(101, 81);
+    QTest::newRow("negative, off the screen")
+        << QByteArray("[configuracion]\r\ntop=-30\r\nleft=-500\r\n") << QPoint(-500, -30);
+    QTest::newRow("top=abc: designed top")
+        << QByteArray("[configuracion]\r\ntop=abc\r\nleft=5\r\n") << QPoint(5, 152);
+    QTest::newRow("empty top, missing left")
+        << QByteArray("[configuracion]\r\ntop=\r\n") << QPoint(263, 152);
 }
 
 void TestSettingsWindows::positionRestored()
@@ -148,7 +152,8 @@ void TestSettingsWindows::failedSaveAtCloseShowsTheErrorAndEnds()
     });
     Form1->Salir1->trigger();
     QVERIFY(*seen);
-    QCOMPARE(text, "Cannot create file \"" + m_folder->path("Vintoral.ini") + "\". No space left on device.");
+    QCOMPARE(text, "Cannot create file \"" + m_folder->path("Vintoral.ini") +
+                       "\". No space left on device.");
     QVERIFY(!Form1->isVisible()); // the program ends all the same
     QCOMPARE(m_folder->read("Vintoral.ini"), stored);
 }
@@ -182,7 +187,8 @@ void TestSettingsWindows::readmeNamedButMissingKeepsDesignerText()
 
 void TestSettingsWindows::readmePlainTextInTheWindowFont()
 {
-    m_folder->write("leeme.txt", "Vintoral\r\n\r\nBandas: caf\xE9, negro, rojo \xB1" "5%\r\n");
+    m_folder->write("leeme.txt", "Vintoral\r\n\r\nBandas: caf\xE9, negro, rojo \xB1"
+                                 "5%\r\n");
     startProgram();
     QCOMPARE(showReadme(), u"Vintoral\n\nBandas: café, negro, rojo ±5%\n"_qs);
     const QTextCharFormat f = Form5->RichEdit1->document()->begin().charFormat();

@@ -1,8 +1,8 @@
 #include "core/ColourTable.h"
-#include "core/editbox.h"
 #include "core/NumberText.h"
 #include "core/PickedBands.h"
 #include "core/TypedValue.h"
+#include "core/editbox.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -103,8 +103,8 @@ void TestTypedValue::workedExamples_data()
     QTest::newRow("2,2 M 5%") << M << "2,2" << 4 << QList<int>{2, 2, 5, 21} << u"2,2 Mhms ±5%"_qs;
     QTest::newRow("990 M 5%") << M << "990" << 4 << QList<int>{9, 9, 7, 21} << u"990 Mhms ±5%"_qs;
     QTest::newRow("empty ohms 5%") << O << "" << 4 << QList<int>{27, 27, 27, 21} << u" Ohms ±5%"_qs;
-    QTest::newRow("no unit, no tolerance") << ValueUnit::None << "47" << 0
-                                           << QList<int>{27, 27, 27, 27} << u"47  "_qs;
+    QTest::newRow("no unit, no tolerance")
+        << ValueUnit::None << "47" << 0 << QList<int>{27, 27, 27, 27} << u"47  "_qs;
 }
 
 void TestTypedValue::workedExamples()
@@ -134,8 +134,10 @@ void TestTypedValue::nonDigitIsAConversionError()
     // the filters never let this through; the compute still fails cleanly, not silently
     BandCodes colores;
     TypedValue::reset(colores);
-    QVERIFY_THROWS_EXCEPTION(std::exception, TypedValue::assignCodes(colores, "4,", ValueUnit::Kilo, 4));
-    QVERIFY_THROWS_EXCEPTION(std::exception, TypedValue::assignCodes(colores, "4,7", ValueUnit::Ohms, 4));
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             TypedValue::assignCodes(colores, "4,", ValueUnit::Kilo, 4));
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             TypedValue::assignCodes(colores, "4,7", ValueUnit::Ohms, 4));
 }
 
 void TestTypedValue::toleranceOnlyChangesBand4()
@@ -187,8 +189,8 @@ void TestTypedValue::bothDirectionsAgree()
             const double read = numbers.parse(m.captured(1)) * scale;
             const double typed = QString(text).replace(',', '.').toDouble() * factor;
             QVERIFY2(std::abs(read - typed) <= typed * 1e-12,
-                     qPrintable(QStringLiteral("%1 %2 reads back as %3")
-                                    .arg(text, unitName(unit), line)));
+                     qPrintable(
+                         QStringLiteral("%1 %2 reads back as %3").arg(text, unitName(unit), line)));
             QCOMPARE(m.captured(3), toleranceCaption(tolerance));
         }
     }

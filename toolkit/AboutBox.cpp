@@ -11,8 +11,8 @@ namespace vintoral {
 void showAboutBox(QWidget *owner, const QString &application, const QString &other,
                   const QIcon &icon)
 {
-    QDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint);
+    QDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
     box.setObjectName(QStringLiteral("AboutBox"));
     box.setWindowTitle(QStringLiteral("About ") + application);
     auto *picture = new QLabel;
@@ -22,8 +22,8 @@ void showAboutBox(QWidget *owner, const QString &application, const QString &oth
     auto *text = new QLabel;
     text->setObjectName(QStringLiteral("AboutText"));
     text->setTextFormat(Qt::PlainText);
-    text->setText(application + QLatin1Char('\n') + QStringLiteral("Qt ")
-                  + QLatin1String(qVersion()) + QLatin1String("\n\n") + other);
+    text->setText(application + QLatin1Char('\n') + QStringLiteral("Qt ") +
+                  QLatin1String(qVersion()) + QLatin1String("\n\n") + other);
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
     row->addWidget(picture);

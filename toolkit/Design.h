@@ -10,8 +10,8 @@ class QWidget;
 namespace vintoral {
 
 // A dialog border: a title bar with a close box and nothing else; fixed size.
-constexpr Qt::WindowFlags kDialogBorder = Qt::Dialog | Qt::CustomizeWindowHint
-                                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kDialogBorder =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // Pixel fonts, then the fixed client size and the designed place on the screen.
 void layOutAsDesigned(QWidget *window, QSize client, QPoint place);

@@ -12,8 +12,8 @@ void showErrorBox(const QString &text)
     QWidget *owner = QApplication::activeModalWidget();
     if (!owner)
         owner = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                    errorBoxText(text), QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), errorBoxText(text),
+                    QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }
