@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -70,6 +71,14 @@ int main(int argc, char *argv[])
     ok = save(Form3, out, QStringLiteral("chooser")) && ok;
     ok = save(Form4, out, QStringLiteral("info")) && ok;
     ok = save(Form5, out, QStringLiteral("readme")) && ok;
+    // the about box is modal: picture it from inside its own loop
+    QTimer::singleShot(100, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            ok = box->grab().save(out.filePath(QStringLiteral("about.png"))) && ok;
+            box->close();
+        }
+    });
+    Form1->Acercade1Click();
     destroyForms();
     return ok ? 0 : 1;
 }
