@@ -6,11 +6,27 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#ifdef Q_OS_WIN
+#include <QImage>
+#include <qt_windows.h>
+#include <shellapi.h>
+#endif
+
 namespace vintoral {
 
 void showAboutBox(QWidget *owner, const QString &application, const QString &other,
                   const QIcon &icon)
 {
+#ifdef Q_OS_WIN
+    // The shell's own about box, modal to the owner.
+    const HICON hicon = icon.pixmap(32, 32).toImage().toHICON();
+    ShellAboutW(owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr,
+                reinterpret_cast<const wchar_t *>(application.utf16()),
+                reinterpret_cast<const wchar_t *>(other.utf16()), hicon);
+    if (hicon)
+        DestroyIcon(hicon);
+#else
+
     QDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
     box.setObjectName(QStringLiteral("AboutBox"));
@@ -35,6 +51,7 @@ void showAboutBox(QWidget *owner, const QString &application, const QString &oth
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     box.exec();
+#endif
 }
 
 } // namespace vintoral
