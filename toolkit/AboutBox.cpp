@@ -1,5 +1,7 @@
 #include "AboutBox.h"
 
+#include "Design.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -26,9 +28,7 @@ void showAboutBox(QWidget *owner, const QString &application, const QString &oth
     if (hicon)
         DestroyIcon(hicon);
 #else
-
-    QDialog box(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
+    QDialog box(owner, kDialogBorder);
     box.setObjectName(QStringLiteral("AboutBox"));
     box.setWindowTitle(QStringLiteral("About ") + application);
     auto *picture = new QLabel;
