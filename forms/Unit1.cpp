@@ -15,8 +15,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QTextBlock>
-#include <QTextDocument>
 
 using namespace vintoral;
 
@@ -132,7 +130,7 @@ void TForm1::cargaridioma()
         QString name = ini.readString(section, key, QString());
         name = name.isEmpty() ? spanish : ini.readString(section, key, spanish);
         const QStringList lines = LanguageFile::read(AppPaths::file(name));
-        Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+        Memo1->setLines(lines);
         applyCaptions();
     }
     ini.close();
@@ -141,11 +139,7 @@ void TForm1::cargaridioma()
 // Each line of the loaded file feeds fixed captions; a missing line gives an empty one.
 void TForm1::applyCaptions()
 {
-    const QTextDocument *loaded = Memo1->document();
-    const bool empty = loaded->isEmpty();
-    const auto line = [loaded, empty](int n) {
-        return empty ? QString() : loaded->findBlockByNumber(n).text();
-    };
+    const auto line = [this](int n) { return Memo1->line(n); };
     const auto label = [&line](QLabel *target, int n) {
         target->setText(withoutAccessKeyMarks(line(n)));
     };
