@@ -7,6 +7,7 @@
 #include "toolkit/HandlerGuard.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace vintoral;
 
@@ -20,8 +21,20 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent, kDialogBorder)
     connect(Button1, &QPushButton::clicked, this, guard(this, &TForm3::Button1Click));
     // Every choice of an entry by the user is a pick, the entry already shown too;
     // typing in the edit part is none.
-    connect(ComboBox1, &QComboBox::activated, this,
-            [this](int index) { guarded([&] { ComboBox1Select(index); }); });
+    connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
+        if (!m_leavingEdit)
+            guarded([&] { ComboBox1Select(index); });
+    });
+    ComboBox1->installEventFilter(this);
+}
+
+bool TForm3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ComboBox1 && event->type() == QEvent::FocusOut) {
+        m_leavingEdit = true;
+        QTimer::singleShot(0, this, [this] { m_leavingEdit = false; });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm3::replaceSelectedText(const QString &text)

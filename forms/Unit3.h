@@ -17,6 +17,14 @@ public:
 
     // Puts text into the edit part in place of its selected text.
     void replaceSelectedText(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Set while the edit part loses the focus: the drop-down then takes a typed name
+    // that matches an entry as chosen, but typing is no pick.
+    bool m_leavingEdit = false;
 };
 
 extern TForm3 *Form3;

@@ -163,6 +163,7 @@ private slots:
     void blanksAndAmpersandsKept();
     void arrowKeysStepThroughTheFiles();
     void typingIsNoPick();
+    void returnOnAnEntryNameIsAPick();
     void pickingTheSameEntryChangesNothing();
     void fileListTakesOnlyPlainVtlFilesSorted();
     void englishCaptionsFit();
@@ -424,14 +425,40 @@ void TestLanguages::typingIsNoPick()
     m_folder->copyShipped("lang/" + kSpanish, kSpanish);
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
     startProgram();
-    inChooser([] {
+    QString completed;
+    inChooser([&] {
         QLineEdit *edit = Form3->ComboBox1->lineEdit();
+        Form3->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        Form3->ComboBox1->setFocus();
         edit->selectAll();
-        QTest::keyClicks(edit, "ingles");
+        QTest::keyClicks(edit, "in");
+        completed = edit->text(); // typing completes from the entries
     });
-    QCOMPARE(Form3->ComboBox1->currentText().left(6), "ingles"); // stays in the field
+    QCOMPARE(completed, "ingles.vtl");
+    QCOMPARE(Form3->ComboBox1->currentText(), "ingles.vtl"); // stays in the field
     QCOMPARE(Form1->Archivo1->title(), "&Archivo");
     QVERIFY(!m_folder->exists("Vintoral.ini"));
+}
+
+void TestLanguages::returnOnAnEntryNameIsAPick()
+{
+    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    startProgram();
+    QString title;
+    inChooser([&] {
+        Form3->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        Form3->ComboBox1->setFocus();
+        Form3->ComboBox1->lineEdit()->selectAll();
+        QTest::keyClicks(Form3->ComboBox1->lineEdit(), "in");
+        QTest::keyClick(Form3->ComboBox1->lineEdit(), Qt::Key_Return);
+        title = Form3->windowTitle();
+    });
+    QCOMPARE(title, "Language");
+    QCOMPARE(Form1->Archivo1->title(), "&File");
+    QVERIFY(m_folder->read("Vintoral.ini").contains("Idioma=ingles.vtl\r\n"));
 }
 
 void TestLanguages::pickingTheSameEntryChangesNothing()
