@@ -8,9 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vintoral"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral-32.png")));
-    vintoral::installFontSubstitutes();
+    vintoral::prepareApplication();
     createForms();
     Form1->show();
     const int rc = QApplication::exec();

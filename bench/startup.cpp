@@ -24,7 +24,14 @@
 
 namespace {
 
-// Ends the event loop at the first paint of the given window.
+// Time since main() began.
+QElapsedTimer &sinceMain()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
+
+// Ends the event loop at the first paint of the given window and says when it came.
 class FirstPaint : public QObject
 {
 public:
@@ -33,13 +40,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched == m_window)
+        if (event->type() == QEvent::Paint && watched == m_window && !m_seen) {
+            m_seen = true;
+            std::printf("first_paint_ms=%.3f\n", sinceMain().nsecsElapsed() / 1e6);
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
     QWidget *m_window;
+    bool m_seen = false;
 };
 
 long maxRssKb()
@@ -65,9 +76,7 @@ int baseline()
 
 void startProgram()
 {
-    QApplication::setApplicationName(QStringLiteral("Vintoral"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral-32.png")));
-    vintoral::installFontSubstitutes();
+    vintoral::prepareApplication();
     createForms();
 }
 
@@ -105,6 +114,7 @@ int operations(int n)
 
 int main(int argc, char *argv[])
 {
+    sinceMain().start();
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("vintoral");
     QApplication app(argc, argv);
     int rc = 0;

@@ -173,8 +173,6 @@ void TForm1::applyCaptions()
     Leeme1->setText(line(36));
     Form5->setWindowTitle(line(36));
     label(Form4->Label2, 37);
-    Form4->Label2->adjustSize(); // the info window's labels size themselves to their text
-    Form4->Label1->adjustSize();
     nameForScreenReaders();
     Form2->nameForScreenReaders();
     Form3->ComboBox1->setAccessibleName(Form3->windowTitle());

@@ -11,15 +11,17 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent, kDialogBorder)
 {
     setupUi(this);
     layOutAsDesigned(this, {289, 265}, {309, 164});
-    // labels size themselves to their text, as designed
-    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
-        label->adjustSize();
     connect(Button1, &QPushButton::clicked, this, guard(this, &TForm4::Button1Click));
 }
 
+// Pictures and label sizes wait for the first showing: nothing of this window is needed
+// to start the program.
 void TForm4::showEvent(QShowEvent *event)
 {
     loadPictures(this);
+    // labels size themselves to their text, as designed
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+        label->adjustSize();
     QDialog::showEvent(event);
 }
 

@@ -60,8 +60,7 @@ private:
 // The program as it starts: five windows, the main one shown.
 inline void startProgram()
 {
-    vintoral::installFontSubstitutes();
-    QApplication::setApplicationName(QStringLiteral("Vintoral"));
+    vintoral::prepareApplication();
     createForms();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));

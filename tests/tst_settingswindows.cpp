@@ -312,7 +312,6 @@ void TestSettingsWindows::aboutBox()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral-32.png")));
     TestSettingsWindows t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -1,23 +1,35 @@
 #include "Design.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 namespace vintoral {
 
-void installFontSubstitutes()
+void prepareApplication()
 {
+    QApplication::setApplicationName(QStringLiteral("Vintoral"));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    // Every window's own font is this one, so the windows need no font of their own
+    // but where a control's size differs.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    QTimer::singleShot(0, qApp, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral-32.png")));
+    });
 }
 
 void applyPixelSizes(QWidget *window)
 {
     auto apply = [](QWidget *w) {
         const QVariant px = w->property("pixelSize");
-        if (px.isValid()) {
+        if (px.isValid() && w->font().pixelSize() != px.toInt()) {
             QFont f = w->font();
             f.setPixelSize(px.toInt());
             w->setFont(f);

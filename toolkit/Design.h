@@ -16,8 +16,10 @@ constexpr Qt::WindowFlags kDialogBorder =
 // Pixel fonts, then the fixed client size and the designed place on the screen.
 void layOutAsDesigned(QWidget *window, QSize client, QPoint place);
 
-// Lets "MS Sans Serif" fall back to metric-compatible faces. Call once at start-up.
-void installFontSubstitutes();
+// Readies the application object: the title "Vintoral", the designed font ("MS Sans
+// Serif", 11 pixels, falling back to metric-compatible faces) and the window icon,
+// which is decoded once the event loop runs, after the main window is on the screen.
+void prepareApplication();
 
 // The .ui files give font sizes in pixels as the dynamic property "pixelSize" on a
 // window and on the controls that have their own size; this applies them, window first.

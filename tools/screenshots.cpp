@@ -39,9 +39,7 @@ bool save(QWidget *w, const QDir &out, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vintoral"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral-32.png")));
-    vintoral::installFontSubstitutes();
+    vintoral::prepareApplication();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     out.mkpath(QStringLiteral("."));
     // a scratch copy of the program's folder, with the language chosen
