@@ -57,6 +57,18 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Handlers armed before the last cancelModalHandlers() stop watching.
+inline int &modalGeneration()
+{
+    static int generation = 0;
+    return generation;
+}
+
+inline void cancelModalHandlers()
+{
+    ++modalGeneration();
+}
+
 // The program as it starts: five windows, the main one shown.
 inline void startProgram()
 {
@@ -65,8 +77,6 @@ inline void startProgram()
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
 }
-
-inline void cancelModalHandlers();
 
 inline void stopProgram()
 {
@@ -79,18 +89,6 @@ inline void stopProgram()
 // window is closed afterwards if the action left it open. The result tells whether one
 // opened.
 using ModalAction = std::function<void(QWidget *)>;
-
-// Handlers armed before the last cancelModalHandlers() stop watching.
-inline int &modalGeneration()
-{
-    static int generation = 0;
-    return generation;
-}
-
-inline void cancelModalHandlers()
-{
-    ++modalGeneration();
-}
 
 inline void pollForModal(const ModalAction &action, const std::shared_ptr<bool> &seen,
                          int triesLeft)
