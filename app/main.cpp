@@ -3,7 +3,6 @@
 #include "toolkit/Design.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {

@@ -256,9 +256,8 @@ int main(int argc, char *argv[])
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     bool ok = save(resistorPicture(), dir.filePath("resistor.jpg"), "JPEG", 95);
     ok = save(logo(), dir.filePath("logo.jpg"), "JPEG", 92) && ok;
+    // the sizes desktops ask for; the 32-pixel one is also the window icon
     const QImage small = icon();
-    ok = save(small, dir.filePath("vintoral-32.png"), "PNG") && ok;
-    // the sizes desktops ask for
     dir.mkpath(QStringLiteral("icons"));
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         ok = save(icon(size), dir.filePath(QStringLiteral("icons/vintoral-%1.png").arg(size)),

@@ -16,8 +16,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QRadioButton>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -99,8 +101,8 @@ int operations(int n)
     for (int i = 0; i < n; ++i)
         Form1->cargaridioma();
     const double switchUs = t.nsecsElapsed() / 1000.0 / n;
-    Form1->R2->setChecked(true);
-    Form1->Edit1->setText(QStringLiteral("4,7"));
+    Form1->findChild<QRadioButton *>(QStringLiteral("R2"))->setChecked(true);
+    Form1->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("4,7"));
     t.restart();
     for (int i = 0; i < n; ++i)
         Form1->Button1Click();

@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "ui_Unit1.h"
 
 #include "Unit2.h"
 #include "Unit3.h"
@@ -9,6 +10,7 @@
 #include "core/LanguageFile.h"
 #include "core/editbox.h"
 #include "settings/IniFile.h"
+#include "settings/Settings.h"
 #include "toolkit/AboutBox.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
@@ -20,9 +22,9 @@ using namespace vintoral;
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     applyPixelSizes(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -30,12 +32,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     centralWidget()->setFixedSize(337, 261);
     setFixedSize(337, 261 + menuBar()->sizeHint().height());
     move(263, 152);
-    for (int n = 1; n <= 4; ++n) {
-        band(n)->setBrushColor(Qt::white); // the caption-text colour, hatched
-        band(n)->setBrushStyle(Fill::BackwardDiagonal);
-    }
+    // The bands start as white hatch lines over the picture (the designed caption-text
+    // colour), the look a clearing gives them.
+    for (int n = 1; n <= 4; ++n)
+        band(n)->setLook(lookOfCode(kNoBandTyped));
     // Of each group of radio buttons only the checked one is a tab stop.
-    for (QButtonGroup *group : {Units, Tolerances}) {
+    for (QButtonGroup *group : {ui->Units, ui->Tolerances}) {
         const auto tabStopOnChecked = [group] {
             for (QAbstractButton *b : group->buttons())
                 b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -44,23 +46,27 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
         connect(group, &QButtonGroup::buttonToggled, this, tabStopOnChecked);
     }
     nameForScreenReaders();
-    Edit1->setFocus();
+    ui->Edit1->setFocus();
     // The menu's Ctrl shortcuts come before the entry's own copy and paste.
-    Edit1->installEventFilter(this);
+    ui->Edit1->installEventFilter(this);
 
-    connect(SpeedButton1, &QAbstractButton::clicked, this, guard(this, &TForm1::SpeedButton1Click));
-    connect(SpeedButton2, &QAbstractButton::clicked, this, guard(this, &TForm1::SpeedButton2Click));
-    connect(SpeedButton3, &QAbstractButton::clicked, this, guard(this, &TForm1::SpeedButton3Click));
-    connect(SpeedButton4, &QAbstractButton::clicked, this, guard(this, &TForm1::SpeedButton4Click));
-    connect(SpeedButton1, &SpeedButton::mouseMoved, this,
+    connect(ui->SpeedButton1, &QAbstractButton::clicked, this,
+            guard(this, &TForm1::SpeedButton1Click));
+    connect(ui->SpeedButton2, &QAbstractButton::clicked, this,
+            guard(this, &TForm1::SpeedButton2Click));
+    connect(ui->SpeedButton3, &QAbstractButton::clicked, this,
+            guard(this, &TForm1::SpeedButton3Click));
+    connect(ui->SpeedButton4, &QAbstractButton::clicked, this,
+            guard(this, &TForm1::SpeedButton4Click));
+    connect(ui->SpeedButton1, &SpeedButton::mouseMoved, this,
             guard(this, &TForm1::SpeedButton1MouseMove));
-    connect(SpeedButton2, &SpeedButton::mouseMoved, this,
+    connect(ui->SpeedButton2, &SpeedButton::mouseMoved, this,
             guard(this, &TForm1::SpeedButton2MouseMove));
-    connect(SpeedButton3, &SpeedButton::mouseMoved, this,
+    connect(ui->SpeedButton3, &SpeedButton::mouseMoved, this,
             guard(this, &TForm1::SpeedButton3MouseMove));
-    connect(SpeedButton4, &SpeedButton::mouseMoved, this,
+    connect(ui->SpeedButton4, &SpeedButton::mouseMoved, this,
             guard(this, &TForm1::SpeedButton4MouseMove));
-    connect(Shape1, &Shape::contextPopup, this, guard(this, &TForm1::Shape1ContextPopup));
+    connect(ui->Shape1, &Shape::contextPopup, this, guard(this, &TForm1::Shape1ContextPopup));
     // A unit handler runs only when its button becomes checked.
     const auto onChecked = [this](void (TForm1::*handler)()) {
         return [this, handler](bool checked) {
@@ -68,43 +74,46 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
                 guarded([&] { (this->*handler)(); });
         };
     };
-    connect(R1, &QRadioButton::toggled, this, onChecked(&TForm1::R1Click));
-    connect(R2, &QRadioButton::toggled, this, onChecked(&TForm1::R2Click));
-    connect(R3, &QRadioButton::toggled, this, onChecked(&TForm1::R3Click));
-    connect(Edit1, &QLineEdit::textChanged, this, guard(this, &TForm1::Edit1Change));
-    connect(Button1, &QPushButton::clicked, this, guard(this, &TForm1::Button1Click));
-    connect(Calcular1, &QAction::triggered, this, guard(this, &TForm1::Calcular1Click));
-    connect(Button2, &QPushButton::clicked, this, guard(this, &TForm1::Button2Click));
-    connect(BorrarValores1, &QAction::triggered, this, guard(this, &TForm1::BorrarValores1Click));
-    connect(Salir1, &QAction::triggered, this, guard(this, &TForm1::Salir1Click));
-    connect(Idioma1, &QAction::triggered, this, guard(this, &TForm1::Idioma1Click));
-    connect(Leeme1, &QAction::triggered, this, guard(this, &TForm1::Leeme1Click));
-    connect(Info1, &QAction::triggered, this, guard(this, &TForm1::Info1Click));
-    connect(Acercade1, &QAction::triggered, this, guard(this, &TForm1::Acercade1Click));
+    connect(ui->R1, &QRadioButton::toggled, this, onChecked(&TForm1::R1Click));
+    connect(ui->R2, &QRadioButton::toggled, this, onChecked(&TForm1::R2Click));
+    connect(ui->R3, &QRadioButton::toggled, this, onChecked(&TForm1::R3Click));
+    connect(ui->Edit1, &QLineEdit::textChanged, this, guard(this, &TForm1::Edit1Change));
+    connect(ui->Button1, &QPushButton::clicked, this, guard(this, &TForm1::Button1Click));
+    connect(ui->Calcular1, &QAction::triggered, this, guard(this, &TForm1::Calcular1Click));
+    connect(ui->Button2, &QPushButton::clicked, this, guard(this, &TForm1::Button2Click));
+    connect(ui->BorrarValores1, &QAction::triggered, this,
+            guard(this, &TForm1::BorrarValores1Click));
+    connect(ui->Salir1, &QAction::triggered, this, guard(this, &TForm1::Salir1Click));
+    connect(ui->Idioma1, &QAction::triggered, this, guard(this, &TForm1::Idioma1Click));
+    connect(ui->Leeme1, &QAction::triggered, this, guard(this, &TForm1::Leeme1Click));
+    connect(ui->Info1, &QAction::triggered, this, guard(this, &TForm1::Info1Click));
+    connect(ui->Acercade1, &QAction::triggered, this, guard(this, &TForm1::Acercade1Click));
 }
+
+TForm1::~TForm1() = default;
 
 Shape *TForm1::band(int n) const
 {
-    switch (n) {
-    case 1:
-        return Shape1;
-    case 2:
-        return Shape2;
-    case 3:
-        return Shape3;
-    default:
-        return Shape4;
-    }
+    Q_ASSERT(n >= 1 && n <= 4);
+    Shape *const bands[] = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4};
+    return bands[n - 1];
+}
+
+QString TForm1::activeBand() const
+{
+    return ui->Edit2->text();
+}
+
+void TForm1::setResultLine(const QString &text)
+{
+    ui->Label2->setText(text);
 }
 
 // The place where the window was last closed; a failure to read it skips the rest.
 void TForm1::FormCreate()
 {
     IniFile ini(settingsPath());
-    move(pos().x(),
-         ini.readInteger(QStringLiteral("configuracion"), QStringLiteral("top"), pos().y()));
-    move(ini.readInteger(QStringLiteral("configuracion"), QStringLiteral("left"), pos().x()),
-         pos().y());
+    move(Settings::readPosition(ini, pos()));
     ini.close();
     TypedValue::reset(colores);
 }
@@ -112,8 +121,7 @@ void TForm1::FormCreate()
 // Runs once, at the first showing: the chooser's entries are read here and only here.
 void TForm1::FormShow()
 {
-    Form3->ComboBox1->addItems(Form3->FileListBox1->items());
-    Form3->ComboBox1->setCurrentIndex(-1); // the edit part stays empty until the load
+    Form3->fillEntries();
     cargaridioma();
 }
 
@@ -121,82 +129,63 @@ void TForm1::FormShow()
 // be read changes nothing.
 void TForm1::cargaridioma()
 {
-    const QString section = QStringLiteral("Configuracion");
-    const QString key = QStringLiteral("Idioma");
-    const QString spanish = QStringLiteral("espa\u00F1ol.vtl");
     IniFile ini(settingsPath());
-    if (Form3->ComboBox1->count() > 0) {
-        Form3->replaceSelectedText(ini.readString(section, key, spanish));
-        QString name = ini.readString(section, key, QString());
-        name = name.isEmpty() ? spanish : ini.readString(section, key, spanish);
-        const QStringList lines = LanguageFile::read(AppPaths::file(name));
-        Memo1->setLines(lines);
-        applyCaptions();
+    if (Form3->entryCount() > 0) {
+        Form3->replaceSelectedText(Settings::languageShown(ini));
+        const QString name = Settings::languageToLoad(ini);
+        ui->Memo1->setLines(LanguageFile::read(AppPaths::file(name)));
+        applyCaptions(*ui->Memo1);
+        Form2->applyCaptions(*ui->Memo1);
+        Form3->applyCaptions(*ui->Memo1);
+        Form4->applyCaptions(*ui->Memo1);
+        Form5->applyCaptions(*ui->Memo1);
     }
     ini.close();
 }
 
 // Each line of the loaded file feeds fixed captions; a missing line gives an empty one.
-void TForm1::applyCaptions()
+void TForm1::applyCaptions(const LineStore &lines)
 {
-    const auto line = [this](int n) { return Memo1->line(n); };
-    const auto label = [&line](QLabel *target, int n) {
-        target->setText(withoutAccessKeyMarks(line(n)));
-    };
-    setWindowTitle(line(2));
-    label(Form4->Label1, 2);
-    Form2->setWindowTitle(line(3));
-    Form3->setWindowTitle(line(4));
-    Archivo1->setTitle(line(5));
-    BorrarValores1->setText(line(6));
-    Calcular1->setText(line(7));
-    Salir1->setText(line(8));
-    Ver1->setTitle(line(9));
-    Idioma1->setText(line(10));
-    Ayuda1->setTitle(line(11));
-    Acercade1->setText(line(12));
-    GroupBox2->setTitle(line(13));
-    GroupBox3->setTitle(line(14));
-    label(Label1, 15);
-    Button1->setText(line(16));
-    R1->setText(line(17));
-    R2->setText(line(18));
-    R3->setText(line(19));
-    for (int row = 1; row <= kPickerRows; ++row)
-        label(Form2->rowLabel(row), 19 + row);
-    Form3->Button1->setText(line(33));
-    Form4->Button1->setText(line(33));
-    Form5->Button1->setText(line(33));
-    Button2->setText(line(34));
-    Form4->setWindowTitle(line(35));
-    Info1->setText(line(35));
-    Leeme1->setText(line(36));
-    Form5->setWindowTitle(line(36));
-    label(Form4->Label2, 37);
+    setWindowTitle(lines.line(2));
+    ui->Archivo1->setTitle(lines.line(5));
+    ui->BorrarValores1->setText(lines.line(6));
+    ui->Calcular1->setText(lines.line(7));
+    ui->Salir1->setText(lines.line(8));
+    ui->Ver1->setTitle(lines.line(9));
+    ui->Idioma1->setText(lines.line(10));
+    ui->Ayuda1->setTitle(lines.line(11));
+    ui->Acercade1->setText(lines.line(12));
+    ui->GroupBox2->setTitle(lines.line(13));
+    ui->GroupBox3->setTitle(lines.line(14));
+    ui->Label1->setText(withoutAccessKeyMarks(lines.line(15)));
+    ui->Button1->setText(lines.line(16));
+    ui->R1->setText(lines.line(17));
+    ui->R2->setText(lines.line(18));
+    ui->R3->setText(lines.line(19));
+    ui->Button2->setText(lines.line(34));
+    ui->Info1->setText(lines.line(35));
+    ui->Leeme1->setText(lines.line(36));
     nameForScreenReaders();
-    Form2->nameForScreenReaders();
-    Form3->ComboBox1->setAccessibleName(Form3->windowTitle());
-    Form5->RichEdit1->setAccessibleName(Form5->windowTitle());
 }
 
 // Names a screen reader announces for the controls that show no caption of their own,
 // taken from the captions beside them where there are any.
 void TForm1::nameForScreenReaders()
 {
-    SpeedButton *const buttons[] = {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4};
+    SpeedButton *const buttons[] = {ui->SpeedButton1, ui->SpeedButton2, ui->SpeedButton3,
+                                    ui->SpeedButton4};
     for (int n = 1; n <= 4; ++n) {
         buttons[n - 1]->setAccessibleName(QStringLiteral("Band %1").arg(n));
         band(n)->setAccessibleName(QStringLiteral("Band %1").arg(n));
     }
-    Edit1->setAccessibleName(Label1->text());
-    Label2->setAccessibleName(withoutAccessKeyMarks(GroupBox2->title()));
+    ui->Edit1->setAccessibleName(ui->Label1->text());
+    ui->Label2->setAccessibleName(withoutAccessKeyMarks(ui->GroupBox2->title()));
 }
 
 void TForm1::FormClose()
 {
     IniFile ini(settingsPath());
-    ini.writeInteger(QStringLiteral("configuracion"), QStringLiteral("top"), pos().y());
-    ini.writeInteger(QStringLiteral("configuracion"), QStringLiteral("left"), pos().x());
+    Settings::writePosition(ini, pos());
     ini.close();
 }
 
@@ -217,9 +206,9 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1 && event->type() == QEvent::ShortcutOverride) {
+    if (watched == ui->Edit1 && event->type() == QEvent::ShortcutOverride) {
         const QKeySequence keys(static_cast<QKeyEvent *>(event)->keyCombination());
-        for (const QAction *action : {BorrarValores1, Calcular1, Salir1, Idioma1}) {
+        for (const QAction *action : {ui->BorrarValores1, ui->Calcular1, ui->Salir1, ui->Idioma1}) {
             if (action->shortcut() == keys) {
                 event->ignore(); // not the entry's: let the menu have it
                 return true;
@@ -231,7 +220,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::openPicker(int band, int offset)
 {
-    Edit2->setText(QString::number(band));
+    ui->Edit2->setText(QString::number(band));
     Form2->move(pos().x() + offset, pos().y());
     Form2->exec();
 }
@@ -258,22 +247,22 @@ void TForm1::SpeedButton4Click()
 
 void TForm1::SpeedButton1MouseMove()
 {
-    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    ui->SpeedButton1->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::SpeedButton2MouseMove()
 {
-    SpeedButton2->setCursor(Qt::PointingHandCursor);
+    ui->SpeedButton2->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::SpeedButton3MouseMove()
 {
-    SpeedButton3->setCursor(Qt::PointingHandCursor);
+    ui->SpeedButton3->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::SpeedButton4MouseMove()
 {
-    SpeedButton4->setCursor(Qt::PointingHandCursor);
+    ui->SpeedButton4->setCursor(Qt::PointingHandCursor);
 }
 
 // The band and the picker's place stay as the last band button left them.
@@ -300,7 +289,7 @@ void TForm1::R3Click()
 // A new unit starts from an empty entry, white bands and no result.
 void TForm1::changeUnit()
 {
-    Edit1->setText(QString());
+    ui->Edit1->setText(QString());
     revisarohms();
     borrarvalores();
 }
@@ -310,17 +299,17 @@ void TForm1::changeUnit()
 void TForm1::Edit1Change()
 {
     borrarvalores();
-    const QString text = Edit1->text();
-    const QString filtered = R1->isChecked() ? filtrarohms(text) : filtrardecimales(text);
+    const QString text = ui->Edit1->text();
+    const QString filtered = ui->R1->isChecked() ? filtrarohms(text) : filtrardecimales(text);
     if (filtered != text)
-        Edit1->setText(filtered);
+        ui->Edit1->setText(filtered);
 }
 
 void TForm1::compute()
 {
-    const QString text = quitarcoma(Edit1->text());
-    if (text != Edit1->text())
-        Edit1->setText(text);
+    const QString text = quitarcoma(ui->Edit1->text());
+    if (text != ui->Edit1->text())
+        ui->Edit1->setText(text);
     vercolores();
     mostrardatos();
 }
@@ -372,18 +361,18 @@ void TForm1::Acercade1Click()
 
 ValueUnit TForm1::unit() const
 {
-    if (R1->isChecked())
+    if (ui->R1->isChecked())
         return ValueUnit::Ohms;
-    if (R2->isChecked())
+    if (ui->R2->isChecked())
         return ValueUnit::Kilo;
-    if (R3->isChecked())
+    if (ui->R3->isChecked())
         return ValueUnit::Mega;
     return ValueUnit::None;
 }
 
 int TForm1::tolerance() const
 {
-    const QRadioButton *caps[] = {cap1, cap2, cap3, cap4, cap5, cap6};
+    const QRadioButton *caps[] = {ui->cap1, ui->cap2, ui->cap3, ui->cap4, ui->cap5, ui->cap6};
     for (int i = 0; i < 6; ++i) {
         if (caps[i]->isChecked())
             return i + 1;
@@ -393,32 +382,33 @@ int TForm1::tolerance() const
 
 void TForm1::vercolores()
 {
-    TypedValue::assignCodes(colores, Edit1->text(), unit(), tolerance());
+    TypedValue::assignCodes(colores, ui->Edit1->text(), unit(), tolerance());
     for (int n = 1; n <= 4; ++n)
         band(n)->setLook(lookOfCode(colores[n]));
 }
 
 void TForm1::mostrardatos()
 {
-    Label2->setText(TypedValue::echoLine(Edit1->text(), unit(), tolerance()));
+    ui->Label2->setText(TypedValue::echoLine(ui->Edit1->text(), unit(), tolerance()));
 }
 
 void TForm1::borrarvalores()
 {
     TypedValue::reset(colores);
-    Label2->clear();
+    ui->Label2->clear();
+    const BandLook none = lookOfCode(kNoBandTyped);
     for (int n = 1; n <= 4; ++n)
-        band(n)->setBrushColor(Qt::white);
+        band(n)->setBrushColor(QColor::fromRgb(none.rgb));
     for (int n = 1; n <= 4; ++n)
-        band(n)->setBrushStyle(Fill::BackwardDiagonal);
+        band(n)->setBrushStyle(none.fill);
     if (Form2)
         Form2->borrardatos();
 }
 
 void TForm1::revisarohms()
 {
-    Edit1->setText(QString());
-    Edit1->setMaxLength(3); // the same limit for every unit
-    for (int n = 1; n <= 4; ++n)
-        band(n)->setBrushColor(Qt::white);
+    ui->Edit1->setText(QString());
+    ui->Edit1->setMaxLength(3);  // the same limit for every unit
+    for (int n = 1; n <= 4; ++n) // the colour of no band; the fill stays
+        band(n)->setBrushColor(QColor::fromRgb(lookOfCode(kNoBandTyped).rgb));
 }

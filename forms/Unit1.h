@@ -1,18 +1,28 @@
 #pragma once
 
 #include "core/TypedValue.h"
-#include "ui_Unit1.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+namespace vintoral {
+class LineStore;
+class Shape;
+} // namespace vintoral
+
 // The main window: the resistor with its four bands, the value entry with unit and
 // tolerance, the result line and the menu.
-class TForm1 : public QMainWindow, public Ui::TForm1
+class TForm1 : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     void FormCreate();
     void FormShow();
@@ -47,8 +57,12 @@ public:
     void revisarohms();
     void cargaridioma();
 
-    // Band 1..4: Shape1..Shape4.
+    // What the picker works on: the swatch of band 1..4 (Shape1..Shape4), the band the
+    // last band button chose (the hidden field Edit2, "1".."4") and the result line.
     vintoral::Shape *band(int n) const;
+    QString activeBand() const;
+    void setResultLine(const QString &text);
+
     const vintoral::BandCodes &bandCodes() const { return colores; }
 
 protected:
@@ -59,12 +73,13 @@ protected:
 private:
     void compute();
     void changeUnit();
-    void applyCaptions();
+    void applyCaptions(const vintoral::LineStore &lines);
     void nameForScreenReaders();
     void openPicker(int band, int offset);
     vintoral::ValueUnit unit() const;
     int tolerance() const;
 
+    std::unique_ptr<Ui::TForm1> ui;
     // The typed value's band codes, index 1..4; 27 is no band.
     vintoral::BandCodes colores{};
     bool m_shown = false;

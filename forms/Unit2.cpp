@@ -1,11 +1,15 @@
 #include "Unit2.h"
+#include "ui_Unit2.h"
 
 #include "Unit1.h"
 #include "core/ColourTable.h"
+#include "core/LanguageFile.h"
 #include "core/NumberText.h"
-#include "core/PickedBands.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
+#include "toolkit/LineStore.h"
+#include "toolkit/Shape.h"
+#include "toolkit/SpeedButton.h"
 
 #include <QKeyEvent>
 
@@ -13,20 +17,10 @@ using namespace vintoral;
 
 TForm2 *Form2 = nullptr;
 
-namespace {
-
-// The bands picked so far; lives for the whole run, cleared by FormCreate.
-PickedBands &datos()
+TForm2::TForm2(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm2>())
 {
-    static PickedBands bands;
-    return bands;
-}
-
-} // namespace
-
-TForm2::TForm2(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-{
-    setupUi(this);
+    ui->setupUi(this);
     layOutAsDesigned(this, {104, 266}, {603, 155});
     for (int row = 1; row <= kPickerRows; ++row) {
         const ColourRow &colour = pickerRow(row);
@@ -47,26 +41,30 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
         connect(rowButton(row), &QAbstractButton::clicked, this, guard(this, handlers[row - 1]));
 }
 
+TForm2::~TForm2() = default;
+
 Shape *TForm2::swatch(int row) const
 {
-    Shape *const swatches[kPickerRows] = {Shape1, Shape2, Shape3,  Shape4,  Shape5,  Shape6, Shape7,
-                                          Shape8, Shape9, Shape10, Shape11, Shape12, Shape13};
+    Shape *const swatches[kPickerRows] = {
+        ui->Shape1, ui->Shape2, ui->Shape3,  ui->Shape4,  ui->Shape5,  ui->Shape6, ui->Shape7,
+        ui->Shape8, ui->Shape9, ui->Shape10, ui->Shape11, ui->Shape12, ui->Shape13};
     return swatches[row - 1];
 }
 
 QLabel *TForm2::rowLabel(int row) const
 {
-    QLabel *const labels[kPickerRows] = {Label1, Label2, Label3,  Label4,  Label5,  Label6, Label7,
-                                         Label8, Label9, Label10, Label11, Label12, Label13};
+    QLabel *const labels[kPickerRows] = {
+        ui->Label1, ui->Label2, ui->Label3,  ui->Label4,  ui->Label5,  ui->Label6, ui->Label7,
+        ui->Label8, ui->Label9, ui->Label10, ui->Label11, ui->Label12, ui->Label13};
     return labels[row - 1];
 }
 
 SpeedButton *TForm2::rowButton(int row) const
 {
     SpeedButton *const buttons[kPickerRows] = {
-        SpeedButton1,  SpeedButton2,  SpeedButton3, SpeedButton4, SpeedButton5,
-        SpeedButton6,  SpeedButton7,  SpeedButton8, SpeedButton9, SpeedButton10,
-        SpeedButton11, SpeedButton12, SpeedButton13};
+        ui->SpeedButton1,  ui->SpeedButton2,  ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton5,
+        ui->SpeedButton6,  ui->SpeedButton7,  ui->SpeedButton8, ui->SpeedButton9, ui->SpeedButton10,
+        ui->SpeedButton11, ui->SpeedButton12, ui->SpeedButton13};
     return buttons[row - 1];
 }
 
@@ -87,6 +85,14 @@ void TForm2::nameForScreenReaders()
         rowButton(row)->setAccessibleName(rowLabel(row)->text());
 }
 
+void TForm2::applyCaptions(const LineStore &lines)
+{
+    setWindowTitle(lines.line(3));
+    for (int row = 1; row <= kPickerRows; ++row)
+        rowLabel(row)->setText(withoutAccessKeyMarks(lines.line(19 + row)));
+    nameForScreenReaders();
+}
+
 void TForm2::FormCreate()
 {
     borrardatos();
@@ -94,92 +100,93 @@ void TForm2::FormCreate()
 
 void TForm2::borrardatos()
 {
-    datos().borrardatos();
+    datos.borrardatos();
 }
 
 void TForm2::mostrarvalor(int band, int code, double multiplier)
 {
-    Form1->Label2->setText(datos().mostrarvalor(band, code, multiplier));
+    Form1->setResultLine(datos.mostrarvalor(band, code, multiplier));
 }
 
-// Paints the band named in Edit2 like this row's swatch, shows the value, closes.
-void TForm2::pick(int row, double multiplier)
+// Paints the active band like this row's swatch, shows the value, closes.
+void TForm2::pick(int row)
 {
     const Shape *source = swatch(row);
     for (int n = 1; n <= 4; ++n) {
-        if (Form1->Edit2->text() == QString::number(n))
+        if (Form1->activeBand() == QString::number(n))
             Form1->band(n)->setBrushColor(source->brushColor());
     }
     for (int n = 1; n <= 4; ++n) {
-        if (Form1->Edit2->text() == QString::number(n))
+        if (Form1->activeBand() == QString::number(n))
             Form1->band(n)->setBrushStyle(source->brushStyle());
     }
-    mostrarvalor(parseInteger(Form1->Edit2->text()), pickerRow(row).code, multiplier);
+    const int band = parseInteger(Form1->activeBand());
+    mostrarvalor(band, pickerRow(row).code, pickerMultiplier(row, band));
     accept();
 }
 
 void TForm2::SpeedButton1Click()
 {
-    pick(1, pickerRow(1).multiplier);
+    pick(1);
 }
 
 void TForm2::SpeedButton2Click()
 {
-    pick(2, pickerRow(2).multiplier);
+    pick(2);
 }
 
 void TForm2::SpeedButton3Click()
 {
-    pick(3, pickerRow(3).multiplier);
+    pick(3);
 }
 
 void TForm2::SpeedButton4Click()
 {
-    pick(4, pickerRow(4).multiplier);
+    pick(4);
 }
 
 void TForm2::SpeedButton5Click()
 {
-    pick(5, pickerRow(5).multiplier);
+    pick(5);
 }
 
 void TForm2::SpeedButton6Click()
 {
-    pick(6, pickerRow(6).multiplier);
+    pick(6);
 }
 
 void TForm2::SpeedButton7Click()
 {
-    pick(7, pickerRow(7).multiplier);
+    pick(7);
 }
 
 void TForm2::SpeedButton8Click()
 {
-    pick(8, pickerRow(8).multiplier);
+    pick(8);
 }
 
 void TForm2::SpeedButton9Click()
 {
-    pick(9, pickerRow(9).multiplier);
+    pick(9);
 }
 
 void TForm2::SpeedButton10Click()
 {
-    pick(10, pickerRow(10).multiplier);
+    pick(10);
 }
 
 void TForm2::SpeedButton11Click()
 {
-    pick(11, pickerRow(11).multiplier);
+    pick(11);
 }
 
 void TForm2::SpeedButton12Click()
 {
-    pick(12, pickerRow(12).multiplier);
+    pick(12);
 }
 
 // No band multiplies by 1 in band 3 and counts as a 0 digit elsewhere.
 void TForm2::SpeedButton13Click()
 {
-    pick(13, Form1->Edit2->text() == QLatin1String("3") ? 1.0 : 0.0);
+    pick(13);
 }

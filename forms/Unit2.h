@@ -1,17 +1,30 @@
 #pragma once
 
-#include "ui_Unit2.h"
+#include "core/PickedBands.h"
 
 #include <QDialog>
 
+#include <memory>
+
+class QLabel;
+namespace Ui {
+class TForm2;
+}
+namespace vintoral {
+class LineStore;
+class Shape;
+class SpeedButton;
+} // namespace vintoral
+
 // The band colour picker: thirteen rows of colour; a click on a row paints the band
-// named by the main window's Edit2, shows the value read from the bands and closes.
-class TForm2 : public QDialog, public Ui::TForm2
+// the main window names as active, shows the value read from the bands and closes.
+class TForm2 : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
 
     void FormCreate();
     void SpeedButton1Click();
@@ -30,19 +43,26 @@ public:
 
     void borrardatos();
     void mostrarvalor(int band, int code, double multiplier);
-    // Each row's click area is announced by its colour's name.
-    void nameForScreenReaders();
 
-    // Row 1..13 of the picker.
-    vintoral::Shape *swatch(int row) const;
-    QLabel *rowLabel(int row) const;
-    vintoral::SpeedButton *rowButton(int row) const;
+    // The caption (line 3) and the row names (lines 20 to 32).
+    void applyCaptions(const vintoral::LineStore &lines);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void pick(int row, double multiplier);
+    void pick(int row);
+    // Each row's click area is announced by its colour's name.
+    void nameForScreenReaders();
+    // Row 1..13 of the picker.
+    vintoral::Shape *swatch(int row) const;
+    QLabel *rowLabel(int row) const;
+    vintoral::SpeedButton *rowButton(int row) const;
+
+    std::unique_ptr<Ui::TForm2> ui;
+    // The bands picked so far; cleared by FormCreate and by every clearing of the
+    // main window.
+    vintoral::PickedBands datos;
 };
 
 extern TForm2 *Form2;

@@ -1,17 +1,30 @@
 #include "Unit4.h"
+#include "ui_Unit4.h"
 
+#include "core/LanguageFile.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
+#include "toolkit/LineStore.h"
 
 using namespace vintoral;
 
 TForm4 *Form4 = nullptr;
 
-TForm4::TForm4(QWidget *parent) : QDialog(parent, kDialogBorder)
+TForm4::TForm4(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_unique<Ui::TForm4>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     layOutAsDesigned(this, {289, 265}, {309, 164});
-    connect(Button1, &QPushButton::clicked, this, guard(this, &TForm4::Button1Click));
+    connect(ui->Button1, &QPushButton::clicked, this, guard(this, &TForm4::Button1Click));
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::applyCaptions(const LineStore &lines)
+{
+    ui->Label1->setText(withoutAccessKeyMarks(lines.line(2)));
+    ui->Button1->setText(lines.line(33));
+    setWindowTitle(lines.line(35));
+    ui->Label2->setText(withoutAccessKeyMarks(lines.line(37)));
 }
 
 // Pictures and label sizes wait for the first showing: nothing of this window is needed
@@ -20,7 +33,8 @@ void TForm4::showEvent(QShowEvent *event)
 {
     loadPictures(this);
     // labels size themselves to their text, as designed
-    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+    for (QLabel *label :
+         {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7})
         label->adjustSize();
     QDialog::showEvent(event);
 }

@@ -1,22 +1,37 @@
 #pragma once
 
-#include "ui_Unit4.h"
-
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class TForm4;
+}
+namespace vintoral {
+class LineStore;
+}
+
 // The information window: icon, name, version, credits and logo.
-class TForm4 : public QDialog, public Ui::TForm4
+class TForm4 : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TForm4(QWidget *parent = nullptr);
+    ~TForm4() override;
 
     void Button1Click();
+    // The rights notice, which the about box shows too.
     QString rightsNotice() const;
+
+    // The heading (line 2), the button (33), the title (35) and the origin line (37).
+    void applyCaptions(const vintoral::LineStore &lines);
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::TForm4> ui;
 };
 
 extern TForm4 *Form4;

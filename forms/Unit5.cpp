@@ -1,23 +1,35 @@
 #include "Unit5.h"
+#include "ui_Unit5.h"
 
 #include "core/AppPaths.h"
 #include "settings/IniFile.h"
+#include "settings/Settings.h"
 #include "toolkit/Design.h"
+#include "toolkit/HandlerGuard.h"
+#include "toolkit/LineStore.h"
 #include "toolkit/RichText.h"
 
-#include "toolkit/HandlerGuard.h"
 #include <QFileInfo>
 
 using namespace vintoral;
 
 TForm5 *Form5 = nullptr;
 
-TForm5::TForm5(QWidget *parent) : QDialog(parent, kDialogBorder)
+TForm5::TForm5(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_unique<Ui::TForm5>())
 {
-    setupUi(this);
-    RichEdit1->setAccessibleName(windowTitle());
+    ui->setupUi(this);
+    ui->RichEdit1->setAccessibleName(windowTitle());
     layOutAsDesigned(this, {346, 240}, {318, 191});
-    connect(Button1, &QPushButton::clicked, this, guard(this, &TForm5::Button1Click));
+    connect(ui->Button1, &QPushButton::clicked, this, guard(this, &TForm5::Button1Click));
+}
+
+TForm5::~TForm5() = default;
+
+void TForm5::applyCaptions(const LineStore &lines)
+{
+    ui->Button1->setText(lines.line(33));
+    setWindowTitle(lines.line(36));
+    ui->RichEdit1->setAccessibleName(windowTitle());
 }
 
 void TForm5::showEvent(QShowEvent *event)
@@ -31,11 +43,9 @@ void TForm5::showEvent(QShowEvent *event)
 void TForm5::FormShow()
 {
     IniFile ini(settingsPath());
-    const QString name = ini.readString(QStringLiteral("Configuracion"),
-                                        QStringLiteral("Idiomatxt"), QStringLiteral("leeme.txt"));
-    const QString path = AppPaths::file(name);
+    const QString path = AppPaths::file(Settings::readme(ini));
     if (QFileInfo(path).isFile())
-        loadRichText(RichEdit1, path);
+        loadRichText(ui->RichEdit1, path);
     ini.close();
 }
 

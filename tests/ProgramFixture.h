@@ -8,18 +8,87 @@
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "forms/Unit5.h"
 #include "toolkit/Design.h"
+#include "toolkit/FileListBox.h"
+#include "toolkit/LineStore.h"
+#include "toolkit/Shape.h"
+#include "toolkit/SpeedButton.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+
+// Runs a helper that checks with QVERIFY or QCOMPARE and ends the calling test at the
+// helper's first failure, as a check written in the test itself would.
+#define CHECKED(call)                                                                              \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+// A control of a window, found by its object name as a user's view of the window finds
+// it. A name that is not there is a fault of the window, not of one test: stop at once.
+template <class T = QWidget>
+T *control(const QObject *window, const QString &name)
+{
+    T *found = window ? window->findChild<T *>(name) : nullptr;
+    if (!found)
+        qFatal("%s has no %s named %s", window ? qPrintable(window->objectName()) : "(none)",
+               T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+// Whether the designed font, or a face with its metrics, is installed: text-width checks
+// mean nothing in another face. Tests that measure text skip with this reason otherwise.
+inline bool designedFontInstalled()
+{
+    const QString family = QFontInfo(QApplication::font()).family();
+    return family == QLatin1String("MS Sans Serif") || family == QLatin1String("Liberation Sans") ||
+           family == QLatin1String("Arial");
+}
+#define SKIP_WITHOUT_DESIGNED_FONT()                                                               \
+    do {                                                                                           \
+        if (!designedFontInstalled())                                                              \
+            QSKIP("neither MS Sans Serif nor Liberation Sans nor Arial is installed "              \
+                  "(fonts-liberation): caption widths cannot be checked");                         \
+    } while (false)
+
+// The picker's row 1..13: click area, name and swatch.
+inline vintoral::SpeedButton *pickerRowButton(int row)
+{
+    return control<vintoral::SpeedButton>(Form2, QStringLiteral("SpeedButton%1").arg(row));
+}
+inline QLabel *pickerRowLabel(int row)
+{
+    return control<QLabel>(Form2, QStringLiteral("Label%1").arg(row));
+}
+inline vintoral::Shape *pickerSwatch(int row)
+{
+    return control<vintoral::Shape>(Form2, QStringLiteral("Shape%1").arg(row));
+}
 
 class ProgramFolder
 {
@@ -70,18 +139,30 @@ inline void cancelModalHandlers()
 }
 
 // The program as it starts: five windows, the main one shown.
-inline void startProgram()
+[[nodiscard]] inline bool startProgram()
 {
     vintoral::prepareApplication();
     createForms();
     Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    return QTest::qWaitForWindowExposed(Form1);
 }
 
+// Ends the program as the test left it. A window that a test left open (an error box, a
+// dialog) is a leak of that test: it fails, and the window is closed for the next one.
 inline void stopProgram()
 {
     cancelModalHandlers();
     destroyForms();
+    QStringList open;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w->isVisible()) {
+            open << (w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className())
+                                               : w->objectName());
+            w->close();
+        }
+    }
+    QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("left open: ") + open.join(u", ")));
 }
 
 // Runs action on the next modal window that opens (the picker, a dialog or an error
@@ -138,16 +219,44 @@ inline std::shared_ptr<bool> onNextModal(ModalAction action)
     return seen;
 }
 
-// A pick as the user makes it: the band's button, then a row of the palette.
-inline void pickColour(int band, int row)
+// What the readme window shows when no readme was found.
+inline const QString kDesignerText =
+    QStringLiteral("    \n\n\n\n\n\n              File leeme.txt Not Found");
+
+// Opens the readme window from the menu and returns what it shows, or a text that says
+// what happened instead.
+inline QString showReadme()
 {
-    vintoral::SpeedButton *buttons[] = {Form1->SpeedButton1, Form1->SpeedButton2,
-                                        Form1->SpeedButton3, Form1->SpeedButton4};
-    auto seen = onNextModal([row](QWidget *modal) {
-        QCOMPARE(modal, static_cast<QWidget *>(Form2));
-        QTest::mouseClick(Form2->rowButton(row), Qt::LeftButton);
+    auto shown = std::make_shared<QString>(QStringLiteral("(the readme window did not open)"));
+    onNextModal([shown](QWidget *modal) {
+        if (modal != Form5)
+            return;
+        *shown = control<QTextEdit>(Form5, "RichEdit1")->toPlainText();
+        QTest::mouseClick(control<QPushButton>(Form5, "Button1"), Qt::LeftButton);
     });
-    QTest::mouseClick(buttons[band - 1], Qt::LeftButton);
-    QVERIFY(*seen);
-    QVERIFY(!Form2->isVisible());
+    control<QAction>(Form1, "Leeme1")->trigger();
+    return *shown;
+}
+
+// A pick as the user makes it: the band's button, then a row of the palette. False, with
+// the reason logged, when the palette did not open or did not close; call it in QVERIFY.
+[[nodiscard]] inline bool pickColour(int band, int row)
+{
+    auto *button = control<vintoral::SpeedButton>(Form1, QStringLiteral("SpeedButton%1").arg(band));
+    auto opened = std::make_shared<QWidget *>(nullptr);
+    auto seen = onNextModal([row, opened](QWidget *modal) {
+        *opened = modal;
+        if (modal == Form2)
+            QTest::mouseClick(pickerRowButton(row), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!*seen || *opened != Form2) {
+        qWarning("band %d: the palette did not open", band);
+        return false;
+    }
+    if (Form2->isVisible()) {
+        qWarning("band %d, row %d: the palette stayed open", band, row);
+        return false;
+    }
+    return !QTest::currentTestFailed();
 }

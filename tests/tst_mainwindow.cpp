@@ -5,6 +5,7 @@
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 #include "forms/Unit5.h"
+#include "settings/IniFile.h"
 #include "toolkit/Shape.h"
 
 #include <QClipboard>
@@ -18,7 +19,7 @@ namespace {
 QImage bandImage(int band)
 {
     Shape *shape = Form1->band(band);
-    return Form1->Panel1->grab(shape->geometry()).toImage();
+    return control<QFrame>(Form1, "Panel1")->grab(shape->geometry()).toImage();
 }
 
 bool isHatchedWhite(int band)
@@ -40,8 +41,8 @@ void rightClick(QWidget *w, QPoint at)
 
 void typeValue(const QString &keys)
 {
-    Form1->Edit1->setFocus();
-    QTest::keyClicks(Form1->Edit1, keys);
+    control<QLineEdit>(Form1, "Edit1")->setFocus();
+    QTest::keyClicks(control<QLineEdit>(Form1, "Edit1"), keys);
 }
 
 } // namespace
@@ -88,7 +89,7 @@ private:
 void TestMainWindow::init()
 {
     m_folder = std::make_unique<ProgramFolder>();
-    startProgram();
+    QVERIFY(startProgram());
 }
 
 void TestMainWindow::cleanup()
@@ -99,27 +100,28 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::startState()
 {
-    QVERIFY(Form1->R1->isChecked());
-    QVERIFY(Form1->cap4->isChecked());
-    QCOMPARE(Form1->Edit1->text(), QString());
-    QCOMPARE(Form1->Edit1->maxLength(), 3);
-    QCOMPARE(Form1->Label2->text(), QString());
-    QCOMPARE(Form1->Edit2->text(), "1");
-    QVERIFY(!Form1->Edit2->isVisible());
-    QVERIFY(!Form1->Memo1->isVisible());
-    QCOMPARE(Form1->focusWidget(), Form1->Edit1);
+    QVERIFY(control<QRadioButton>(Form1, "R1")->isChecked());
+    QVERIFY(control<QRadioButton>(Form1, "cap4")->isChecked());
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), QString());
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->maxLength(), 3);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), QString());
+    QCOMPARE(control<QLineEdit>(Form1, "Edit2")->text(), "1");
+    QVERIFY(!control<QLineEdit>(Form1, "Edit2")->isVisible());
+    QVERIFY(!control<LineStore>(Form1, "Memo1")->isVisible());
+    QCOMPARE(Form1->focusWidget(), control<QLineEdit>(Form1, "Edit1"));
     QCOMPARE(Form1->pos(), QPoint(263, 152)); // no settings file: the designed place
     for (int band = 1; band <= 4; ++band) {
         QCOMPARE(Form1->bandCodes()[band], kNoBandTyped);
         QVERIFY(isHatchedWhite(band));
     }
     QCOMPARE(Form1->windowTitle(), "Vintoral");
-    QCOMPARE(Form1->Archivo1->title(), "&Archivo");
-    QCOMPARE(Form1->Calcular1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QCOMPARE(Form1->Idioma1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
-    QCOMPARE(Form1->BorrarValores1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-    QCOMPARE(Form1->Salir1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QVERIFY(Form1->N1->isSeparator());
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&Archivo");
+    QCOMPARE(control<QAction>(Form1, "Calcular1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(control<QAction>(Form1, "Idioma1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    QCOMPARE(control<QAction>(Form1, "BorrarValores1")->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_I));
+    QCOMPARE(control<QAction>(Form1, "Salir1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QVERIFY(control<QAction>(Form1, "N1")->isSeparator());
     // the other four exist, hidden
     QVERIFY(Form2 && Form3 && Form4 && Form5);
     QVERIFY(!Form2->isVisible());
@@ -131,7 +133,7 @@ void TestMainWindow::fixedWindow()
     QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
     QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(Form1->Image1->pixmap().size(), QSize(284, 74));
+    QCOMPARE(control<QLabel>(Form1, "Image1")->pixmap().size(), QSize(284, 74));
 }
 
 // Tab visits the entry, the compute button, the checked unit, the checked tolerance
@@ -140,7 +142,7 @@ void TestMainWindow::tabOrder()
 {
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    Form1->Edit1->setFocus();
+    control<QLineEdit>(Form1, "Edit1")->setFocus();
     QStringList visited;
     for (int i = 0; i < 6; ++i) {
         visited << QApplication::focusWidget()->objectName();
@@ -152,22 +154,22 @@ void TestMainWindow::tabOrder()
 // red, violet, orange, gold: the picker path end to end.
 void TestMainWindow::roadOfAPick()
 {
-    pickColour(1, 3);
-    QCOMPARE(Form1->Label2->text(), "20 ohms");
-    pickColour(2, 8);
-    QCOMPARE(Form1->Label2->text(), "27 ohms");
-    pickColour(3, 4);
-    QCOMPARE(Form1->Label2->text(), "27 Kohms");
-    QCOMPARE(Form1->Shape3->brushColor(), QColor(255, 128, 0));
-    QCOMPARE(Form1->Shape3->brushStyle(), Fill::Solid);
-    pickColour(4, 11);
-    QCOMPARE(Form1->Label2->text(), u"27 Kohms ±5%"_qs);
-    QCOMPARE(Form1->Edit2->text(), "4");
+    QVERIFY(pickColour(1, 3));
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "20 ohms");
+    QVERIFY(pickColour(2, 8));
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "27 ohms");
+    QVERIFY(pickColour(3, 4));
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "27 Kohms");
+    QCOMPARE(control<Shape>(Form1, "Shape3")->brushColor(), QColor(255, 128, 0));
+    QCOMPARE(control<Shape>(Form1, "Shape3")->brushStyle(), Fill::Solid);
+    QVERIFY(pickColour(4, 11));
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"27 Kohms ±5%"_qs);
+    QCOMPARE(control<QLineEdit>(Form1, "Edit2")->text(), "4");
     // the picker is hidden, not destroyed, and reused
     QPointer<TForm2> picker = Form2;
-    pickColour(4, 2);
+    QVERIFY(pickColour(4, 2));
     QVERIFY(picker);
-    QCOMPARE(Form1->Label2->text(), u"27 Kohms ±1%"_qs);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"27 Kohms ±1%"_qs);
 }
 
 void TestMainWindow::pickerPlacedBesideEachBand_data()
@@ -187,12 +189,13 @@ void TestMainWindow::pickerPlacedBesideEachBand()
     Form1->move(100, 80);
     QPoint where;
     QString field;
-    SpeedButton *buttons[] = {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3,
-                              Form1->SpeedButton4};
+    SpeedButton *buttons[] = {
+        control<SpeedButton>(Form1, "SpeedButton1"), control<SpeedButton>(Form1, "SpeedButton2"),
+        control<SpeedButton>(Form1, "SpeedButton3"), control<SpeedButton>(Form1, "SpeedButton4")};
     auto seen = onNextModal([&](QWidget *) {
         where = Form2->pos();
-        field = Form1->Edit2->text();
-        QTest::mouseClick(Form2->SpeedButton1, Qt::LeftButton);
+        field = control<QLineEdit>(Form1, "Edit2")->text();
+        QTest::mouseClick(control<SpeedButton>(Form2, "SpeedButton1"), Qt::LeftButton);
     });
     QTest::mouseClick(buttons[band - 1], Qt::LeftButton);
     QVERIFY(*seen);
@@ -202,13 +205,13 @@ void TestMainWindow::pickerPlacedBesideEachBand()
 
 void TestMainWindow::roadOfATypedValue()
 {
-    QTest::mouseClick(Form1->R2, Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(Form1, "R2"), Qt::LeftButton);
     typeValue("4,7");
-    QCOMPARE(Form1->Edit1->text(), "4,7");
-    QTest::mouseClick(Form1->cap2, Qt::LeftButton);
-    QTest::mouseClick(Form1->cap5, Qt::LeftButton);
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QCOMPARE(Form1->Label2->text(), u"4,7 Khms ±10%"_qs);
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), "4,7");
+    QTest::mouseClick(control<QRadioButton>(Form1, "cap2"), Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(Form1, "cap5"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"4,7 Khms ±10%"_qs);
     const QList<QColor> expected = {QColor(255, 255, 0), QColor(255, 128, 255), QColor(255, 0, 0),
                                     QColor(224, 224, 224)};
     for (int band = 1; band <= 4; ++band) {
@@ -219,54 +222,57 @@ void TestMainWindow::roadOfATypedValue()
 
 void TestMainWindow::typedValues_data()
 {
-    QTest::addColumn<QRadioButton *>("unit");
+    QTest::addColumn<QString>("unit"); // the unit radio button's name
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("tolerance");
     QTest::addColumn<QList<int>>("codes");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("entry");
-    // the radio buttons exist only once the program runs: rows name them by index
-    QTest::newRow("47 ohms 5%") << (QRadioButton *)nullptr << "47" << 4 << QList<int>{4, 7, 0, 21}
-                                << u"47 Ohms ±5%"_qs << "47";
+    QTest::newRow("47 ohms 5%") << "R1"
+                                << "47" << 4 << QList<int>{4, 7, 0, 21} << u"47 Ohms ±5%"_qs
+                                << "47";
     QTest::newRow("4 ohms 20%: digit, black, gold")
-        << (QRadioButton *)nullptr << "4" << 6 << QList<int>{4, 0, 21, 27} << u"4 Ohms ±20%"_qs
-        << "4";
-    QTest::newRow("4, kilo: comma taken off") << (QRadioButton *)(quintptr)2 << "4," << 4
-                                              << QList<int>{4, 0, 2, 21} << u"4 Khms ±5%"_qs << "4";
-    QTest::newRow("2,2 mega") << (QRadioButton *)(quintptr)3 << "2,2" << 4
-                              << QList<int>{2, 2, 5, 21} << u"2,2 Mhms ±5%"_qs << "2,2";
-    QTest::newRow("empty ohms") << (QRadioButton *)nullptr << "" << 4 << QList<int>{27, 27, 27, 21}
-                                << u" Ohms ±5%"_qs << "";
+        << "R1"
+        << "4" << 6 << QList<int>{4, 0, 21, 27} << u"4 Ohms ±20%"_qs << "4";
+    QTest::newRow("4, kilo: comma taken off")
+        << "R2"
+        << "4," << 4 << QList<int>{4, 0, 2, 21} << u"4 Khms ±5%"_qs << "4";
+    QTest::newRow("2,2 mega") << "R3"
+                              << "2,2" << 4 << QList<int>{2, 2, 5, 21} << u"2,2 Mhms ±5%"_qs
+                              << "2,2";
+    QTest::newRow("empty ohms") << "R1"
+                                << "" << 4 << QList<int>{27, 27, 27, 21} << u" Ohms ±5%"_qs << "";
 }
 
 void TestMainWindow::typedValues()
 {
-    QFETCH(QRadioButton *, unit);
+    QFETCH(QString, unit);
     QFETCH(QString, keys);
     QFETCH(int, tolerance);
     QFETCH(QList<int>, codes);
     QFETCH(QString, line);
     QFETCH(QString, entry);
-    const auto which = reinterpret_cast<quintptr>(unit);
-    if (which == 2)
-        QTest::mouseClick(Form1->R2, Qt::LeftButton);
-    if (which == 3)
-        QTest::mouseClick(Form1->R3, Qt::LeftButton);
-    QRadioButton *caps[] = {Form1->cap1, Form1->cap2, Form1->cap3,
-                            Form1->cap4, Form1->cap5, Form1->cap6};
+    auto *unitButton = control<QRadioButton>(Form1, unit);
+    if (!unitButton->isChecked())
+        QTest::mouseClick(unitButton, Qt::LeftButton);
+    QVERIFY(unitButton->isChecked());
+    QRadioButton *caps[] = {
+        control<QRadioButton>(Form1, "cap1"), control<QRadioButton>(Form1, "cap2"),
+        control<QRadioButton>(Form1, "cap3"), control<QRadioButton>(Form1, "cap4"),
+        control<QRadioButton>(Form1, "cap5"), control<QRadioButton>(Form1, "cap6")};
     QTest::mouseClick(caps[tolerance - 1], Qt::LeftButton);
     typeValue(keys);
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QCOMPARE(Form1->Edit1->text(), entry);
-    QCOMPARE(Form1->Label2->text(), line);
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), entry);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), line);
     for (int band = 1; band <= 4; ++band) {
         const BandLook look = lookOfCode(codes[band - 1]);
         QCOMPARE(Form1->band(band)->brushColor(), QColor::fromRgb(look.rgb));
         QCOMPARE(Form1->band(band)->brushStyle(), look.fill);
     }
     // computing again without touching the entry changes nothing
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QCOMPARE(Form1->Label2->text(), line);
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), line);
 }
 
 void TestMainWindow::typingKeepsTheEntryWellFormed_data()
@@ -296,9 +302,9 @@ void TestMainWindow::typingKeepsTheEntryWellFormed()
     QFETCH(QString, keys);
     QFETCH(QString, entry);
     if (kilo)
-        QTest::mouseClick(Form1->R2, Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(Form1, "R2"), Qt::LeftButton);
     typeValue(keys);
-    QCOMPARE(Form1->Edit1->text(), entry);
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), entry);
 }
 
 void TestMainWindow::ctrlCComputesFromTheEntry()
@@ -306,9 +312,9 @@ void TestMainWindow::ctrlCComputesFromTheEntry()
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     typeValue("47");
-    QTest::keyClick(Form1->Edit1, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(Form1->Label2->text(), u"47 Ohms ±5%"_qs);
-    QCOMPARE(Form1->Edit1->text(), "47"); // nothing was pasted or changed
+    QTest::keyClick(control<QLineEdit>(Form1, "Edit1"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"47 Ohms ±5%"_qs);
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), "47"); // nothing was pasted or changed
 }
 
 void TestMainWindow::ctrlVOpensTheChooserFromTheEntry()
@@ -319,10 +325,10 @@ void TestMainWindow::ctrlVOpensTheChooserFromTheEntry()
     typeValue("4");
     QWidget *opened = nullptr;
     auto seen = onNextModal([&](QWidget *modal) { opened = modal; });
-    QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(control<QLineEdit>(Form1, "Edit1"), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(*seen);
     QCOMPARE(opened, static_cast<QWidget *>(Form3));
-    QCOMPARE(Form1->Edit1->text(), "4");
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), "4");
 }
 
 void TestMainWindow::ctrlIClearsAndCtrlSCloses()
@@ -330,25 +336,25 @@ void TestMainWindow::ctrlIClearsAndCtrlSCloses()
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     typeValue("47");
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QVERIFY(!Form1->Label2->text().isEmpty());
-    Form1->Edit1->setFocus();
-    QTest::keyClick(Form1->Edit1, Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(Form1->Label2->text(), QString());
-    QCOMPARE(Form1->Edit1->text(), "47");
-    QTest::keyClick(Form1->Edit1, Qt::Key_S, Qt::ControlModifier);
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QVERIFY(!control<QLabel>(Form1, "Label2")->text().isEmpty());
+    control<QLineEdit>(Form1, "Edit1")->setFocus();
+    QTest::keyClick(control<QLineEdit>(Form1, "Edit1"), Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), QString());
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), "47");
+    QTest::keyClick(control<QLineEdit>(Form1, "Edit1"), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!Form1->isVisible());
 }
 
 void TestMainWindow::unitSwitchClearsEverything()
 {
     typeValue("47");
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QTest::mouseClick(Form1->R2, Qt::LeftButton);
-    QVERIFY(Form1->R2->isChecked());
-    QCOMPARE(Form1->Edit1->text(), QString());
-    QCOMPARE(Form1->Edit1->maxLength(), 3);
-    QCOMPARE(Form1->Label2->text(), QString());
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(Form1, "R2"), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>(Form1, "R2")->isChecked());
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), QString());
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->maxLength(), 3);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), QString());
     for (int band = 1; band <= 4; ++band) {
         QCOMPARE(Form1->bandCodes()[band], kNoBandTyped);
         QVERIFY(isHatchedWhite(band));
@@ -358,60 +364,60 @@ void TestMainWindow::unitSwitchClearsEverything()
 void TestMainWindow::checkedUnitClickedAgainDoesNothing()
 {
     typeValue("47");
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QTest::mouseClick(Form1->R1, Qt::LeftButton);
-    QCOMPARE(Form1->Edit1->text(), "47");
-    QCOMPARE(Form1->Label2->text(), u"47 Ohms ±5%"_qs);
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(Form1, "R1"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), "47");
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"47 Ohms ±5%"_qs);
 }
 
 // Units and tolerances are two groups: choosing a unit leaves the tolerance alone.
 void TestMainWindow::unitAndToleranceGroupsAreSeparate()
 {
-    QTest::mouseClick(Form1->R3, Qt::LeftButton);
-    QVERIFY(Form1->R3->isChecked());
-    QVERIFY(!Form1->R1->isChecked());
-    QVERIFY(Form1->cap4->isChecked());
-    QTest::mouseClick(Form1->cap6, Qt::LeftButton);
-    QVERIFY(Form1->R3->isChecked());
-    QVERIFY(!Form1->cap4->isChecked());
+    QTest::mouseClick(control<QRadioButton>(Form1, "R3"), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>(Form1, "R3")->isChecked());
+    QVERIFY(!control<QRadioButton>(Form1, "R1")->isChecked());
+    QVERIFY(control<QRadioButton>(Form1, "cap4")->isChecked());
+    QTest::mouseClick(control<QRadioButton>(Form1, "cap6"), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>(Form1, "R3")->isChecked());
+    QVERIFY(!control<QRadioButton>(Form1, "cap4")->isChecked());
 }
 
 void TestMainWindow::clearAllKeepsTheEntry()
 {
     typeValue("47");
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
-    QCOMPARE(Form1->Edit1->text(), "47");
-    QCOMPARE(Form1->Label2->text(), QString());
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(Form1, "Button2"), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), "47");
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), QString());
     QVERIFY(isHatchedWhite(1));
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QCOMPARE(Form1->Label2->text(), u"47 Ohms ±5%"_qs);
-    QCOMPARE(Form1->Shape1->brushColor(), QColor(255, 255, 0));
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"47 Ohms ±5%"_qs);
+    QCOMPARE(control<Shape>(Form1, "Shape1")->brushColor(), QColor(255, 255, 0));
 }
 
 void TestMainWindow::everyChangeClearsResultSwatchesAndPicks()
 {
-    pickColour(1, 3); // red: 20 ohms
-    pickColour(3, 3); // x100
-    QCOMPARE(Form1->Label2->text(), "2 Kohms");
+    QVERIFY(pickColour(1, 3)); // red: 20 ohms
+    QVERIFY(pickColour(3, 3)); // x100
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "2 Kohms");
     typeValue("a"); // refused by the filter, and still a change
-    QCOMPARE(Form1->Edit1->text(), QString());
-    QCOMPARE(Form1->Label2->text(), QString());
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), QString());
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), QString());
     QVERIFY(isHatchedWhite(1));
     QVERIFY(isHatchedWhite(3));
     // the picker's bands were cleared too: brown in band 2 alone reads 1 ohm
-    pickColour(2, 2);
-    QCOMPARE(Form1->Label2->text(), "1 ohms");
+    QVERIFY(pickColour(2, 2));
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "1 ohms");
 }
 
 void TestMainWindow::computeRepaintsOverAPick()
 {
     typeValue("47");
-    pickColour(1, 1); // black on band 1, typed text stays
-    QCOMPARE(Form1->Shape1->brushColor(), QColor(0, 0, 0));
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QCOMPARE(Form1->Shape1->brushColor(), QColor(255, 255, 0));
-    QCOMPARE(Form1->Label2->text(), u"47 Ohms ±5%"_qs);
+    QVERIFY(pickColour(1, 1)); // black on band 1, typed text stays
+    QCOMPARE(control<Shape>(Form1, "Shape1")->brushColor(), QColor(0, 0, 0));
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QCOMPARE(control<Shape>(Form1, "Shape1")->brushColor(), QColor(255, 255, 0));
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"47 Ohms ±5%"_qs);
 }
 
 void TestMainWindow::rightClickOnFirstSwatchReopensLastPicker()
@@ -420,38 +426,42 @@ void TestMainWindow::rightClickOnFirstSwatchReopensLastPicker()
     QPoint where;
     auto seen = onNextModal([&](QWidget *) {
         where = Form2->pos();
-        QTest::mouseClick(Form2->SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(control<SpeedButton>(Form2, "SpeedButton3"), Qt::LeftButton);
     });
-    rightClick(Form1->Shape1, QPoint(8, 0));
+    rightClick(control<Shape>(Form1, "Shape1"), QPoint(8, 0));
     QVERIFY(*seen);
     QCOMPARE(where, QPoint(603, 155));
-    QCOMPARE(Form1->Shape1->brushColor(), QColor(255, 0, 0));
+    QCOMPARE(control<Shape>(Form1, "Shape1")->brushColor(), QColor(255, 0, 0));
 
     Form1->move(100, 80);
-    pickColour(3, 2);
+    QVERIFY(pickColour(3, 2));
     seen = onNextModal([&](QWidget *) {
         where = Form2->pos();
-        QTest::mouseClick(Form2->SpeedButton7, Qt::LeftButton);
+        QTest::mouseClick(control<SpeedButton>(Form2, "SpeedButton7"), Qt::LeftButton);
     });
     // the bottom pixel row, which the band button does not cover
-    rightClick(Form1->Shape1, QPoint(8, 48));
+    rightClick(control<Shape>(Form1, "Shape1"), QPoint(8, 48));
     QVERIFY(*seen);
     QCOMPARE(where, QPoint(Form1->pos().x() + 190, Form1->pos().y()));
-    QCOMPARE(Form1->Shape3->brushColor(), QColor(0, 0, 255)); // band 3 again
-    QCOMPARE(Form1->Shape1->brushColor(), QColor(255, 0, 0));
+    QCOMPARE(control<Shape>(Form1, "Shape3")->brushColor(), QColor(0, 0, 255)); // band 3 again
+    QCOMPARE(control<Shape>(Form1, "Shape1")->brushColor(), QColor(255, 0, 0));
 
     // a right click on the band button itself opens nothing
     seen = onNextModal([](QWidget *) {});
-    rightClick(Form1->SpeedButton1, QPoint(8, 20));
-    QTest::qWait(50);
+    // the click is delivered at once, and a palette opened by it would be modal and
+    // open still, or already picked by the watcher
+    rightClick(control<SpeedButton>(Form1, "SpeedButton1"), QPoint(8, 20));
     QVERIFY(!*seen);
+    QVERIFY(!QApplication::activeModalWidget());
     cancelModalHandlers();
 }
 
 void TestMainWindow::handCursorOverBands()
 {
     for (SpeedButton *b :
-         {Form1->SpeedButton1, Form1->SpeedButton2, Form1->SpeedButton3, Form1->SpeedButton4}) {
+         {control<SpeedButton>(Form1, "SpeedButton1"), control<SpeedButton>(Form1, "SpeedButton2"),
+          control<SpeedButton>(Form1, "SpeedButton3"),
+          control<SpeedButton>(Form1, "SpeedButton4")}) {
         QTest::mouseMove(b, QPoint(5, 5));
         QTRY_COMPARE(b->cursor().shape(), Qt::PointingHandCursor);
     }
@@ -468,7 +478,7 @@ void TestMainWindow::solidSwatchColours_data()
 void TestMainWindow::solidSwatchColours()
 {
     QFETCH(int, row);
-    pickColour(2, row);
+    QVERIFY(pickColour(2, row));
     const QImage img = bandImage(2);
     const QColor want = QColor::fromRgb(pickerRow(row).look.rgb);
     for (int y = 1; y < img.height() - 1; ++y)
@@ -480,11 +490,12 @@ void TestMainWindow::solidSwatchColours()
 
 void TestMainWindow::hatchRisesWithPictureBetween()
 {
-    pickColour(3, 13);
-    QCOMPARE(Form1->Shape3->brushStyle(), Fill::BackwardDiagonal);
+    QVERIFY(pickColour(3, 13));
+    QCOMPARE(control<Shape>(Form1, "Shape3")->brushStyle(), Fill::BackwardDiagonal);
     const QImage img = bandImage(3);
-    const QImage picture = Form1->Image1->pixmap().toImage();
-    const QPoint offset = Form1->Shape3->pos() - Form1->Image1->pos();
+    const QImage picture = control<QLabel>(Form1, "Image1")->pixmap().toImage();
+    const QPoint offset =
+        control<Shape>(Form1, "Shape3")->pos() - control<QLabel>(Form1, "Image1")->pos();
     int lines = 0;
     for (int y = 2; y < img.height() - 2; ++y) {
         for (int x = 2; x < img.width() - 2; ++x) {
@@ -505,21 +516,21 @@ void TestMainWindow::hatchRisesWithPictureBetween()
 
 void TestMainWindow::whiteIsSolidNotNoBand()
 {
-    pickColour(1, 10);
+    QVERIFY(pickColour(1, 10));
     const QImage white = bandImage(1);
-    pickColour(2, 13);
+    QVERIFY(pickColour(2, 13));
     const QImage none = bandImage(2);
     QCOMPARE(white.pixelColor(5, 10), QColor(Qt::white));
     QCOMPARE(white.pixelColor(6, 10), QColor(Qt::white));
     QVERIFY(white != none);
-    QCOMPARE(Form1->Shape1->brushStyle(), Fill::Solid);
+    QCOMPARE(control<Shape>(Form1, "Shape1")->brushStyle(), Fill::Solid);
 }
 
 void TestMainWindow::errorInAHandlerShowsTheBox()
 {
     // the picker reads the band from Edit2; a band text that is no number fails the
     // conversion, which skips the rest of the handler and shows the box
-    Form1->Edit2->setText(QStringLiteral("x"));
+    control<QLineEdit>(Form1, "Edit2")->setText(QStringLiteral("x"));
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
@@ -532,7 +543,7 @@ void TestMainWindow::errorInAHandlerShowsTheBox()
             icon = mb->icon();
             buttons = mb->buttons().size();
         });
-        QTest::mouseClick(Form2->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(control<SpeedButton>(Form2, "SpeedButton2"), Qt::LeftButton);
         QVERIFY(*seenBox);
     });
     Form1->Shape1ContextPopup();
@@ -541,14 +552,144 @@ void TestMainWindow::errorInAHandlerShowsTheBox()
     QCOMPARE(text, "'x' is not a valid integer value.");
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
-    QCOMPARE(Form1->Label2->text(), QString()); // mostrarvalor never ran
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), QString()); // mostrarvalor never ran
+}
+
+// The window's place kept in the settings file between runs.
+class TestMainWindowPosition : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartWritesNothingUntilClose();
+    void positionRestored_data();
+    void positionRestored();
+    void closeAtStoredPlaceLeavesFileUntouched();
+    void settingsFileThatCannotBeReadShowsTheError();
+    void failedSaveAtCloseShowsTheErrorAndEnds();
+    void runningFromAnotherFolderUsesTheProgramFolder();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+void TestMainWindowPosition::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+}
+
+void TestMainWindowPosition::cleanup()
+{
+    stopProgram();
+    m_folder.reset();
+}
+
+void TestMainWindowPosition::firstStartWritesNothingUntilClose()
+{
+    QVERIFY(startProgram());
+    QCOMPARE(Form1->pos(), QPoint(263, 152));
+    QCOMPARE(showReadme(), kDesignerText);
+    QVERIFY(!m_folder->exists("Vintoral.ini"));
+    Form1->move(120, 90);
+    Form1->close();
+    QCOMPARE(m_folder->read("Vintoral.ini"),
+             QByteArray("[configuracion]\r\ntop=90\r\nleft=120\r\n\r\n"));
+}
+
+void TestMainWindowPosition::positionRestored_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QPoint>("where");
+    QTest::newRow("stored place") << QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\n")
+                                  << QPoint(100, 80);
+    QTest::newRow("capitals") << QByteArray("[CONFIGURACION]\r\nTOP=81\r\nLEFT=101\r\n")
+                              << QPoint(101, 81);
+    QTest::newRow("negative, off the screen")
+        << QByteArray("[configuracion]\r\ntop=-30\r\nleft=-500\r\n") << QPoint(-500, -30);
+    QTest::newRow("top=abc: designed top")
+        << QByteArray("[configuracion]\r\ntop=abc\r\nleft=5\r\n") << QPoint(5, 152);
+    QTest::newRow("empty top, missing left")
+        << QByteArray("[configuracion]\r\ntop=\r\n") << QPoint(263, 152);
+}
+
+void TestMainWindowPosition::positionRestored()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QPoint, where);
+    m_folder->write("Vintoral.ini", ini);
+    QVERIFY(startProgram());
+    QCOMPARE(Form1->pos(), where);
+}
+
+void TestMainWindowPosition::closeAtStoredPlaceLeavesFileUntouched()
+{
+    const QByteArray stored("; by hand\n[configuracion]\ntop=80\nleft=100\n");
+    m_folder->write("Vintoral.ini", stored);
+    QVERIFY(startProgram());
+    Form1->close();
+    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
+}
+
+void TestMainWindowPosition::settingsFileThatCannotBeReadShowsTheError()
+{
+    QVERIFY(QDir(m_folder->path()).mkdir("Vintoral.ini"));
+    auto boxes = collectErrorBoxes();
+    QVERIFY(startProgram());
+    cancelModalHandlers();
+    // one from reading the position, one from the language load at the first showing
+    QCOMPARE(boxes->size(), 2);
+    const QString expected = "Cannot open file \"" + m_folder->path("Vintoral.ini") + "\". ";
+    for (const QString &text : *boxes) {
+        QVERIFY2(text.startsWith(expected), qPrintable(text));
+        QVERIFY(text.endsWith('.'));
+    }
+    // the rest of the creation handler was skipped; the program runs on
+    QCOMPARE(Form1->pos(), QPoint(263, 152));
+    QVERIFY(Form1->isVisible());
+}
+
+void TestMainWindowPosition::failedSaveAtCloseShowsTheErrorAndEnds()
+{
+    const QByteArray stored("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n");
+    m_folder->write("Vintoral.ini", stored);
+    QVERIFY(startProgram());
+    Form1->move(10, 20);
+    IniFile::failNextSaveAfter(5);
+    QString text;
+    auto seen = onNextModal([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            text = box->text();
+    });
+    control<QAction>(Form1, "Salir1")->trigger();
+    QVERIFY(*seen);
+    QCOMPARE(text, "Cannot create file \"" + m_folder->path("Vintoral.ini") +
+                       "\". No space left on device.");
+    QVERIFY(!Form1->isVisible()); // the program ends all the same
+    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
+}
+
+void TestMainWindowPosition::runningFromAnotherFolderUsesTheProgramFolder()
+{
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    QVERIFY(startProgram());
+    Form1->move(1, 2);
+    Form1->close();
+    QDir::setCurrent(before);
+    QVERIFY(m_folder->exists("Vintoral.ini"));
+    QVERIFY(!QFile::exists(QDir(elsewhere.path()).filePath("Vintoral.ini")));
 }
 
 int main(int argc, char *argv[])
 {
     qputenv("LC_ALL", "C.UTF-8"); // a decimal point; the logic's tests cover the comma
     QApplication app(argc, argv);
-    TestMainWindow t;
-    return QTest::qExec(&t, argc, argv);
+    TestMainWindow window;
+    TestMainWindowPosition position;
+    const int failed = QTest::qExec(&window, argc, argv);
+    return failed + QTest::qExec(&position, argc, argv);
 }
 #include "tst_mainwindow.moc"

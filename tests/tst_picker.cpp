@@ -31,7 +31,7 @@ private:
 void TestPicker::init()
 {
     m_folder = std::make_unique<ProgramFolder>();
-    startProgram();
+    QVERIFY(startProgram());
 }
 
 void TestPicker::cleanup()
@@ -49,9 +49,9 @@ void TestPicker::borderlessModalPalette()
     bool modal = false;
     auto seen = onNextModal([&](QWidget *) {
         modal = Form2->isModal();
-        QTest::mouseClick(Form2->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(control<SpeedButton>(Form2, "SpeedButton1"), Qt::LeftButton);
     });
-    QTest::mouseClick(Form1->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(control<SpeedButton>(Form1, "SpeedButton1"), Qt::LeftButton);
     QVERIFY(*seen);
     QVERIFY(modal);
 }
@@ -63,12 +63,12 @@ void TestPicker::escapeDoesNotDismiss()
     auto seen = onNextModal([&](QWidget *) {
         QTest::keyClick(Form2, Qt::Key_Escape);
         stillOpen = Form2->isVisible();
-        QTest::mouseClick(Form2->SpeedButton5, Qt::LeftButton);
+        QTest::mouseClick(control<SpeedButton>(Form2, "SpeedButton5"), Qt::LeftButton);
     });
-    QTest::mouseClick(Form1->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(control<SpeedButton>(Form1, "SpeedButton2"), Qt::LeftButton);
     QVERIFY(*seen);
     QVERIFY(stillOpen);
-    QCOMPARE(Form1->Shape2->brushColor(), QColor(255, 255, 0));
+    QCOMPARE(control<Shape>(Form1, "Shape2")->brushColor(), QColor(255, 255, 0));
 }
 
 void TestPicker::rowsShowTheirColours_data()
@@ -85,8 +85,8 @@ void TestPicker::rowsShowTheirColours()
     QFETCH(int, row);
     const ColourRow &colour = pickerRow(row);
     const QImage img = Form2->grab().toImage();
-    const QRect swatch = Form2->swatch(row)->geometry();
-    QCOMPARE(Form2->rowLabel(row)->text(), QString::fromLatin1(colour.name));
+    const QRect swatch = pickerSwatch(row)->geometry();
+    QCOMPARE(pickerRowLabel(row)->text(), QString::fromLatin1(colour.name));
     const QPoint inside = swatch.topLeft() + QPoint(3, 3);
     if (colour.look.fill == Fill::Solid) {
         QCOMPARE(img.pixelColor(inside), QColor::fromRgb(colour.look.rgb));
@@ -100,13 +100,13 @@ void TestPicker::rowsShowTheirColours()
     }
     // the label's text: some pixels in the contrast colour
     const QColor text = colour.whiteText ? Qt::white : Qt::black;
-    const QRect label = Form2->rowLabel(row)->geometry();
+    const QRect label = pickerRowLabel(row)->geometry();
     int hits = 0;
     for (int y = label.top(); y <= label.bottom(); ++y)
         for (int x = label.left(); x <= label.right(); ++x)
             hits += qAbs(qGray(img.pixel(x, y)) - qGray(text.rgb())) < 60;
     QVERIFY2(hits > 10, qPrintable(QString::number(hits)));
-    QCOMPARE(Form2->rowLabel(row)->font().bold(), true);
+    QCOMPARE(pickerRowLabel(row)->font().bold(), true);
 }
 
 void TestPicker::rowPaintsOnlyTheChosenBand_data()
@@ -122,7 +122,7 @@ void TestPicker::rowPaintsOnlyTheChosenBand()
 {
     QFETCH(int, band);
     QFETCH(int, row);
-    pickColour(band, row);
+    QVERIFY(pickColour(band, row));
     for (int n = 1; n <= 4; ++n) {
         if (n == band) {
             QCOMPARE(Form1->band(n)->brushColor(), QColor::fromRgb(pickerRow(row).look.rgb));
@@ -149,31 +149,31 @@ void TestPicker::noBandRow()
 {
     QFETCH(int, band);
     QFETCH(QString, line);
-    pickColour(1, 6);
-    pickColour(2, 7);
-    pickColour(band, 13);
-    QCOMPARE(Form1->Label2->text(), line);
+    QVERIFY(pickColour(1, 6));
+    QVERIFY(pickColour(2, 7));
+    QVERIFY(pickColour(band, 13));
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), line);
     QCOMPARE(Form1->band(band)->brushColor(), QColor(Qt::white));
     QCOMPARE(Form1->band(band)->brushStyle(), Fill::BackwardDiagonal);
 }
 
 void TestPicker::noBandThenColourIsSolidAgain()
 {
-    pickColour(2, 13);
-    QCOMPARE(Form1->Shape2->brushStyle(), Fill::BackwardDiagonal);
-    pickColour(2, 3);
-    QCOMPARE(Form1->Shape2->brushStyle(), Fill::Solid);
-    QCOMPARE(Form1->Shape2->brushColor(), QColor(255, 0, 0));
+    QVERIFY(pickColour(2, 13));
+    QCOMPARE(control<Shape>(Form1, "Shape2")->brushStyle(), Fill::BackwardDiagonal);
+    QVERIFY(pickColour(2, 3));
+    QCOMPARE(control<Shape>(Form1, "Shape2")->brushStyle(), Fill::Solid);
+    QCOMPARE(control<Shape>(Form1, "Shape2")->brushColor(), QColor(255, 0, 0));
 }
 
 void TestPicker::decimalCommaInTheResult()
 {
     // this suite runs with a German locale: the picker writes a decimal comma
-    pickColour(1, 5);
-    pickColour(2, 8);
-    pickColour(3, 11);
-    pickColour(4, 12);
-    QCOMPARE(Form1->Label2->text(), u"4,7 ohms ±10%"_qs);
+    QVERIFY(pickColour(1, 5));
+    QVERIFY(pickColour(2, 8));
+    QVERIFY(pickColour(3, 11));
+    QVERIFY(pickColour(4, 12));
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"4,7 ohms ±10%"_qs);
 }
 
 int main(int argc, char *argv[])

@@ -21,7 +21,7 @@ void prepareApplication()
     font.setPixelSize(11);
     QApplication::setFont(font);
     QTimer::singleShot(0, qApp, [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/vintoral-32.png")));
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/vintoral-32.png")));
     });
 }
 

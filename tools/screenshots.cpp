@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -60,9 +62,9 @@ int main(int argc, char *argv[])
     Form1->show();
     QTest::qWait(50);
     // a typed value on the bands, so the picture shows them painted
-    Form1->R2->setChecked(true);
-    Form1->Edit1->setText(QStringLiteral("4,7"));
-    Form1->cap5->setChecked(true);
+    Form1->findChild<QRadioButton *>(QStringLiteral("R2"))->setChecked(true);
+    Form1->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("4,7"));
+    Form1->findChild<QRadioButton *>(QStringLiteral("cap5"))->setChecked(true);
     Form1->Button1Click();
     bool ok = save(Form1, out, QStringLiteral("main"));
     ok = save(Form2, out, QStringLiteral("picker")) && ok;

@@ -30,36 +30,36 @@ QList<Target> targets()
 {
     QList<Target> t = {
         {2, false, [] { return Form1->windowTitle(); }},
-        {2, true, [] { return Form4->Label1->text(); }},
+        {2, true, [] { return control<QLabel>(Form4, "Label1")->text(); }},
         {3, false, [] { return Form2->windowTitle(); }},
         {4, false, [] { return Form3->windowTitle(); }},
-        {5, false, [] { return Form1->Archivo1->title(); }},
-        {6, false, [] { return Form1->BorrarValores1->text(); }},
-        {7, false, [] { return Form1->Calcular1->text(); }},
-        {8, false, [] { return Form1->Salir1->text(); }},
-        {9, false, [] { return Form1->Ver1->title(); }},
-        {10, false, [] { return Form1->Idioma1->text(); }},
-        {11, false, [] { return Form1->Ayuda1->title(); }},
-        {12, false, [] { return Form1->Acercade1->text(); }},
-        {13, false, [] { return Form1->GroupBox2->title(); }},
-        {14, false, [] { return Form1->GroupBox3->title(); }},
-        {15, true, [] { return Form1->Label1->text(); }},
-        {16, false, [] { return Form1->Button1->text(); }},
-        {17, false, [] { return Form1->R1->text(); }},
-        {18, false, [] { return Form1->R2->text(); }},
-        {19, false, [] { return Form1->R3->text(); }},
-        {33, false, [] { return Form3->Button1->text(); }},
-        {33, false, [] { return Form4->Button1->text(); }},
-        {33, false, [] { return Form5->Button1->text(); }},
-        {34, false, [] { return Form1->Button2->text(); }},
+        {5, false, [] { return control<QMenu>(Form1, "Archivo1")->title(); }},
+        {6, false, [] { return control<QAction>(Form1, "BorrarValores1")->text(); }},
+        {7, false, [] { return control<QAction>(Form1, "Calcular1")->text(); }},
+        {8, false, [] { return control<QAction>(Form1, "Salir1")->text(); }},
+        {9, false, [] { return control<QMenu>(Form1, "Ver1")->title(); }},
+        {10, false, [] { return control<QAction>(Form1, "Idioma1")->text(); }},
+        {11, false, [] { return control<QMenu>(Form1, "Ayuda1")->title(); }},
+        {12, false, [] { return control<QAction>(Form1, "Acercade1")->text(); }},
+        {13, false, [] { return control<QGroupBox>(Form1, "GroupBox2")->title(); }},
+        {14, false, [] { return control<QGroupBox>(Form1, "GroupBox3")->title(); }},
+        {15, true, [] { return control<QLabel>(Form1, "Label1")->text(); }},
+        {16, false, [] { return control<QPushButton>(Form1, "Button1")->text(); }},
+        {17, false, [] { return control<QRadioButton>(Form1, "R1")->text(); }},
+        {18, false, [] { return control<QRadioButton>(Form1, "R2")->text(); }},
+        {19, false, [] { return control<QRadioButton>(Form1, "R3")->text(); }},
+        {33, false, [] { return control<QPushButton>(Form3, "Button1")->text(); }},
+        {33, false, [] { return control<QPushButton>(Form4, "Button1")->text(); }},
+        {33, false, [] { return control<QPushButton>(Form5, "Button1")->text(); }},
+        {34, false, [] { return control<QPushButton>(Form1, "Button2")->text(); }},
         {35, false, [] { return Form4->windowTitle(); }},
-        {35, false, [] { return Form1->Info1->text(); }},
-        {36, false, [] { return Form1->Leeme1->text(); }},
+        {35, false, [] { return control<QAction>(Form1, "Info1")->text(); }},
+        {36, false, [] { return control<QAction>(Form1, "Leeme1")->text(); }},
         {36, false, [] { return Form5->windowTitle(); }},
-        {37, true, [] { return Form4->Label2->text(); }},
+        {37, true, [] { return control<QLabel>(Form4, "Label2")->text(); }},
     };
     for (int row = 1; row <= 13; ++row)
-        t.append({19 + row, true, [row] { return Form2->rowLabel(row)->text(); }});
+        t.append({19 + row, true, [row] { return pickerRowLabel(row)->text(); }});
     return t;
 }
 
@@ -104,9 +104,9 @@ void inChooser(const std::function<void()> &action)
     auto seen = onNextModal([&](QWidget *modal) {
         QCOMPARE(modal, static_cast<QWidget *>(Form3));
         action();
-        QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(Form3, "Button1"), Qt::LeftButton);
     });
-    Form1->Idioma1->trigger();
+    control<QAction>(Form1, "Idioma1")->trigger();
     QVERIFY(*seen);
     QVERIFY(!Form3->isVisible());
 }
@@ -114,7 +114,7 @@ void inChooser(const std::function<void()> &action)
 // A pick with the mouse in the opened list.
 void clickEntry(const QString &name)
 {
-    QComboBox *box = Form3->ComboBox1;
+    QComboBox *box = control<QComboBox>(Form3, "ComboBox1");
     const int index = box->findText(name, Qt::MatchExactly);
     QVERIFY2(index >= 0, qPrintable(name));
     box->showPopup();
@@ -125,21 +125,23 @@ void clickEntry(const QString &name)
     QTRY_VERIFY(!view->isVisible());
 }
 
+// Starts the program and returns the text of the error box it shows, or a text that
+// says what happened instead.
 QString startExpectingErrorBox()
 {
-    QString text;
-    auto seen = onNextModal([&](QWidget *modal) {
+    auto text = std::make_shared<QString>(QStringLiteral("(no error box)"));
+    onNextModal([text](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal))
-            text = box->text();
+            *text = box->text();
     });
-    startProgram();
-    [&] { QVERIFY(*seen); }();
-    return text;
+    if (!startProgram())
+        return QStringLiteral("(the program did not start)");
+    return *text;
 }
 
 } // namespace
 
-class TestLanguages : public QObject
+class TestChooser : public QObject
 {
     Q_OBJECT
 private slots:
@@ -174,76 +176,78 @@ private:
     std::unique_ptr<ProgramFolder> m_folder;
 };
 
-void TestLanguages::init()
+void TestChooser::init()
 {
     m_folder = std::make_unique<ProgramFolder>();
 }
 
-void TestLanguages::cleanup()
+void TestChooser::cleanup()
 {
     stopProgram();
     m_folder.reset();
 }
 
-void TestLanguages::firstStartIsSpanishAndWritesNothing()
+void TestChooser::firstStartIsSpanishAndWritesNothing()
 {
     m_folder->copyShipped("lang/" + kSpanish, kSpanish);
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
-    startProgram();
-    QCOMPARE(Form3->ComboBox1->count(), 2);
-    QCOMPARE(Form3->ComboBox1->itemText(0), kSpanish);
-    QCOMPARE(Form3->ComboBox1->itemText(1), "ingles.vtl");
-    QCOMPARE(Form3->ComboBox1->currentText(), kSpanish);
-    expectCaptions(shippedLines(kSpanish));
-    QCOMPARE(Form1->Archivo1->title(), "&Archivo"); // the Spanish file is the designed text
+    QVERIFY(startProgram());
+    QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->count(), 2);
+    QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->itemText(0), kSpanish);
+    QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->itemText(1), "ingles.vtl");
+    QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->currentText(), kSpanish);
+    CHECKED(expectCaptions(shippedLines(kSpanish)));
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(),
+             "&Archivo"); // the Spanish file is the designed text
     QVERIFY(!m_folder->exists("Vintoral.ini"));
 }
 
-void TestLanguages::choosingEnglishChangesEverythingAtOnce()
+void TestChooser::choosingEnglishChangesEverythingAtOnce()
 {
     m_folder->copyShipped("lang/" + kSpanish, kSpanish);
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
     m_folder->copyShipped("lang/leeme.txt", "leeme.txt");
     m_folder->copyShipped("lang/readme.txt", "readme.txt");
-    startProgram();
+    QVERIFY(startProgram());
     QString titleInside, buttonInside;
     inChooser([&] {
-        clickEntry("ingles.vtl");
+        CHECKED(clickEntry("ingles.vtl"));
         titleInside = Form3->windowTitle();
-        buttonInside = Form3->Button1->text();
+        buttonInside = control<QPushButton>(Form3, "Button1")->text();
         QVERIFY(Form3->isVisible()); // a pick leaves the chooser open
     });
     QCOMPARE(titleInside, "Language");
     QCOMPARE(buttonInside, "OK");
-    expectCaptions(shippedLines("ingles.vtl"));
+    CHECKED(expectCaptions(shippedLines("ingles.vtl")));
     // the tolerance captions never change
-    QCOMPARE(Form1->cap1->text(), u"±0,5%"_qs);
-    QCOMPARE(Form1->Edit1->text(), QString());
+    QCOMPARE(control<QRadioButton>(Form1, "cap1")->text(), u"±0,5%"_qs);
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), QString());
     const QByteArray ini = m_folder->read("Vintoral.ini");
     QVERIFY(ini.contains("Idioma=ingles.vtl\r\n"));
     QVERIFY(ini.contains("Idiomatxt=readme.txt\r\n"));
 
     QString readme;
-    auto seen = onNextModal([&](QWidget *) { readme = Form5->RichEdit1->toPlainText(); });
-    Form1->Leeme1->trigger();
+    auto seen = onNextModal(
+        [&](QWidget *) { readme = control<QTextEdit>(Form5, "RichEdit1")->toPlainText(); });
+    control<QAction>(Form1, "Leeme1")->trigger();
     QVERIFY(*seen);
     QVERIFY2(readme.startsWith("VINTORAL 1.0 - Quick guide"), qPrintable(readme.left(40)));
 }
 
-void TestLanguages::fullRunLeavesTheSixLineSettings()
+void TestChooser::fullRunLeavesTheSixLineSettings()
 {
     m_folder->copyShipped("lang/" + kSpanish, kSpanish);
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
-    startProgram();
-    inChooser([] { clickEntry("ingles.vtl"); });
+    QVERIFY(startProgram());
+    CHECKED(inChooser([] { clickEntry("ingles.vtl"); }));
     Form1->move(100, 80);
-    Form1->Salir1->trigger();
+    control<QAction>(Form1, "Salir1")->trigger();
     QCOMPARE(m_folder->read("Vintoral.ini"),
              QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n"
                         "top=80\r\nleft=100\r\n\r\n"));
 }
 
-void TestLanguages::thirdFileKeepsTheReadme()
+void TestChooser::thirdFileKeepsTheReadme()
 {
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
     QStringList french = shippedLines("ingles.vtl");
@@ -251,18 +255,18 @@ void TestLanguages::thirdFileKeepsTheReadme()
     m_folder->write("frances.vtl", languageFile(french));
     m_folder->write("Vintoral.ini",
                     "[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=leeme.txt\r\n");
-    startProgram();
+    QVERIFY(startProgram());
     inChooser([] {
-        clickEntry("ingles.vtl");
-        clickEntry("frances.vtl");
+        CHECKED(clickEntry("ingles.vtl"));
+        CHECKED(clickEntry("frances.vtl"));
     });
-    QCOMPARE(Form1->Archivo1->title(), "&Fichier");
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&Fichier");
     const QByteArray ini = m_folder->read("Vintoral.ini");
     QVERIFY(ini.contains("Idioma=frances.vtl\r\n"));
     QVERIFY(ini.contains("Idiomatxt=readme.txt\r\n"));
 }
 
-void TestLanguages::knownNamesComparedOnAToZOnly_data()
+void TestChooser::knownNamesComparedOnAToZOnly_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("readme");
@@ -272,68 +276,68 @@ void TestLanguages::knownNamesComparedOnAToZOnly_data()
     QTest::newRow("english in capitals") << "INGLES.vtl" << QByteArray("readme.txt");
 }
 
-void TestLanguages::knownNamesComparedOnAToZOnly()
+void TestChooser::knownNamesComparedOnAToZOnly()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, readme);
     m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + cp1252::encode(name) +
                                         "\r\nIdiomatxt=otro.txt\r\n");
     m_folder->write(name, languageFile(numbered(38)));
-    startProgram();
-    QCOMPARE(Form3->ComboBox1->count(), 1);
-    inChooser([&] { clickEntry(name); });
+    QVERIFY(startProgram());
+    QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->count(), 1);
+    CHECKED(inChooser([&] { clickEntry(name); }));
     const QByteArray ini = m_folder->read("Vintoral.ini");
     QVERIFY2(ini.contains("Idioma=" + cp1252::encode(name) + "\r\n"), ini.constData());
     QVERIFY2(ini.contains("Idiomatxt=" + readme + "\r\n"), ini.constData());
-    QCOMPARE(Form1->R1->text(), "L17");
+    QCOMPARE(control<QRadioButton>(Form1, "R1")->text(), "L17");
 }
 
-void TestLanguages::idiomaEmptyLoadsSpanishWithEmptyField()
+void TestChooser::idiomaEmptyLoadsSpanishWithEmptyField()
 {
     m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=\r\n");
     QStringList lines = numbered(38);
     m_folder->write(kSpanish, languageFile(lines));
-    startProgram();
-    QCOMPARE(Form3->ComboBox1->currentText(), QString());
-    expectCaptions(lines);
+    QVERIFY(startProgram());
+    QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->currentText(), QString());
+    CHECKED(expectCaptions(lines));
 }
 
-void TestLanguages::idiomaNamingAMissingFile()
+void TestChooser::idiomaNamingAMissingFile()
 {
     m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=nofile.vtl\r\n");
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
     const QString text = startExpectingErrorBox();
     QCOMPARE(text, "Cannot open file \"" + m_folder->path("nofile.vtl") +
                        "\". No such file or directory.");
-    QCOMPARE(Form3->ComboBox1->currentText(), "nofile.vtl");
+    QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->currentText(), "nofile.vtl");
     QCOMPARE(Form1->windowTitle(), "Vintoral"); // designed texts stay
-    QCOMPARE(Form1->Archivo1->title(), "&Archivo");
-    QCOMPARE(Form2->rowLabel(1)->text(), "Negro");
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&Archivo");
+    QCOMPARE(pickerRowLabel(1)->text(), "Negro");
 }
 
-void TestLanguages::noSpanishFileAndNoChoice()
+void TestChooser::noSpanishFileAndNoChoice()
 {
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
     const QString text = startExpectingErrorBox();
     QVERIFY2(text.startsWith("Cannot open file \"" + m_folder->path(kSpanish) + "\"."),
              qPrintable(text));
-    QCOMPARE(Form1->Archivo1->title(), "&Archivo");
-    inChooser([] { clickEntry("ingles.vtl"); });
-    QCOMPARE(Form1->Archivo1->title(), "&File");
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&Archivo");
+    CHECKED(inChooser([] { clickEntry("ingles.vtl"); }));
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&File");
 }
 
-void TestLanguages::noLanguageFiles()
+void TestChooser::noLanguageFiles()
 {
     m_folder->write("notes.txt", "x");
-    startProgram();
-    QCOMPARE(Form3->ComboBox1->count(), 0);
-    QCOMPARE(Form3->ComboBox1->currentText(), QString());
-    QCOMPARE(Form1->Archivo1->title(), "&Archivo");
-    QCOMPARE(Form4->Label2->text(), "Hecho en Chile");
+    QVERIFY(startProgram());
+    QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->count(), 0);
+    QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->currentText(), QString());
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&Archivo");
+    QCOMPARE(control<QLabel>(Form4, "Label2")->text(), "Hecho en Chile");
     QVERIFY(!m_folder->exists("Vintoral.ini"));
 }
 
-void TestLanguages::filesOfOtherLengths_data()
+void TestChooser::filesOfOtherLengths_data()
 {
     QTest::addColumn<int>("count");
     QTest::newRow("20 lines: 20 to 37 blank") << 20;
@@ -342,15 +346,15 @@ void TestLanguages::filesOfOtherLengths_data()
     QTest::newRow("empty file blanks everything") << 0;
 }
 
-void TestLanguages::filesOfOtherLengths()
+void TestChooser::filesOfOtherLengths()
 {
     QFETCH(int, count);
     m_folder->write(kSpanish, languageFile(numbered(count)));
-    startProgram();
-    expectCaptions(numbered(std::min(count, 38)));
+    QVERIFY(startProgram());
+    CHECKED(expectCaptions(numbered(std::min(count, 38))));
 }
 
-void TestLanguages::lineEnds_data()
+void TestChooser::lineEnds_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QStringList lines = numbered(38);
@@ -365,15 +369,15 @@ void TestLanguages::lineEnds_data()
     QTest::newRow("no break after the last line") << languageFile(lines).chopped(2);
 }
 
-void TestLanguages::lineEnds()
+void TestChooser::lineEnds()
 {
     QFETCH(QByteArray, bytes);
     m_folder->write(kSpanish, bytes);
-    startProgram();
-    expectCaptions(numbered(38));
+    QVERIFY(startProgram());
+    CHECKED(expectCaptions(numbered(38)));
 }
 
-void TestLanguages::blanksAndAmpersandsKept()
+void TestChooser::blanksAndAmpersandsKept()
 {
     QStringList lines = numbered(38);
     lines[16] = "  Ver  ";
@@ -384,15 +388,15 @@ void TestLanguages::blanksAndAmpersandsKept()
     lines[0] = "";
     lines[1] = "cualquier cosa \xB1";
     m_folder->write(kSpanish, languageFile(lines));
-    startProgram();
-    QCOMPARE(Form1->Button1->text(), "  Ver  ");
-    QCOMPARE(Form1->GroupBox2->title(), " Valor ");
-    QCOMPARE(Form2->rowLabel(1)->text(), "R&B");
-    QCOMPARE(Form1->Label1->text(), "Valor");
+    QVERIFY(startProgram());
+    QCOMPARE(control<QPushButton>(Form1, "Button1")->text(), "  Ver  ");
+    QCOMPARE(control<QGroupBox>(Form1, "GroupBox2")->title(), " Valor ");
+    QCOMPARE(pickerRowLabel(1)->text(), "R&B");
+    QCOMPARE(control<QLabel>(Form1, "Label1")->text(), "Valor");
     QCOMPARE(Form1->windowTitle(), "A&B"); // window titles show "&" as it is
 }
 
-void TestLanguages::arrowKeysStepThroughTheFiles()
+void TestChooser::arrowKeysStepThroughTheFiles()
 {
     QStringList a = numbered(38), b = numbered(38), c = numbered(38);
     a[17] = "A";
@@ -402,17 +406,18 @@ void TestLanguages::arrowKeysStepThroughTheFiles()
     m_folder->write("b.vtl", languageFile(b));
     m_folder->write("c.vtl", languageFile(c));
     m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=a.vtl\r\n");
-    startProgram();
-    QCOMPARE(Form1->R1->text(), "A");
+    QVERIFY(startProgram());
+    QCOMPARE(control<QRadioButton>(Form1, "R1")->text(), "A");
     QStringList seen;
     inChooser([&] {
-        Form3->ComboBox1->setFocus();
-        QTest::keyClick(Form3->ComboBox1, Qt::Key_Down);
-        seen << Form1->R1->text() << QString::fromLatin1(m_folder->read("Vintoral.ini"));
-        QTest::keyClick(Form3->ComboBox1, Qt::Key_Down);
-        seen << Form1->R1->text();
-        QTest::keyClick(Form3->ComboBox1, Qt::Key_Up);
-        seen << Form1->R1->text();
+        control<QComboBox>(Form3, "ComboBox1")->setFocus();
+        QTest::keyClick(control<QComboBox>(Form3, "ComboBox1"), Qt::Key_Down);
+        seen << control<QRadioButton>(Form1, "R1")->text()
+             << QString::fromLatin1(m_folder->read("Vintoral.ini"));
+        QTest::keyClick(control<QComboBox>(Form3, "ComboBox1"), Qt::Key_Down);
+        seen << control<QRadioButton>(Form1, "R1")->text();
+        QTest::keyClick(control<QComboBox>(Form3, "ComboBox1"), Qt::Key_Up);
+        seen << control<QRadioButton>(Form1, "R1")->text();
     });
     QCOMPARE(seen.value(0), "B");
     QVERIFY(seen.value(1).contains("Idioma=b.vtl"));
@@ -420,97 +425,103 @@ void TestLanguages::arrowKeysStepThroughTheFiles()
     QCOMPARE(seen.value(3), "B");
 }
 
-void TestLanguages::typingIsNoPick()
+void TestChooser::typingIsNoPick()
 {
     m_folder->copyShipped("lang/" + kSpanish, kSpanish);
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
-    startProgram();
+    QVERIFY(startProgram());
     QString completed;
     inChooser([&] {
-        QLineEdit *edit = Form3->ComboBox1->lineEdit();
+        QLineEdit *edit = control<QComboBox>(Form3, "ComboBox1")->lineEdit();
         Form3->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form3));
-        Form3->ComboBox1->setFocus();
+        control<QComboBox>(Form3, "ComboBox1")->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, "in");
         completed = edit->text(); // typing completes from the entries
     });
     QCOMPARE(completed, "ingles.vtl");
-    QCOMPARE(Form3->ComboBox1->currentText(), "ingles.vtl"); // stays in the field
-    QCOMPARE(Form1->Archivo1->title(), "&Archivo");
+    QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->currentText(),
+             "ingles.vtl"); // stays in the field
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&Archivo");
     QVERIFY(!m_folder->exists("Vintoral.ini"));
 }
 
-void TestLanguages::returnOnAnEntryNameIsAPick()
+void TestChooser::returnOnAnEntryNameIsAPick()
 {
     m_folder->copyShipped("lang/" + kSpanish, kSpanish);
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
-    startProgram();
+    QVERIFY(startProgram());
     QString title;
     inChooser([&] {
         Form3->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form3));
-        Form3->ComboBox1->setFocus();
-        Form3->ComboBox1->lineEdit()->selectAll();
-        QTest::keyClicks(Form3->ComboBox1->lineEdit(), "in");
-        QTest::keyClick(Form3->ComboBox1->lineEdit(), Qt::Key_Return);
+        control<QComboBox>(Form3, "ComboBox1")->setFocus();
+        control<QComboBox>(Form3, "ComboBox1")->lineEdit()->selectAll();
+        QTest::keyClicks(control<QComboBox>(Form3, "ComboBox1")->lineEdit(), "in");
+        QTest::keyClick(control<QComboBox>(Form3, "ComboBox1")->lineEdit(), Qt::Key_Return);
         title = Form3->windowTitle();
     });
     QCOMPARE(title, "Language");
-    QCOMPARE(Form1->Archivo1->title(), "&File");
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&File");
     QVERIFY(m_folder->read("Vintoral.ini").contains("Idioma=ingles.vtl\r\n"));
 }
 
-void TestLanguages::pickingTheSameEntryChangesNothing()
+void TestChooser::pickingTheSameEntryChangesNothing()
 {
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
     const QByteArray stored("[Configuracion]\nIdioma=ingles.vtl\nIdiomatxt=readme.txt\n");
     m_folder->write("Vintoral.ini", stored);
-    startProgram();
-    QCOMPARE(Form1->Archivo1->title(), "&File");
-    inChooser([] { clickEntry("ingles.vtl"); });
-    QCOMPARE(Form1->Archivo1->title(), "&File");
+    QVERIFY(startProgram());
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&File");
+    CHECKED(inChooser([] { clickEntry("ingles.vtl"); }));
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&File");
     QCOMPARE(m_folder->read("Vintoral.ini"), stored); // same values: not rewritten
 }
 
-void TestLanguages::fileListTakesOnlyPlainVtlFilesSorted()
+void TestChooser::fileListTakesOnlyPlainVtlFilesSorted()
 {
     for (const char *name : {"b.vtl", "A.VTL", "c.Vtl", ".hidden.vtl", "x.vtl.bak", "d.txt"})
         m_folder->write(name, languageFile(numbered(38)));
     m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=b.vtl\r\n");
     QVERIFY(QDir(m_folder->path()).mkdir("folder.vtl"));
-    startProgram();
+    QVERIFY(startProgram());
     QStringList entries;
-    for (int i = 0; i < Form3->ComboBox1->count(); ++i)
-        entries << Form3->ComboBox1->itemText(i);
+    for (int i = 0; i < control<QComboBox>(Form3, "ComboBox1")->count(); ++i)
+        entries << control<QComboBox>(Form3, "ComboBox1")->itemText(i);
     QCOMPARE(entries, (QStringList{"A.VTL", "b.vtl", "c.Vtl"}));
 }
 
 // Nothing clipped: every English caption fits the control that shows it.
-void TestLanguages::englishCaptionsFit()
+void TestChooser::englishCaptionsFit()
 {
     m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
     m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=ingles.vtl\r\n");
-    startProgram();
+    QVERIFY(startProgram());
+    SKIP_WITHOUT_DESIGNED_FONT();
     const auto fits = [](QWidget *w, const QString &text, int room) {
         const int need = w->fontMetrics().horizontalAdvance(withoutAccessKeyMarks(text));
         QVERIFY2(need <= room,
                  qPrintable(QStringLiteral("%1: %2 > %3").arg(text).arg(need).arg(room)));
     };
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(Form1->Button1),
-                               static_cast<QAbstractButton *>(Form1->Button2),
-                               static_cast<QAbstractButton *>(Form3->Button1),
-                               static_cast<QAbstractButton *>(Form4->Button1),
-                               static_cast<QAbstractButton *>(Form5->Button1)})
-        fits(b, b->text(), b->width() - 8);
-    for (QRadioButton *r : {Form1->R1, Form1->R2, Form1->R3})
-        fits(r, r->text(), r->width() - 18);
-    fits(Form1->Label1, Form1->Label1->text(), Form1->Label1->width());
+    for (QAbstractButton *b :
+         {static_cast<QAbstractButton *>(control<QPushButton>(Form1, "Button1")),
+          static_cast<QAbstractButton *>(control<QPushButton>(Form1, "Button2")),
+          static_cast<QAbstractButton *>(control<QPushButton>(Form3, "Button1")),
+          static_cast<QAbstractButton *>(control<QPushButton>(Form4, "Button1")),
+          static_cast<QAbstractButton *>(control<QPushButton>(Form5, "Button1"))})
+        CHECKED(fits(b, b->text(), b->width() - 8));
+    for (QRadioButton *r : {control<QRadioButton>(Form1, "R1"), control<QRadioButton>(Form1, "R2"),
+                            control<QRadioButton>(Form1, "R3")})
+        CHECKED(fits(r, r->text(), r->width() - 18));
+    fits(control<QLabel>(Form1, "Label1"), control<QLabel>(Form1, "Label1")->text(),
+         control<QLabel>(Form1, "Label1")->width());
     for (int row = 1; row <= 13; ++row)
-        fits(Form2->rowLabel(row), Form2->rowLabel(row)->text(), Form2->rowLabel(row)->width());
+        CHECKED(
+            fits(pickerRowLabel(row), pickerRowLabel(row)->text(), pickerRowLabel(row)->width()));
 }
 
-void TestLanguages::screenReaderNames_data()
+void TestChooser::screenReaderNames_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("names");
@@ -525,7 +536,7 @@ void TestLanguages::screenReaderNames_data()
 // What a screen reader announces for the band buttons, the palette rows, the entry,
 // a unit, a tolerance and the readme text. (On Linux an editable drop-down announces
 // its text, so the chooser's field is left out.)
-void TestLanguages::screenReaderNames()
+void TestChooser::screenReaderNames()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, names);
@@ -534,10 +545,14 @@ void TestLanguages::screenReaderNames()
         m_folder->write("Vintoral.ini",
                         "[Configuracion]\r\nIdioma=" + language.toLatin1() + "\r\n");
     }
-    startProgram();
-    QWidget *widgets[] = {Form1->SpeedButton3, Form2->rowButton(4), Form2->rowButton(13),
-                          Form1->Edit1,        Form1->R2,           Form1->cap5,
-                          Form5->RichEdit1};
+    QVERIFY(startProgram());
+    QWidget *widgets[] = {control<SpeedButton>(Form1, "SpeedButton3"),
+                          pickerRowButton(4),
+                          pickerRowButton(13),
+                          control<QLineEdit>(Form1, "Edit1"),
+                          control<QRadioButton>(Form1, "R2"),
+                          control<QRadioButton>(Form1, "cap5"),
+                          control<QTextEdit>(Form5, "RichEdit1")};
     QStringList announced;
     for (QWidget *w : widgets) {
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
@@ -549,7 +564,7 @@ void TestLanguages::screenReaderNames()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    TestLanguages t;
+    TestChooser t;
     return QTest::qExec(&t, argc, argv);
 }
-#include "tst_languages.moc"
+#include "tst_chooser.moc"

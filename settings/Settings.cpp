@@ -1,0 +1,56 @@
+#include "Settings.h"
+
+#include "core/LanguageFile.h"
+
+namespace vintoral::Settings {
+
+QPoint readPosition(const IniFile &ini, QPoint current)
+{
+    const int top = ini.readInteger(kPositionSection, kTop, current.y());
+    const int left = ini.readInteger(kPositionSection, kLeft, current.x());
+    return {left, top};
+}
+
+void writePosition(IniFile &ini, QPoint position)
+{
+    ini.writeInteger(kPositionSection, kTop, position.y());
+    ini.writeInteger(kPositionSection, kLeft, position.x());
+}
+
+QString languageShown(const IniFile &ini)
+{
+    return ini.readString(kSection, kLanguage, kDefaultLanguage);
+}
+
+// Read twice, as the loader always has: an empty value reads as empty, not as the
+// default, so it is told from a missing key only with an empty default.
+QString languageToLoad(const IniFile &ini)
+{
+    if (ini.readString(kSection, kLanguage, QString()).isEmpty())
+        return kDefaultLanguage;
+    return ini.readString(kSection, kLanguage, kDefaultLanguage);
+}
+
+std::optional<QString> readmeForLanguage(const QString &language)
+{
+    const QString upper = asciiUpper(language);
+    if (upper == asciiUpper(kDefaultLanguage))
+        return kDefaultReadme;
+    if (upper == asciiUpper(kEnglishLanguage))
+        return kEnglishReadme;
+    return std::nullopt;
+}
+
+void writeLanguageChoice(IniFile &ini, const QString &chosen)
+{
+    ini.writeString(kSection, kLanguage, chosen);
+    if (const auto readme = readmeForLanguage(chosen))
+        ini.writeString(kSection, kReadme, *readme);
+}
+
+QString readme(const IniFile &ini)
+{
+    return ini.readString(kSection, kReadme, kDefaultReadme);
+}
+
+} // namespace vintoral::Settings

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "settings/IniFile.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+namespace vintoral {
+
+// What the program keeps in Vintoral.ini, and the small operations the windows do with
+// it. The handlers still open and close the file themselves, around these calls.
+namespace Settings {
+
+// The position keys were first written under this spelling; section names are found
+// without regard to case, and the spelling of the write that creates the section stays.
+inline const QString kPositionSection = QStringLiteral("configuracion");
+inline const QString kSection = QStringLiteral("Configuracion");
+inline const QString kTop = QStringLiteral("top");
+inline const QString kLeft = QStringLiteral("left");
+inline const QString kLanguage = QStringLiteral("Idioma");
+inline const QString kReadme = QStringLiteral("Idiomatxt");
+
+inline const QString kDefaultLanguage = QStringLiteral("espa\u00F1ol.vtl");
+inline const QString kEnglishLanguage = QStringLiteral("ingles.vtl");
+inline const QString kDefaultReadme = QStringLiteral("leeme.txt");
+inline const QString kEnglishReadme = QStringLiteral("readme.txt");
+
+// The saved place of the main window: top first, then left, each falling back to the
+// place given.
+QPoint readPosition(const IniFile &ini, QPoint current);
+void writePosition(IniFile &ini, QPoint position);
+
+// The name the chooser shows for the chosen language: the stored one, or the default
+// file's name when none is stored.
+QString languageShown(const IniFile &ini);
+// The language file to load: the stored name, or the default file when the key is
+// missing or empty.
+QString languageToLoad(const IniFile &ini);
+// A pick: the chosen name, and the readme that goes with it where one is known.
+void writeLanguageChoice(IniFile &ini, const QString &chosen);
+// The readme that goes with a language file: leeme.txt for español.vtl and readme.txt
+// for ingles.vtl (letters a to z compared without regard to case), none for any other.
+std::optional<QString> readmeForLanguage(const QString &language);
+
+// The readme file the readme window shows.
+QString readme(const IniFile &ini);
+
+} // namespace Settings
+
+} // namespace vintoral

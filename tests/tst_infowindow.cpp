@@ -1,0 +1,92 @@
+#include "ProgramFixture.h"
+
+#include "forms/Unit4.h"
+
+#include <QMessageBox>
+
+using namespace vintoral;
+
+// The information window and the about box.
+class TestInfoWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void infoWindow();
+    void aboutBox();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+void TestInfoWindow::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+}
+
+void TestInfoWindow::cleanup()
+{
+    stopProgram();
+    m_folder.reset();
+}
+
+void TestInfoWindow::infoWindow()
+{
+    QVERIFY(startProgram());
+    Form1->move(10, 10);
+    QStringList texts;
+    QPoint where;
+    auto seen = onNextModal([&](QWidget *modal) {
+        QCOMPARE(modal, static_cast<QWidget *>(Form4));
+        where = Form4->pos();
+        for (QLabel *l : {control<QLabel>(Form4, "Label1"), control<QLabel>(Form4, "Label4"),
+                          control<QLabel>(Form4, "Label3"), control<QLabel>(Form4, "Label6"),
+                          control<QLabel>(Form4, "Label7"), control<QLabel>(Form4, "Label2"),
+                          control<QLabel>(Form4, "Label5")})
+            texts << l->text();
+        QVERIFY(!control<QLabel>(Form4, "Image1")->pixmap().isNull());
+        QCOMPARE(control<QLabel>(Form4, "Image2")->size(), QSize(239, 65));
+        QTest::mouseClick(control<QPushButton>(Form4, "Button1"), Qt::LeftButton);
+    });
+    control<QAction>(Form1, "Info1")->trigger();
+    QVERIFY(*seen);
+    QVERIFY(!Form4->isVisible());
+    QCOMPARE(where, QPoint(309, 164)); // its own place, wherever the main window is
+    QCOMPARE(texts.value(0), "Vintoral");
+    QCOMPARE(texts.value(1), "V1.0");
+    for (const QString &t : texts)
+        QVERIFY(!t.isEmpty());
+    QCOMPARE(Form4->windowTitle(), "Info");
+}
+
+void TestInfoWindow::aboutBox()
+{
+    QVERIFY(startProgram());
+    QString text;
+    QWidget *owner = nullptr;
+    bool hasIcon = false;
+    auto seen = onNextModal([&](QWidget *modal) {
+        QCOMPARE(modal->objectName(), "AboutBox");
+        owner = modal->parentWidget();
+        if (auto *l = modal->findChild<QLabel *>("AboutText"))
+            text = l->text();
+        if (auto *l = modal->findChild<QLabel *>("AboutIcon"))
+            hasIcon = !l->pixmap().isNull();
+    });
+    control<QAction>(Form1, "Acercade1")->trigger();
+    QVERIFY(*seen);
+    QVERIFY2(text.startsWith("Vintoral V1.0 \n"), qPrintable(text)); // the blank is kept
+    QVERIFY(text.contains(Form4->rightsNotice()));
+    QCOMPARE(owner, static_cast<QWidget *>(Form1));
+    QVERIFY(hasIcon);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestInfoWindow t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_infowindow.moc"

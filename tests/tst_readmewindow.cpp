@@ -1,0 +1,144 @@
+#include "ProgramFixture.h"
+
+#include "forms/Unit4.h"
+#include "forms/Unit5.h"
+#include "settings/IniFile.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTextBlock>
+
+using namespace vintoral;
+
+// The readme window: the readme of the chosen language, read-only.
+class TestReadmeWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void readmeDesignerTextWithoutFile();
+    void readmeNamedButMissingKeepsDesignerText();
+    void readmePlainTextInTheWindowFont();
+    void readmeRtfIsFormatted();
+    void readmeInSubfolderFound();
+    void readmeKeepsContentWhenFileDisappears();
+    void readmeAbsolutePathNamesNothing();
+    void readmeIsReadOnlyWithVerticalBar();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+void TestReadmeWindow::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+}
+
+void TestReadmeWindow::cleanup()
+{
+    stopProgram();
+    m_folder.reset();
+}
+
+void TestReadmeWindow::readmeDesignerTextWithoutFile()
+{
+    QVERIFY(startProgram());
+    QCOMPARE(showReadme(), kDesignerText);
+}
+
+void TestReadmeWindow::readmeNamedButMissingKeepsDesignerText()
+{
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=readme.txt\r\n");
+    m_folder->write("leeme.txt", "no es este");
+    QVERIFY(startProgram());
+    QCOMPARE(showReadme(), kDesignerText);
+}
+
+void TestReadmeWindow::readmePlainTextInTheWindowFont()
+{
+    m_folder->write("leeme.txt", "Vintoral\r\n\r\nBandas: caf\xE9, negro, rojo \xB1"
+                                 "5%\r\n");
+    QVERIFY(startProgram());
+    QCOMPARE(showReadme(), u"Vintoral\n\nBandas: café, negro, rojo ±5%\n"_qs);
+    const QTextCharFormat f =
+        control<QTextEdit>(Form5, "RichEdit1")->document()->begin().charFormat();
+    QVERIFY(f.fontWeight() != QFont::Bold);
+    QCOMPARE(control<QTextEdit>(Form5, "RichEdit1")->font().pixelSize(), 11);
+}
+
+void TestReadmeWindow::readmeRtfIsFormatted()
+{
+    QFile rtf(VINTORAL_TEST_DATA "/wordpad.rtf");
+    QVERIFY(rtf.open(QIODevice::ReadOnly));
+    m_folder->write("leeme.txt", rtf.readAll());
+    QVERIFY(startProgram());
+    const QString shown = showReadme();
+    QVERIFY2(shown.startsWith("Vintoral\nLea las bandas"), qPrintable(shown));
+    const QTextBlock title = control<QTextEdit>(Form5, "RichEdit1")->document()->begin();
+    QCOMPARE(title.blockFormat().alignment(), Qt::AlignHCenter);
+    QCOMPARE(title.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+    QVERIFY(!shown.contains("rtf1"));
+}
+
+void TestReadmeWindow::readmeInSubfolderFound()
+{
+    QVERIFY(QDir(m_folder->path()).mkdir("docs"));
+    m_folder->write("docs/guia.txt", "desde la carpeta docs");
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=docs/guia.txt\r\n");
+    QVERIFY(startProgram());
+    QCOMPARE(showReadme(), "desde la carpeta docs");
+}
+
+void TestReadmeWindow::readmeKeepsContentWhenFileDisappears()
+{
+    m_folder->write("leeme.txt", "primera");
+    QVERIFY(startProgram());
+    QCOMPARE(showReadme(), "primera");
+    QVERIFY(QFile::remove(m_folder->path("leeme.txt")));
+    QCOMPARE(showReadme(), "primera");
+    m_folder->write("leeme.txt", "cambiada");
+    QCOMPARE(showReadme(), "cambiada"); // read afresh at every showing
+}
+
+void TestReadmeWindow::readmeAbsolutePathNamesNothing()
+{
+    QTemporaryDir other;
+    const QString outside = QDir(other.path()).filePath("x.txt");
+    QFile f(outside);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("fuera");
+    f.close();
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=" + outside.toUtf8() + "\r\n");
+    QVERIFY(startProgram());
+    QCOMPARE(showReadme(), kDesignerText);
+}
+
+void TestReadmeWindow::readmeIsReadOnlyWithVerticalBar()
+{
+    QVERIFY(startProgram());
+    auto seen = onNextModal([](QWidget *) {
+        QVERIFY(control<QTextEdit>(Form5, "RichEdit1")->isReadOnly());
+        QVERIFY(control<QTextEdit>(Form5, "RichEdit1")
+                    ->verticalScrollBar()
+                    ->isVisible()); // even for a short text
+        QVERIFY(!control<QTextEdit>(Form5, "RichEdit1")->horizontalScrollBar()->isVisible());
+        QTest::keyClicks(control<QTextEdit>(Form5, "RichEdit1"), "xyz");
+        QVERIFY(!control<QTextEdit>(Form5, "RichEdit1")->toPlainText().contains("xyz"));
+        QCOMPARE(Form5->pos(), QPoint(318, 191));
+        Form5->close(); // the close box does what the button does
+    });
+    control<QAction>(Form1, "Leeme1")->trigger();
+    QVERIFY(*seen);
+    QVERIFY(!Form5->isVisible());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestReadmeWindow t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_readmewindow.moc"
