@@ -49,4 +49,9 @@ QByteArray encode(QStringView text)
     return bytes;
 }
 
+bool canEncode(QStringView text)
+{
+    return decode(encode(text)) == text;
+}
+
 } // namespace vintoral::cp1252

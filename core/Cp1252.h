@@ -11,5 +11,7 @@ namespace vintoral::cp1252 {
 QString decode(QByteArrayView bytes);
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray encode(QStringView text);
+// Whether every character of the text has a Windows-1252 byte.
+bool canEncode(QStringView text);
 
 } // namespace vintoral::cp1252

@@ -2,8 +2,7 @@
 
 #include "Cp1252.h"
 #include "Error.h"
-
-#include <QFile>
+#include "FileAccess.h"
 
 namespace vintoral {
 
@@ -27,13 +26,20 @@ QStringList LanguageFile::splitLines(const QString &text)
 
 QStringList LanguageFile::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(fileErrorText("Cannot open", path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(fileErrorText("Cannot open", path, file.errorString()));
-    return splitLines(cp1252::decode(bytes));
+    const FileAccess::ReadResult file = FileAccess::readFile(path, FileAccess::kSmallFileLimit);
+    if (file.status != FileAccess::ReadResult::Ok)
+        throw Error(fileErrorText("Cannot open", path, file.reason));
+    return splitLines(cp1252::decode(file.bytes));
+}
+
+QString LanguageFile::builtInCaption(int line)
+{
+    switch (line) {
+    case kReadmeRestNotShown:
+        return QStringLiteral("(El resto del archivo es demasiado grande y no se muestra.)");
+    default:
+        return {};
+    }
 }
 
 QString withoutAccessKeyMarks(const QString &caption)

@@ -11,12 +11,21 @@ namespace LanguageFile {
 // Lines end at CR LF, a lone LF or a lone CR; a break at the very end opens no line.
 QStringList splitLines(const QString &text);
 
-// The whole file's lines; throws Error "Cannot open file ..." when it cannot be read.
+// The whole file's lines; throws Error "Cannot open file ..." when it cannot be read,
+// is no regular file or is over 1 MiB.
 QStringList read(const QString &path);
 
 // The line number of the first and last caption; lines 0 and 1 are the file's own.
 constexpr int kFirstLine = 2;
 constexpr int kLastLine = 37;
+
+// Lines added after the designed ones. A file that lacks one of them, or leaves it
+// empty, gets the Spanish text built into the program, never an empty caption.
+enum AddedLine {
+    kReadmeRestNotShown = 38, // the readme window's last line under a cut-off file
+    kLastAddedLine = kReadmeRestNotShown,
+};
+QString builtInCaption(int line);
 
 } // namespace LanguageFile
 

@@ -164,6 +164,13 @@ private:
         if (m_pos < m_in.size() && m_in[m_pos] == ' ')
             ++m_pos;
         param = std::clamp<long long>(negative ? -param : param, -2147483647LL, 2147483647LL);
+        if (word == "bin") {
+            // \binN: N raw bytes follow, braces and backslashes among them; they are
+            // data for some destination, never text, in any group
+            if (param > 0)
+                m_pos += std::min<qsizetype>(param, m_in.size() - m_pos);
+            return;
+        }
         word_(word, hasParam, static_cast<int>(param));
     }
 

@@ -18,9 +18,30 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 using namespace vintoral;
 
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// A window placed near the ends of the int range can come back from the window system
+// wrapped around it (2147483647 as -2147483647). No user drags a window that far: such
+// a coordinate is the one asked for.
+QPoint unwrapped(QPoint actual, QPoint requested)
+{
+    const auto fix = [](int got, int asked) {
+        constexpr qint64 kRange = qint64(1) << 32;
+        const qint64 d = qint64(got) - asked;
+        return std::llabs(d + kRange) < 65536 || std::llabs(d - kRange) < 65536 ? asked : got;
+    };
+    return {fix(actual.x(), requested.x()), fix(actual.y(), requested.y())};
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
@@ -113,7 +134,8 @@ void TForm1::setResultLine(const QString &text)
 void TForm1::FormCreate()
 {
     IniFile ini(settingsPath());
-    move(Settings::readPosition(ini, pos()));
+    m_restored = Settings::readPosition(ini, pos());
+    move(m_restored);
     ini.close();
     TypedValue::reset(colores);
 }
@@ -185,7 +207,7 @@ void TForm1::nameForScreenReaders()
 void TForm1::FormClose()
 {
     IniFile ini(settingsPath());
-    Settings::writePosition(ini, pos());
+    Settings::writePosition(ini, unwrapped(pos(), m_restored));
     ini.close();
 }
 
@@ -221,7 +243,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::openPicker(int band, int offset)
 {
     ui->Edit2->setText(QString::number(band));
-    Form2->move(pos().x() + offset, pos().y());
+    // in 64 bits: a saved left near the largest int must not overflow
+    const qint64 left = qint64(pos().x()) + offset;
+    Form2->move(int(std::clamp<qint64>(left, INT_MIN, INT_MAX)), pos().y());
     Form2->exec();
 }
 

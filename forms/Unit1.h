@@ -83,6 +83,9 @@ private:
     // The typed value's band codes, index 1..4; 27 is no band.
     vintoral::BandCodes colores{};
     bool m_shown = false;
+    // The place asked for at creation, to tell a place the window system wrapped
+    // around the integer range from one the user chose.
+    QPoint m_restored;
 };
 
 extern TForm1 *Form1;

@@ -44,7 +44,11 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
 
 void TForm3::fillEntries()
 {
-    ui->ComboBox1->addItems(ui->FileListBox1->items());
+    // Only names the settings file can store and give back: a name with a line break
+    // would write a line of its own, one outside Windows-1252 would come back as "?".
+    QStringList names = ui->FileListBox1->items();
+    names.removeIf([](const QString &name) { return !Settings::canStore(name); });
+    ui->ComboBox1->addItems(names);
     ui->ComboBox1->setCurrentIndex(-1); // the edit part stays empty until the load
 }
 

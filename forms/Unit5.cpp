@@ -2,14 +2,13 @@
 #include "ui_Unit5.h"
 
 #include "core/AppPaths.h"
+#include "core/LanguageFile.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/LineStore.h"
 #include "toolkit/RichText.h"
-
-#include <QFileInfo>
 
 using namespace vintoral;
 
@@ -18,6 +17,7 @@ TForm5 *Form5 = nullptr;
 TForm5::TForm5(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_unique<Ui::TForm5>())
 {
     ui->setupUi(this);
+    m_restNotShown = LanguageFile::builtInCaption(LanguageFile::kReadmeRestNotShown);
     ui->RichEdit1->setAccessibleName(windowTitle());
     layOutAsDesigned(this, {346, 240}, {318, 191});
     connect(ui->Button1, &QPushButton::clicked, this, guard(this, &TForm5::Button1Click));
@@ -30,6 +30,7 @@ void TForm5::applyCaptions(const LineStore &lines)
     ui->Button1->setText(lines.line(33));
     setWindowTitle(lines.line(36));
     ui->RichEdit1->setAccessibleName(windowTitle());
+    m_restNotShown = lines.caption(LanguageFile::kReadmeRestNotShown);
 }
 
 void TForm5::showEvent(QShowEvent *event)
@@ -38,14 +39,12 @@ void TForm5::showEvent(QShowEvent *event)
     guarded([this] { FormShow(); });
 }
 
-// Loads the readme of the chosen language when it is there; otherwise the view keeps
-// what it showed before.
+// Loads the readme of the chosen language when it is there; otherwise (no file, no
+// regular file, or one the system cannot read) the view keeps what it showed before.
 void TForm5::FormShow()
 {
     IniFile ini(settingsPath());
-    const QString path = AppPaths::file(Settings::readme(ini));
-    if (QFileInfo(path).isFile())
-        loadRichText(ui->RichEdit1, path);
+    loadRichText(ui->RichEdit1, AppPaths::file(Settings::readme(ini)), m_restNotShown);
     ini.close();
 }
 

@@ -31,6 +31,8 @@ protected:
 
 private:
     std::unique_ptr<Ui::TForm5> ui;
+    // The last line under a readme too large to show whole.
+    QString m_restNotShown;
 };
 
 extern TForm5 *Form5;

@@ -3,20 +3,11 @@
 #include "core/AppPaths.h"
 #include "core/Cp1252.h"
 #include "core/Error.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "core/FileAccess.h"
 
 namespace vintoral {
 
 namespace {
-
-qint64 &saveFault()
-{
-    static qint64 failAfter = -1;
-    return failAfter;
-}
 
 QString keyOf(const QString &line)
 {
@@ -37,23 +28,16 @@ QString settingsPath()
     return AppPaths::file(QStringLiteral("Vintoral.ini"));
 }
 
-void IniFile::failNextSaveAfter(qint64 bytes)
-{
-    saveFault() = bytes;
-}
-
 IniFile::IniFile(QString path) : m_path(std::move(path))
 {
-    QFile file(m_path);
-    if (!file.exists())
+    const FileAccess::ReadResult file = FileAccess::readFile(m_path, FileAccess::kSmallFileLimit);
+    if (file.status == FileAccess::ReadResult::Missing)
         return;
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(fileErrorText("Cannot open", m_path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(fileErrorText("Cannot open", m_path, file.errorString()));
+    // A file that is not read is never written either: nothing in it is lost.
+    if (file.status != FileAccess::ReadResult::Ok)
+        throw Error(fileErrorText("Cannot open", m_path, file.reason));
 
-    const QString text = cp1252::decode(bytes);
+    const QString text = cp1252::decode(file.bytes);
     Section *current = nullptr;
     qsizetype start = 0;
     while (start < text.size()) {
@@ -171,26 +155,11 @@ QByteArray IniFile::serialize() const
 
 void IniFile::close()
 {
-    if (!m_changed)
+    if (!m_changed || m_path.isEmpty()) // no folder known: nothing is written anywhere
         return;
-    const QByteArray bytes = serialize();
-    QSaveFile file(m_path);
-    auto fail = [this, &file](const QString &reason) {
-        file.cancelWriting();
+    QString reason;
+    if (!FileAccess::replaceFile(m_path, serialize(), &reason))
         throw Error(fileErrorText("Cannot create", m_path, reason));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
-    if (saveFault() >= 0) {
-        const qint64 keep = std::min<qint64>(saveFault(), bytes.size());
-        saveFault() = -1;
-        file.write(bytes.left(keep));
-        fail(QStringLiteral("No space left on device"));
-    }
-    if (file.write(bytes) != bytes.size())
-        fail(file.errorString());
-    if (!file.commit())
-        fail(file.errorString());
     m_changed = false;
 }
 

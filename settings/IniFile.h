@@ -15,7 +15,7 @@ class IniFile
 {
 public:
     // Reads the whole file if it exists; throws Error "Cannot open file ..." when it
-    // exists and cannot be read.
+    // exists and cannot be read, is no regular file or is over 1 MiB.
     explicit IniFile(QString path);
 
     QString readString(const QString &section, const QString &key, const QString &def) const;
@@ -32,9 +32,6 @@ public:
 
     // The longest value a read gives.
     static constexpr int kMaxValue = 255;
-
-    // For tests: the next save fails after writing this many bytes, as a full disk would.
-    static void failNextSaveAfter(qint64 bytes);
 
 private:
     struct Section

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "core/Cp1252.h"
 #include "core/LanguageFile.h"
 
 namespace vintoral::Settings {
@@ -46,6 +47,15 @@ void writeLanguageChoice(IniFile &ini, const QString &chosen)
     ini.writeString(kSection, kLanguage, chosen);
     if (const auto readme = readmeForLanguage(chosen))
         ini.writeString(kSection, kReadme, *readme);
+}
+
+bool canStore(const QString &value)
+{
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
+            return false;
+    }
+    return value.size() <= IniFile::kMaxValue && cp1252::canEncode(value);
 }
 
 QString readme(const IniFile &ini)

@@ -44,6 +44,10 @@ void writeLanguageChoice(IniFile &ini, const QString &chosen);
 // for ingles.vtl (letters a to z compared without regard to case), none for any other.
 std::optional<QString> readmeForLanguage(const QString &language);
 
+// Whether the settings file can store this value and give it back unchanged: one line
+// (no CR, LF or NUL) of Windows-1252 characters, no longer than a read gives back.
+bool canStore(const QString &value);
+
 // The readme file the readme window shows.
 QString readme(const IniFile &ini);
 

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "core/Error.h"
 #include "settings/IniFile.h"
 
@@ -193,13 +194,16 @@ void TestIniFile::failedSaveLeavesTheOldFile()
     }
     IniFile ini(path());
     ini.writeInteger("configuracion", "top", 81);
-    IniFile::failNextSaveAfter(10);
     try {
+        // the disk takes 10 bytes of the new file, then no more
+        FileSizeLimit full(10);
+        QVERIFY(full.isSet());
         ini.close();
         QFAIL("the save did not fail");
     } catch (const Error &e) {
-        QCOMPARE(e.text(), "Cannot create file \"" + path() + "\". No space left on device");
+        QCOMPARE(e.text(), "Cannot create file \"" + path() + "\". File too large");
     }
+    QVERIFY(ini.changed()); // still to be saved
     QFile f(path());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), old);

@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "FileSizeLimit.h"
 #include "core/ColourTable.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -656,7 +657,8 @@ void TestMainWindowPosition::failedSaveAtCloseShowsTheErrorAndEnds()
     m_folder->write("Vintoral.ini", stored);
     QVERIFY(startProgram());
     Form1->move(10, 20);
-    IniFile::failNextSaveAfter(5);
+    FileSizeLimit full(5); // the disk takes 5 bytes of the new file, then no more
+    QVERIFY(full.isSet());
     QString text;
     auto seen = onNextModal([&](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal))
@@ -664,8 +666,8 @@ void TestMainWindowPosition::failedSaveAtCloseShowsTheErrorAndEnds()
     });
     control<QAction>(Form1, "Salir1")->trigger();
     QVERIFY(*seen);
-    QCOMPARE(text, "Cannot create file \"" + m_folder->path("Vintoral.ini") +
-                       "\". No space left on device.");
+    QCOMPARE(text,
+             "Cannot create file \"" + m_folder->path("Vintoral.ini") + "\". File too large.");
     QVERIFY(!Form1->isVisible()); // the program ends all the same
     QCOMPARE(m_folder->read("Vintoral.ini"), stored);
 }

@@ -111,6 +111,13 @@ void TestRtfReader::features_data()
         << doc("{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt sitio}}") << "sitio";
     QTest::newRow("raw line breaks are not text") << doc("a\r\nb") << "ab";
     QTest::newRow("empty document") << QByteArray("{\\rtf1}") << "";
+    // \binN: exactly N raw bytes follow, braces and backslashes among them, never text
+    QTest::newRow("bin bytes with braces skipped") << doc("a{\\*\\blipuid \\bin4 }x{y}b") << "ab";
+    QTest::newRow("bin in a skipped group does not end it early")
+        << doc("{\\pict\\bin3 }}}shown later}x") << "x";
+    QTest::newRow("bin in text skips only its bytes") << doc("a\\bin2 XYb") << "ab";
+    QTest::newRow("bin past the end stops there") << doc("a\\bin99 xyz") << "a";
+    QTest::newRow("bin without a count skips nothing") << doc("a\\bin b") << "ab";
 }
 
 void TestRtfReader::features()

@@ -15,7 +15,10 @@ const QStringList &FileListBox::items()
 {
     if (!m_read) {
         m_read = true;
-        const QDir dir(m_dir.isEmpty() ? AppPaths::folder() : m_dir);
+        const QString folder = m_dir.isEmpty() ? AppPaths::folder() : m_dir;
+        if (folder.isEmpty())
+            return m_items; // no folder known: no files, never the current directory
+        const QDir dir(folder);
         m_items = dir.entryList({m_mask}, QDir::Files | QDir::NoDotAndDotDot,
                                 QDir::Name | QDir::IgnoreCase);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LanguageFile.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -18,6 +20,13 @@ public:
     const QStringList &lines() const { return m_lines; }
     // Line n from 0, empty past the end.
     QString line(qsizetype n) const { return m_lines.value(n); }
+    // An added line (after the designed ones): its text, or the built-in one when the
+    // file lacks it or leaves it empty.
+    QString caption(int n) const
+    {
+        const QString text = line(n);
+        return text.isEmpty() ? LanguageFile::builtInCaption(n) : text;
+    }
 
 private:
     QStringList m_lines;

@@ -1,9 +1,8 @@
 #include "RichText.h"
 
 #include "core/Cp1252.h"
-#include "core/Error.h"
+#include "core/FileAccess.h"
 
-#include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -50,6 +49,8 @@ void fillDocument(QTextDocument *target, const rtf::Document &source)
 {
     target->clear();
     QTextCursor cursor(target);
+    // One edit: the document is laid out once, at the end, not after every run.
+    cursor.beginEditBlock();
     bool first = true;
     for (const rtf::Paragraph &para : source.paragraphs) {
         QTextBlockFormat block;
@@ -62,19 +63,29 @@ void fillDocument(QTextDocument *target, const rtf::Document &source)
         for (const rtf::Run &run : para.runs)
             cursor.insertText(run.text, charFormat(run));
     }
+    cursor.endEditBlock();
 }
 
-void loadRichText(QTextEdit *view, const QString &path)
+bool loadRichText(QTextEdit *view, const QString &path, const QString &restNotShown)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(fileErrorText("Cannot open", path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (rtf::looksLikeRtf(bytes)) {
-        fillDocument(view->document(), rtf::read(bytes));
+    const FileAccess::ReadResult file = FileAccess::readFile(path, kReadmeLimit, true);
+    if (file.status != FileAccess::ReadResult::Ok)
+        return false;
+    if (rtf::looksLikeRtf(file.bytes)) {
+        rtf::Document doc = rtf::read(file.bytes);
+        if (file.truncated) {
+            rtf::Run rest;
+            rest.text = restNotShown;
+            doc.paragraphs.append({rtf::Align::Left, {rest}});
+        }
+        fillDocument(view->document(), doc);
     } else {
-        view->setPlainText(cp1252::decode(bytes));
+        QString text = cp1252::decode(file.bytes);
+        if (file.truncated)
+            text += QLatin1Char('\n') + restNotShown;
+        view->setPlainText(text);
     }
+    return true;
 }
 
 } // namespace vintoral

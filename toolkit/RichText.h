@@ -10,9 +10,13 @@ namespace vintoral {
 // Lays a read RTF document into a text document, replacing what it held.
 void fillDocument(QTextDocument *target, const rtf::Document &source);
 
+// A readme is shown up to this size; no real one comes near it.
+constexpr qint64 kReadmeLimit = 8 * 1024 * 1024;
+
 // Loads a file into the view as the platform's rich edit control does: formatted when
-// it is RTF, otherwise plain Windows-1252 text in the view's own font. Throws Error
-// "Cannot open file ..." when it cannot be read.
-void loadRichText(QTextEdit *view, const QString &path);
+// it is RTF, otherwise plain Windows-1252 text in the view's own font. A file over the
+// bound shows its first kReadmeLimit bytes and then a last line, restNotShown. False,
+// with the view as it was, when there is no regular file to read or it cannot be read.
+bool loadRichText(QTextEdit *view, const QString &path, const QString &restNotShown);
 
 } // namespace vintoral

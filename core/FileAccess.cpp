@@ -1,0 +1,223 @@
+#include "FileAccess.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vintoral::FileAccess {
+
+namespace {
+
+QString tooLarge(qint64 limit)
+{
+    return limit % (1024 * 1024) == 0
+               ? QStringLiteral("The file is too large: over %1 MiB").arg(limit / (1024 * 1024))
+               : QStringLiteral("The file is too large: over %1 bytes").arg(limit);
+}
+
+#ifdef Q_OS_UNIX
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    // Closes now and tells whether the close itself succeeded (NFS reports late).
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+#endif
+
+} // namespace
+
+ReadResult readFile(const QString &path, qint64 limit, bool truncate)
+{
+    ReadResult result;
+#ifdef Q_OS_UNIX
+    // Without blocking: opening a FIFO for reading would otherwise wait for a writer.
+    Descriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int error = errno;
+        result.status =
+            error == ENOENT || error == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+        result.reason = systemReason(error);
+        return result;
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd.get(), &info) != 0) {
+        result.reason = systemReason(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.status = ReadResult::NotRegular;
+        result.reason = QStringLiteral("It is not a regular file");
+        return result;
+    }
+    if (info.st_size > limit && !truncate) {
+        result.status = ReadResult::TooLarge;
+        result.reason = tooLarge(limit);
+        return result;
+    }
+    // The size may change while it is read: read up to one byte past the bound to know.
+    QByteArray &data = result.bytes;
+    data.reserve(std::min<qint64>({info.st_size, limit, qint64(16) << 20}) + 1);
+    char chunk[64 * 1024];
+    while (data.size() <= limit) {
+        const qint64 room = std::min<qint64>(qint64(sizeof chunk), limit + 1 - data.size());
+        const ssize_t n = ::read(fd.get(), chunk, size_t(room));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            data.clear();
+            result.reason = systemReason(errno);
+            return result;
+        }
+        if (n == 0)
+            break;
+        data.append(chunk, n);
+    }
+    if (data.size() > limit) {
+        if (!truncate) {
+            data.clear();
+            result.status = ReadResult::TooLarge;
+            result.reason = tooLarge(limit);
+            return result;
+        }
+        result.truncated = true;
+        data.truncate(limit);
+    }
+    result.status = ReadResult::Ok;
+    return result;
+#else
+    QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = ReadResult::Missing;
+        result.reason = QStringLiteral("No such file or directory");
+        return result;
+    }
+    if (!info.isFile()) {
+        result.status = ReadResult::NotRegular;
+        result.reason = QStringLiteral("It is not a regular file");
+        return result;
+    }
+    if (info.size() > limit && !truncate) {
+        result.status = ReadResult::TooLarge;
+        result.reason = tooLarge(limit);
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.reason = file.errorString();
+        return result;
+    }
+    result.bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        result.bytes.clear();
+        result.reason = file.errorString();
+        return result;
+    }
+    if (result.bytes.size() > limit) {
+        if (!truncate) {
+            result.bytes.clear();
+            result.status = ReadResult::TooLarge;
+            result.reason = tooLarge(limit);
+            return result;
+        }
+        result.truncated = true;
+        result.bytes.truncate(limit);
+    }
+    result.status = ReadResult::Ok;
+    return result;
+#endif
+}
+
+bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        *reason = systemReason(errno);
+        return false;
+    }
+    const auto fail = [&](int error) {
+        *reason = systemReason(error);
+        ::unlink(temporary.constData());
+        return false;
+    };
+    // The new file takes the old one's permissions, or the usual ones for a new file.
+    struct stat old
+    {
+    };
+    mode_t mode = 0;
+    if (::stat(target.constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd.get(), mode) != 0)
+        return fail(errno);
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n =
+            ::write(fd.get(), bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(errno);
+        if (n == 0)
+            return fail(ENOSPC);
+        written += n;
+    }
+    if (::fsync(fd.get()) != 0)
+        return fail(errno);
+    if (!fd.close())
+        return fail(errno);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return fail(errno);
+    return true;
+#else
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
+        *reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+#endif
+}
+
+} // namespace vintoral::FileAccess
