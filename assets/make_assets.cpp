@@ -72,6 +72,24 @@ QImage resistorPicture()
     return img;
 }
 
+// The same picture for five and six bands: a longer narrow middle (columns 60 to 220,
+// rows 17 to 65) with the caps moved out (28 to 61 and 219 to 252), at a scale of 1, 2
+// or 3 for screens of that many device pixels to a pixel.
+QImage longResistorPicture(int scale)
+{
+    QImage img(284 * scale, 74 * scale, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    drawLead(p, QRectF(5, 39, 30, 6));
+    drawLead(p, QRectF(247, 39, 32, 6));
+    const QPainterPath body =
+        bodyPath(QRectF(56, 17.5, 168, 47.5), QRectF(28, 6.5, 33, 63), QRectF(219, 6.5, 33, 63));
+    drawBody(p, body, 6, 70, 1.6);
+    return img;
+}
+
 void drawBands(QPainter &p, const QPainterPath &body, const QList<QPair<QRectF, QColor>> &bands)
 {
     p.save();
@@ -256,6 +274,11 @@ int main(int argc, char *argv[])
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     bool ok = save(resistorPicture(), dir.filePath("resistor.jpg"), "JPEG", 95);
     ok = save(logo(), dir.filePath("logo.jpg"), "JPEG", 92) && ok;
+    ok = save(longResistorPicture(1), dir.filePath("resistor-long.jpg"), "JPEG", 95) && ok;
+    for (int scale : {2, 3})
+        ok = save(longResistorPicture(scale),
+                  dir.filePath(QStringLiteral("resistor-long@%1x.jpg").arg(scale)), "JPEG", 95) &&
+             ok;
     // the sizes desktops ask for; the 32-pixel one is also the window icon
     const QImage small = icon();
     dir.mkpath(QStringLiteral("icons"));

@@ -11,7 +11,7 @@ constexpr BandLook solid(quint32 rgb)
     return {rgb, Fill::Solid};
 }
 
-const std::array<ColourRow, kPickerRows> kRows = {{
+const std::array<ColourRow, kPinkRow> kRows = {{
     {0, 1.0, solid(0x000000), "Negro", true},
     {1, 10.0, solid(0x800000), "Cafe", true},
     {2, 100.0, solid(0xFF0000), "Rojo", true},
@@ -25,6 +25,7 @@ const std::array<ColourRow, kPickerRows> kRows = {{
     {kGold, 0.1, solid(0x808000), "Dorado", true},
     {kSilver, 0.01, solid(0xE0E0E0), "Plata", false},
     {kNoBandPicked, 1.0, {0xFFFFFF, Fill::BackwardDiagonal}, "Ninguno", false},
+    {kPink, 0.001, solid(0xFFC0CB), "Rosado", false},
 }};
 
 struct Tolerance
@@ -46,7 +47,7 @@ const std::array<Tolerance, kToleranceChoices> kTolerances = {{
 
 const ColourRow &pickerRow(int row)
 {
-    Q_ASSERT(row >= 1 && row <= kPickerRows);
+    Q_ASSERT(row >= 1 && row <= kPinkRow);
     return kRows[static_cast<size_t>(row - 1)];
 }
 
@@ -66,6 +67,8 @@ BandLook lookOfCode(int code)
         return pickerRow(11).look;
     case kSilver:
         return pickerRow(12).look;
+    case kPink:
+        return pickerRow(kPinkRow).look;
     default: // 23 and 27: no band
         return pickerRow(13).look;
     }

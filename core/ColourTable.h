@@ -29,8 +29,12 @@ constexpr int kGold = 21;
 constexpr int kSilver = 22;
 constexpr int kNoBandPicked = 23;
 constexpr int kNoBandTyped = 27;
+// Pink, ×0.001: a multiplier of five- and six-band resistors only.
+constexpr int kPink = 24;
 
+// The designed palette has thirteen rows; five- and six-band mode adds pink below them.
 constexpr int kPickerRows = 13;
+constexpr int kPinkRow = 14;
 constexpr int kToleranceChoices = 6;
 
 struct BandLook
@@ -48,14 +52,14 @@ struct ColourRow
     bool whiteText;   // label drawn white for contrast, else black
 };
 
-// Row 1 (black) to 13 (no band), in the picker's order from the top.
+// Row 1 (black) to 13 (no band), in the picker's order from the top, and 14 (pink).
 const ColourRow &pickerRow(int row);
 
 // The factor a pick of this row hands on: 10^code for the digit colours, 0.1 and 0.01
 // for gold and silver; the no-band row passes 1 for band 3 and 0 for any other band.
 double pickerMultiplier(int row, int band);
 
-// How a band of this code is drawn: codes 0..9, 21, 22, 23 and 27.
+// How a band of this code is drawn: codes 0..9, 21, 22, 23, 24 and 27.
 BandLook lookOfCode(int code);
 
 // The tolerance a band-4 code stands for ("±1%"), or empty when it carries none.

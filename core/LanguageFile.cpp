@@ -37,6 +37,14 @@ QString LanguageFile::builtInCaption(int line)
     switch (line) {
     case kReadmeRestNotShown:
         return QStringLiteral("(El resto del archivo es demasiado grande y no se muestra.)");
+    case kFourBands:
+        return QStringLiteral("&4 bandas");
+    case kFiveBands:
+        return QStringLiteral("&5 bandas");
+    case kSixBands:
+        return QStringLiteral("&6 bandas");
+    case kPinkName:
+        return QStringLiteral("Rosado");
     default:
         return {};
     }

@@ -23,7 +23,11 @@ constexpr int kLastLine = 37;
 // empty, gets the Spanish text built into the program, never an empty caption.
 enum AddedLine {
     kReadmeRestNotShown = 38, // the readme window's last line under a cut-off file
-    kLastAddedLine = kReadmeRestNotShown,
+    kFourBands = 39,          // the band modes of the "Ver" menu
+    kFiveBands = 40,
+    kSixBands = 41,
+    kPinkName = 42, // the picker's fourteenth colour, for five and six bands
+    kLastAddedLine = kPinkName,
 };
 QString builtInCaption(int line);
 

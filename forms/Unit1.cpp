@@ -8,6 +8,7 @@
 #include "core/AppPaths.h"
 #include "core/ColourTable.h"
 #include "core/LanguageFile.h"
+#include "core/PreciseBands.h"
 #include "core/editbox.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
@@ -15,6 +16,7 @@
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -55,8 +57,18 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     move(263, 152);
     // The bands start as white hatch lines over the picture (the designed caption-text
     // colour), the look a clearing gives them.
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 1; n <= 6; ++n)
         band(n)->setLook(lookOfCode(kNoBandTyped));
+    for (int n = 1; n <= 4; ++n) {
+        m_designedBands << band(n)->geometry();
+        m_designedButtons << bandButton(n)->geometry();
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->Edit1, ui->GroupBox3, ui->cap1, ui->cap2,
+                                                       ui->cap3, ui->cap4, ui->cap5, ui->cap6})
+        m_designedTolerances << w->geometry();
+    auto *modes = new QActionGroup(this);
+    for (QAction *mode : {ui->Bandas4, ui->Bandas5, ui->Bandas6})
+        modes->addAction(mode);
     // Of each group of radio buttons only the checked one is a tab stop.
     for (QButtonGroup *group : {ui->Units, ui->Tolerances}) {
         const auto tabStopOnChecked = [group] {
@@ -109,15 +121,32 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->Leeme1, &QAction::triggered, this, guard(this, &TForm1::Leeme1Click));
     connect(ui->Info1, &QAction::triggered, this, guard(this, &TForm1::Info1Click));
     connect(ui->Acercade1, &QAction::triggered, this, guard(this, &TForm1::Acercade1Click));
+    connect(ui->Bandas4, &QAction::triggered, this, guard(this, &TForm1::Bandas4Click));
+    connect(ui->Bandas5, &QAction::triggered, this, guard(this, &TForm1::Bandas5Click));
+    connect(ui->Bandas6, &QAction::triggered, this, guard(this, &TForm1::Bandas6Click));
+    connect(ui->SpeedButton5, &QAbstractButton::clicked, this,
+            guard(this, &TForm1::SpeedButton5Click));
+    connect(ui->SpeedButton6, &QAbstractButton::clicked, this,
+            guard(this, &TForm1::SpeedButton6Click));
+    for (SpeedButton *b : {ui->SpeedButton5, ui->SpeedButton6})
+        connect(b, &SpeedButton::mouseMoved, this, [b] { b->setCursor(Qt::PointingHandCursor); });
 }
 
 TForm1::~TForm1() = default;
 
 Shape *TForm1::band(int n) const
 {
-    Q_ASSERT(n >= 1 && n <= 4);
-    Shape *const bands[] = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4};
+    Q_ASSERT(n >= 1 && n <= 6);
+    Shape *const bands[] = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Shape6};
     return bands[n - 1];
+}
+
+SpeedButton *TForm1::bandButton(int n) const
+{
+    Q_ASSERT(n >= 1 && n <= 6);
+    SpeedButton *const buttons[] = {ui->SpeedButton1, ui->SpeedButton2, ui->SpeedButton3,
+                                    ui->SpeedButton4, ui->SpeedButton5, ui->SpeedButton6};
+    return buttons[n - 1];
 }
 
 QString TForm1::activeBand() const
@@ -136,7 +165,10 @@ void TForm1::FormCreate()
     IniFile ini(settingsPath());
     m_restored = Settings::readPosition(ini, pos());
     move(m_restored);
+    const int bands = Settings::readBands(ini);
     ini.close();
+    if (bands != 4)
+        setBandMode(bands);
     TypedValue::reset(colores);
 }
 
@@ -187,6 +219,9 @@ void TForm1::applyCaptions(const LineStore &lines)
     ui->Button2->setText(lines.line(34));
     ui->Info1->setText(lines.line(35));
     ui->Leeme1->setText(lines.line(36));
+    ui->Bandas4->setText(lines.caption(LanguageFile::kFourBands));
+    ui->Bandas5->setText(lines.caption(LanguageFile::kFiveBands));
+    ui->Bandas6->setText(lines.caption(LanguageFile::kSixBands));
     nameForScreenReaders();
 }
 
@@ -230,7 +265,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->Edit1 && event->type() == QEvent::ShortcutOverride) {
         const QKeySequence keys(static_cast<QKeyEvent *>(event)->keyCombination());
-        for (const QAction *action : {ui->BorrarValores1, ui->Calcular1, ui->Salir1, ui->Idioma1}) {
+        for (const QAction *action : {ui->BorrarValores1, ui->Calcular1, ui->Salir1, ui->Idioma1,
+                                      ui->Bandas4, ui->Bandas5, ui->Bandas6}) {
             if (action->shortcut() == keys) {
                 event->ignore(); // not the entry's: let the menu have it
                 return true;
@@ -249,24 +285,126 @@ void TForm1::openPicker(int band, int offset)
     Form2->exec();
 }
 
+// Beside the band: the designed places in four-band mode, the same distance from the
+// band's button in the others.
+void TForm1::openPicker(int band)
+{
+    static constexpr int kDesignedOffsets[] = {150, 170, 190, 230};
+    const int offset =
+        m_bands == 4 ? kDesignedOffsets[band - 1] : ui->Panel1->x() + bandButton(band)->x() + 33;
+    openPicker(band, offset);
+}
+
+void TForm1::SpeedButton5Click()
+{
+    openPicker(5);
+}
+
+void TForm1::SpeedButton6Click()
+{
+    openPicker(6);
+}
+
+void TForm1::Bandas4Click()
+{
+    chooseBands(4);
+}
+
+void TForm1::Bandas5Click()
+{
+    chooseBands(5);
+}
+
+void TForm1::Bandas6Click()
+{
+    chooseBands(6);
+}
+
+// The user's choice of a band mode: remembered, then shown from a clean start as a
+// change of unit is.
+void TForm1::chooseBands(int bands)
+{
+    if (bands == m_bands) {
+        ui->Bandas4->setChecked(bands == 4); // the group keeps the entry checked
+        return;
+    }
+    IniFile ini(settingsPath());
+    Settings::writeBands(ini, bands);
+    ini.close();
+    setBandMode(bands);
+    changeUnit();
+}
+
+// Lays the window out for this many bands: the picture, the band swatches and buttons,
+// the tolerance captions and the entry's limit. Four bands are the designed window.
+void TForm1::setBandMode(int bands)
+{
+    m_bands = bands;
+    m_coefficient = precise::kDefaultCoefficient;
+    ui->Bandas4->setChecked(bands == 4);
+    ui->Bandas5->setChecked(bands == 5);
+    ui->Bandas6->setChecked(bands == 6);
+    // panel columns: three digits and the multiplier close together, the tolerance set
+    // apart by a wider gap, and the coefficient after it
+    static constexpr int kFive[] = {73, 93, 113, 133, 183};
+    static constexpr int kSix[] = {71, 90, 109, 128, 168, 193};
+    for (int n = 1; n <= 6; ++n) {
+        Shape *swatch = band(n);
+        SpeedButton *button = bandButton(n);
+        const bool shown = n <= bands;
+        if (bands == 4 && shown) {
+            swatch->setGeometry(m_designedBands[n - 1]);
+            button->setGeometry(m_designedButtons[n - 1]);
+        } else if (shown) {
+            const int x = bands == 5 ? kFive[n - 1] : kSix[n - 1];
+            const int w = bands == 5 ? 15 : 14;
+            swatch->setGeometry(x, 20, w, 49);
+            button->setGeometry(x, 21, w + 1, 47);
+        }
+        swatch->setVisible(shown);
+        button->setVisible(shown);
+    }
+    ui->Image1->setPixmap(bands == 4 ? QPixmap(QStringLiteral(":/assets/resistor.jpg"))
+                                     : picture(this, QStringLiteral(":/assets/resistor-long")));
+    QRadioButton *const caps[] = {ui->cap1, ui->cap2, ui->cap3, ui->cap4, ui->cap5, ui->cap6};
+    for (int i = 1; i <= kToleranceChoices; ++i)
+        caps[i - 1]->setText(bands == 4 ? toleranceCaption(i) : precise::toleranceCaption(i));
+    // "±0,05%" and "±0,25%" need a wider first column: the frame grows to the left into
+    // room the entry, which holds four characters at most, does not need
+    QWidget *const moved[] = {ui->Edit1, ui->GroupBox3, ui->cap1, ui->cap2,
+                              ui->cap3,  ui->cap4,      ui->cap5, ui->cap6};
+    for (int i = 0; i < 8; ++i)
+        moved[i]->setGeometry(m_designedTolerances[i]);
+    if (bands != 4) {
+        ui->Edit1->resize(ui->Edit1->width() - 10, ui->Edit1->height());
+        ui->GroupBox3->setGeometry(ui->GroupBox3->geometry().adjusted(-12, 0, 0, 0));
+        for (int i = 1; i <= 3; ++i)
+            caps[i - 1]->resize(63, caps[i - 1]->height());
+        for (int i = 4; i <= 6; ++i)
+            caps[i - 1]->setGeometry(67, caps[i - 1]->y(), 57, caps[i - 1]->height());
+    }
+    (bands == 4 ? ui->cap4 : caps[precise::kDefaultToleranceChoice - 1])->setChecked(true);
+    ui->Edit1->setMaxLength(bands == 4 ? 3 : precise::kMaxLength);
+}
+
 void TForm1::SpeedButton1Click()
 {
-    openPicker(1, 150);
+    openPicker(1);
 }
 
 void TForm1::SpeedButton2Click()
 {
-    openPicker(2, 170);
+    openPicker(2);
 }
 
 void TForm1::SpeedButton3Click()
 {
-    openPicker(3, 190);
+    openPicker(3);
 }
 
 void TForm1::SpeedButton4Click()
 {
-    openPicker(4, 230);
+    openPicker(4);
 }
 
 void TForm1::SpeedButton1MouseMove()
@@ -324,7 +462,9 @@ void TForm1::Edit1Change()
 {
     borrarvalores();
     const QString text = ui->Edit1->text();
-    const QString filtered = ui->R1->isChecked() ? filtrarohms(text) : filtrardecimales(text);
+    const QString filtered = m_bands != 4          ? precise::filtrarprecision(text)
+                             : ui->R1->isChecked() ? filtrarohms(text)
+                                                   : filtrardecimales(text);
     if (filtered != text)
         ui->Edit1->setText(filtered);
 }
@@ -406,6 +546,13 @@ int TForm1::tolerance() const
 
 void TForm1::vercolores()
 {
+    if (m_bands != 4) {
+        const precise::Codes codes =
+            precise::typedCodes(ui->Edit1->text(), unit(), tolerance(), m_coefficient);
+        for (int n = 1; n <= m_bands; ++n)
+            band(n)->setLook(lookOfCode(codes[size_t(n)]));
+        return;
+    }
     TypedValue::assignCodes(colores, ui->Edit1->text(), unit(), tolerance());
     for (int n = 1; n <= 4; ++n)
         band(n)->setLook(lookOfCode(colores[n]));
@@ -413,7 +560,9 @@ void TForm1::vercolores()
 
 void TForm1::mostrardatos()
 {
-    ui->Label2->setText(TypedValue::echoLine(ui->Edit1->text(), unit(), tolerance()));
+    ui->Label2->setText(m_bands == 4 ? TypedValue::echoLine(ui->Edit1->text(), unit(), tolerance())
+                                     : precise::echoLine(ui->Edit1->text(), unit(), tolerance(),
+                                                         m_bands, m_coefficient));
 }
 
 void TForm1::borrarvalores()
@@ -421,9 +570,9 @@ void TForm1::borrarvalores()
     TypedValue::reset(colores);
     ui->Label2->clear();
     const BandLook none = lookOfCode(kNoBandTyped);
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 1; n <= 6; ++n)
         band(n)->setBrushColor(QColor::fromRgb(none.rgb));
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 1; n <= 6; ++n)
         band(n)->setBrushStyle(none.fill);
     if (Form2)
         Form2->borrardatos();
@@ -432,7 +581,8 @@ void TForm1::borrarvalores()
 void TForm1::revisarohms()
 {
     ui->Edit1->setText(QString());
-    ui->Edit1->setMaxLength(3);  // the same limit for every unit
-    for (int n = 1; n <= 4; ++n) // the colour of no band; the fill stays
+    // the same limit for every unit: three as designed, four with five or six bands
+    ui->Edit1->setMaxLength(m_bands == 4 ? 3 : precise::kMaxLength);
+    for (int n = 1; n <= 6; ++n) // the colour of no band; the fill stays
         band(n)->setBrushColor(QColor::fromRgb(lookOfCode(kNoBandTyped).rgb));
 }

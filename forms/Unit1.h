@@ -12,6 +12,7 @@ class TForm1;
 namespace vintoral {
 class LineStore;
 class Shape;
+class SpeedButton;
 } // namespace vintoral
 
 // The main window: the resistor with its four bands, the value entry with unit and
@@ -50,6 +51,12 @@ public:
     void Leeme1Click();
     void Info1Click();
     void Acercade1Click();
+    // Five- and six-band mode: the menu entries, and the two bands they add.
+    void Bandas4Click();
+    void Bandas5Click();
+    void Bandas6Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
 
     void vercolores();
     void mostrardatos();
@@ -57,11 +64,14 @@ public:
     void revisarohms();
     void cargaridioma();
 
-    // What the picker works on: the swatch of band 1..4 (Shape1..Shape4), the band the
-    // last band button chose (the hidden field Edit2, "1".."4") and the result line.
+    // What the picker works on: the swatch of band 1..6 (Shape1..Shape6), the band the
+    // last band button chose (the hidden field Edit2, "1".."6"), the result line, how
+    // many bands the resistor has (4, 5 or 6), and on six bands the coefficient picked.
     vintoral::Shape *band(int n) const;
     QString activeBand() const;
     void setResultLine(const QString &text);
+    int bandCount() const { return m_bands; }
+    void coefficientPicked(int code) { m_coefficient = code; }
 
     const vintoral::BandCodes &bandCodes() const { return colores; }
 
@@ -76,6 +86,10 @@ private:
     void applyCaptions(const vintoral::LineStore &lines);
     void nameForScreenReaders();
     void openPicker(int band, int offset);
+    void openPicker(int band);
+    vintoral::SpeedButton *bandButton(int n) const;
+    void chooseBands(int bands);
+    void setBandMode(int bands);
     vintoral::ValueUnit unit() const;
     int tolerance() const;
 
@@ -83,6 +97,15 @@ private:
     // The typed value's band codes, index 1..4; 27 is no band.
     vintoral::BandCodes colores{};
     bool m_shown = false;
+    // 4 as designed, or 5 or 6.
+    int m_bands = 4;
+    // The six-band coefficient the typed path paints: the one last picked.
+    int m_coefficient = 1;
+    // The designed places of the four bands, for the return to four-band mode.
+    QList<QRect> m_designedBands;
+    QList<QRect> m_designedButtons;
+    // and of the controls the longer tolerance captions move: Edit1, GroupBox3, cap1..cap6
+    QList<QRect> m_designedTolerances;
     // The place asked for at creation, to tell a place the window system wrapped
     // around the integer range from one the user chose.
     QPoint m_restored;

@@ -5,6 +5,7 @@
 #include "core/ColourTable.h"
 #include "core/LanguageFile.h"
 #include "core/NumberText.h"
+#include "core/PreciseBands.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/LineStore.h"
@@ -22,7 +23,7 @@ TForm2::TForm2(QWidget *parent)
 {
     ui->setupUi(this);
     layOutAsDesigned(this, {104, 266}, {603, 155});
-    for (int row = 1; row <= kPickerRows; ++row) {
+    for (int row = 1; row <= kPinkRow; ++row) {
         const ColourRow &colour = pickerRow(row);
         swatch(row)->setLook(colour.look);
         QPalette pal = rowLabel(row)->palette();
@@ -39,32 +40,35 @@ TForm2::TForm2(QWidget *parent)
         &TForm2::SpeedButton13Click};
     for (int row = 1; row <= kPickerRows; ++row)
         connect(rowButton(row), &QAbstractButton::clicked, this, guard(this, handlers[row - 1]));
+    connect(ui->SpeedButton14, &QAbstractButton::clicked, this,
+            guard(this, &TForm2::SpeedButton14Click));
 }
 
 TForm2::~TForm2() = default;
 
 Shape *TForm2::swatch(int row) const
 {
-    Shape *const swatches[kPickerRows] = {
-        ui->Shape1, ui->Shape2, ui->Shape3,  ui->Shape4,  ui->Shape5,  ui->Shape6, ui->Shape7,
-        ui->Shape8, ui->Shape9, ui->Shape10, ui->Shape11, ui->Shape12, ui->Shape13};
+    Shape *const swatches[kPinkRow] = {
+        ui->Shape1, ui->Shape2, ui->Shape3,  ui->Shape4,  ui->Shape5,  ui->Shape6,  ui->Shape7,
+        ui->Shape8, ui->Shape9, ui->Shape10, ui->Shape11, ui->Shape12, ui->Shape13, ui->Shape14};
     return swatches[row - 1];
 }
 
 QLabel *TForm2::rowLabel(int row) const
 {
-    QLabel *const labels[kPickerRows] = {
-        ui->Label1, ui->Label2, ui->Label3,  ui->Label4,  ui->Label5,  ui->Label6, ui->Label7,
-        ui->Label8, ui->Label9, ui->Label10, ui->Label11, ui->Label12, ui->Label13};
+    QLabel *const labels[kPinkRow] = {
+        ui->Label1, ui->Label2, ui->Label3,  ui->Label4,  ui->Label5,  ui->Label6,  ui->Label7,
+        ui->Label8, ui->Label9, ui->Label10, ui->Label11, ui->Label12, ui->Label13, ui->Label14};
     return labels[row - 1];
 }
 
 SpeedButton *TForm2::rowButton(int row) const
 {
-    SpeedButton *const buttons[kPickerRows] = {
-        ui->SpeedButton1,  ui->SpeedButton2,  ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton5,
-        ui->SpeedButton6,  ui->SpeedButton7,  ui->SpeedButton8, ui->SpeedButton9, ui->SpeedButton10,
-        ui->SpeedButton11, ui->SpeedButton12, ui->SpeedButton13};
+    SpeedButton *const buttons[kPinkRow] = {ui->SpeedButton1,  ui->SpeedButton2,  ui->SpeedButton3,
+                                            ui->SpeedButton4,  ui->SpeedButton5,  ui->SpeedButton6,
+                                            ui->SpeedButton7,  ui->SpeedButton8,  ui->SpeedButton9,
+                                            ui->SpeedButton10, ui->SpeedButton11, ui->SpeedButton12,
+                                            ui->SpeedButton13, ui->SpeedButton14};
     return buttons[row - 1];
 }
 
@@ -81,8 +85,31 @@ void TForm2::keyPressEvent(QKeyEvent *event)
 
 void TForm2::nameForScreenReaders()
 {
-    for (int row = 1; row <= kPickerRows; ++row)
+    for (int row = 1; row <= kPinkRow; ++row)
         rowButton(row)->setAccessibleName(rowLabel(row)->text());
+}
+
+// Laid out afresh at every opening for the main window's band mode: the designed
+// thirteen rows for four bands; with five or six, pink below them and only the rows
+// that mean something for the band being picked enabled.
+void TForm2::showEvent(QShowEvent *event)
+{
+    const int bands = Form1->bandCount();
+    const bool pinkShown = bands != 4;
+    setFixedSize(104, pinkShown ? 286 : 266);
+    for (QWidget *w :
+         {static_cast<QWidget *>(swatch(kPinkRow)), static_cast<QWidget *>(rowLabel(kPinkRow)),
+          static_cast<QWidget *>(rowButton(kPinkRow))})
+        w->setVisible(pinkShown);
+    bool ok = false;
+    const int band = Form1->activeBand().toInt(&ok);
+    for (int row = 1; row <= kPinkRow; ++row) {
+        const bool meaningful =
+            !pinkShown || (ok && precise::accepts(precise::roleOfBand(band), pickerRow(row).code));
+        rowButton(row)->setEnabled(meaningful);
+        rowLabel(row)->setEnabled(meaningful);
+    }
+    QDialog::showEvent(event);
 }
 
 void TForm2::applyCaptions(const LineStore &lines)
@@ -90,6 +117,7 @@ void TForm2::applyCaptions(const LineStore &lines)
     setWindowTitle(lines.line(3));
     for (int row = 1; row <= kPickerRows; ++row)
         rowLabel(row)->setText(withoutAccessKeyMarks(lines.line(19 + row)));
+    rowLabel(kPinkRow)->setText(withoutAccessKeyMarks(lines.caption(LanguageFile::kPinkName)));
     nameForScreenReaders();
 }
 
@@ -101,6 +129,7 @@ void TForm2::FormCreate()
 void TForm2::borrardatos()
 {
     datos.borrardatos();
+    preciseBands.clear();
 }
 
 void TForm2::mostrarvalor(int band, int code, double multiplier)
@@ -112,6 +141,18 @@ void TForm2::mostrarvalor(int band, int code, double multiplier)
 void TForm2::pick(int row)
 {
     const Shape *source = swatch(row);
+    const int bands = Form1->bandCount();
+    if (bands != 4) {
+        const int band = parseInteger(Form1->activeBand());
+        Form1->band(band)->setBrushColor(source->brushColor());
+        Form1->band(band)->setBrushStyle(source->brushStyle());
+        const int code = pickerRow(row).code;
+        Form1->setResultLine(preciseBands.pick(bands, band, code));
+        if (band == 6)
+            Form1->coefficientPicked(code);
+        accept();
+        return;
+    }
     for (int n = 1; n <= 4; ++n) {
         if (Form1->activeBand() == QString::number(n))
             Form1->band(n)->setBrushColor(source->brushColor());
@@ -183,6 +224,11 @@ void TForm2::SpeedButton11Click()
 void TForm2::SpeedButton12Click()
 {
     pick(12);
+}
+
+void TForm2::SpeedButton14Click()
+{
+    pick(kPinkRow);
 }
 
 // No band multiplies by 1 in band 3 and counts as a 0 digit elsewhere.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PickedBands.h"
+#include "core/PreciseBands.h"
 
 #include <QDialog>
 
@@ -40,6 +41,8 @@ public:
     void SpeedButton11Click();
     void SpeedButton12Click();
     void SpeedButton13Click();
+    // Pink, ×0.001: shown in five- and six-band mode only.
+    void SpeedButton14Click();
 
     void borrardatos();
     void mostrarvalor(int band, int code, double multiplier);
@@ -49,12 +52,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void pick(int row);
     // Each row's click area is announced by its colour's name.
     void nameForScreenReaders();
-    // Row 1..13 of the picker.
+    // Row 1..14 of the picker.
     vintoral::Shape *swatch(int row) const;
     QLabel *rowLabel(int row) const;
     vintoral::SpeedButton *rowButton(int row) const;
@@ -63,6 +67,8 @@ private:
     // The bands picked so far; cleared by FormCreate and by every clearing of the
     // main window.
     vintoral::PickedBands datos;
+    // The same on five and six bands.
+    vintoral::precise::PickedBands preciseBands;
 };
 
 extern TForm2 *Form2;

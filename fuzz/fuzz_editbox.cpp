@@ -1,8 +1,11 @@
 // Any text of up to three characters, filtered again and again as the entry's change
 // rule does, settles within three passes on a text that stands for its unit, and the
-// compute reads that text without a conversion error.
+// compute reads that text without a conversion error. The five- and six-band filter
+// takes up to four characters: it settles at once, on up to three digits and at most
+// one comma not first, which the compute paints as a value read back the same.
 
 #include "core/Cp1252.h"
+#include "core/PreciseBands.h"
 #include "core/TypedValue.h"
 #include "core/editbox.h"
 
@@ -32,17 +35,34 @@ void check(QString (*filter)(const QString &), const QRegularExpression &standin
     TypedValue::assignCodes(colores, quitarcoma(text), unit, 4); // throws on a bad digit
 }
 
+void checkPrecise(const QString &input)
+{
+    const QString text = precise::filtrarprecision(input);
+    if (precise::filtrarprecision(text) != text || text.size() > precise::kMaxLength)
+        std::abort();
+    int digits = 0;
+    for (QChar c : text)
+        digits += c.isDigit() ? 1 : 0;
+    if (digits > 3 || text.count(QLatin1Char(',')) > 1 || text.startsWith(QLatin1Char(',')))
+        std::abort();
+    for (ValueUnit unit : {ValueUnit::Ohms, ValueUnit::Kilo, ValueUnit::Mega})
+        precise::typedCodes(quitarcoma(text), unit, 5, 1); // throws on a bad digit
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 3)
+    if (size > 4)
         return 0;
     static const QRegularExpression ohms(QStringLiteral("^(|\\d|\\d\\d|\\d\\d0)$"));
     static const QRegularExpression decimals(
         QStringLiteral("^(|\\d|\\d,|\\d\\d|\\d,\\d|\\d\\d0)$"));
     const QString input = cp1252::decode(
         QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    checkPrecise(input);
+    if (size > 3) // the designed entry holds three
+        return 0;
     check(&filtrarohms, ohms, input, ValueUnit::Ohms);
     check(&filtrardecimales, decimals, input, ValueUnit::Kilo);
     check(&filtrardecimales, decimals, input, ValueUnit::Mega);

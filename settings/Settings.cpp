@@ -58,6 +58,17 @@ bool canStore(const QString &value)
     return value.size() <= IniFile::kMaxValue && cp1252::canEncode(value);
 }
 
+int readBands(const IniFile &ini)
+{
+    const int bands = ini.readInteger(kSection, kBands, 4);
+    return bands == 5 || bands == 6 ? bands : 4;
+}
+
+void writeBands(IniFile &ini, int bands)
+{
+    ini.writeInteger(kSection, kBands, bands);
+}
+
 QString readme(const IniFile &ini)
 {
     return ini.readString(kSection, kReadme, kDefaultReadme);

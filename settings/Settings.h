@@ -21,6 +21,8 @@ inline const QString kTop = QStringLiteral("top");
 inline const QString kLeft = QStringLiteral("left");
 inline const QString kLanguage = QStringLiteral("Idioma");
 inline const QString kReadme = QStringLiteral("Idiomatxt");
+// How many bands the main window reads: 4, 5 or 6. Written only when the user changes it.
+inline const QString kBands = QStringLiteral("Bandas");
 
 inline const QString kDefaultLanguage = QStringLiteral("espa\u00F1ol.vtl");
 inline const QString kEnglishLanguage = QStringLiteral("ingles.vtl");
@@ -47,6 +49,10 @@ std::optional<QString> readmeForLanguage(const QString &language);
 // Whether the settings file can store this value and give it back unchanged: one line
 // (no CR, LF or NUL) of Windows-1252 characters, no longer than a read gives back.
 bool canStore(const QString &value);
+
+// The band mode: 4, 5 or 6; anything else, or nothing, is 4.
+int readBands(const IniFile &ini);
+void writeBands(IniFile &ini, int bands);
 
 // The readme file the readme window shows.
 QString readme(const IniFile &ini);

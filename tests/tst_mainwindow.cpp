@@ -685,13 +685,255 @@ void TestMainWindowPosition::runningFromAnotherFolderUsesTheProgramFolder()
     QVERIFY(!QFile::exists(QDir(elsewhere.path()).filePath("Vintoral.ini")));
 }
 
+// Five- and six-band mode, chosen in the "Ver" menu and kept in the settings file.
+class TestBandModes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void switchingLaysTheWindowOut_data();
+    void switchingLaysTheWindowOut();
+    void keptInTheSettingsOnlyWhenChanged();
+    void restoredAtStart_data();
+    void restoredAtStart();
+    void fiveBandsReadByClicks();
+    void pickerOffersOnlyMeaningfulRows();
+    void sixBandsTypedKeepTheCoefficientPicked();
+    void shortcutFromTheEntry();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+namespace {
+
+QStringList toleranceCaptions()
+{
+    QStringList captions;
+    for (int i = 1; i <= 6; ++i)
+        captions << control<QRadioButton>(Form1, QStringLiteral("cap%1").arg(i))->text();
+    return captions;
+}
+
+QString checkedTolerance()
+{
+    for (int i = 1; i <= 6; ++i) {
+        if (control<QRadioButton>(Form1, QStringLiteral("cap%1").arg(i))->isChecked())
+            return QStringLiteral("cap%1").arg(i);
+    }
+    return {};
+}
+
+const QStringList kDesignedTolerances = {u"±0,5%"_qs, u"±1%"_qs,  u"±2%"_qs,
+                                         u"±5%"_qs,   u"±10%"_qs, u"±20%"_qs};
+const QStringList kPreciseTolerances = {u"±0,05%"_qs, u"±0,1%"_qs, u"±0,25%"_qs,
+                                        u"±0,5%"_qs,  u"±1%"_qs,   u"±2%"_qs};
+
+} // namespace
+
+void TestBandModes::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+}
+
+void TestBandModes::cleanup()
+{
+    stopProgram();
+    m_folder.reset();
+}
+
+void TestBandModes::switchingLaysTheWindowOut_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::newRow("five") << 5;
+    QTest::newRow("six") << 6;
+}
+
+// A change of mode clears entry, result and bands as a change of unit does, and four
+// bands bring the designed window back.
+void TestBandModes::switchingLaysTheWindowOut()
+{
+    QFETCH(int, bands);
+    QVERIFY(startProgram());
+    typeValue("47");
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QVERIFY(!control<QLabel>(Form1, "Label2")->text().isEmpty());
+    const QRect designedBand4 = Form1->band(4)->geometry();
+    control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->trigger();
+    QVERIFY(control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->isChecked());
+    QVERIFY(!control<QAction>(Form1, "Bandas4")->isChecked());
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), QString());
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), QString());
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->maxLength(), 4);
+    QCOMPARE(toleranceCaptions(), kPreciseTolerances);
+    QCOMPARE(checkedTolerance(), "cap5");
+    for (int n = 1; n <= 6; ++n) {
+        QCOMPARE(control<Shape>(Form1, QStringLiteral("Shape%1").arg(n))->isVisible(), n <= bands);
+        QCOMPARE(control<SpeedButton>(Form1, QStringLiteral("SpeedButton%1").arg(n))->isVisible(),
+                 n <= bands);
+    }
+    // the tolerance band stands apart: a wider gap before it than between the digits
+    const int gapDigits = Form1->band(2)->x() - Form1->band(1)->geometry().right();
+    const int gapTolerance = Form1->band(5)->x() - Form1->band(4)->geometry().right();
+    QVERIFY(gapTolerance > 2 * gapDigits);
+
+    control<QAction>(Form1, "Bandas4")->trigger();
+    QCOMPARE(toleranceCaptions(), kDesignedTolerances);
+    QCOMPARE(checkedTolerance(), "cap4");
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->maxLength(), 3);
+    QCOMPARE(Form1->band(4)->geometry(), designedBand4);
+    QVERIFY(!control<Shape>(Form1, "Shape5")->isVisible());
+    QVERIFY(!control<Shape>(Form1, "Shape6")->isVisible());
+}
+
+void TestBandModes::keptInTheSettingsOnlyWhenChanged()
+{
+    const QByteArray stored("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n");
+    m_folder->write("Vintoral.ini", stored);
+    QVERIFY(startProgram());
+    control<QAction>(Form1, "Bandas4")->trigger(); // the mode already shown: no change
+    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
+    QVERIFY(control<QAction>(Form1, "Bandas4")->isChecked());
+    control<QAction>(Form1, "Bandas5")->trigger();
+    QCOMPARE(m_folder->read("Vintoral.ini"),
+             QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\nBandas=5\r\n\r\n"));
+    control<QAction>(Form1, "Bandas4")->trigger();
+    QVERIFY(m_folder->read("Vintoral.ini").contains("Bandas=4\r\n"));
+}
+
+void TestBandModes::restoredAtStart_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("bands");
+    QTest::newRow("six") << QByteArray("[Configuracion]\r\nBandas=6\r\n") << 6;
+    QTest::newRow("five") << QByteArray("[configuracion]\r\nbandas=5\r\n") << 5;
+    QTest::newRow("seven is four") << QByteArray("[Configuracion]\r\nBandas=7\r\n") << 4;
+    QTest::newRow("not a number is four") << QByteArray("[Configuracion]\r\nBandas=x\r\n") << 4;
+    QTest::newRow("none is four") << QByteArray() << 4;
+}
+
+void TestBandModes::restoredAtStart()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, bands);
+    if (!stored.isEmpty())
+        m_folder->write("Vintoral.ini", stored);
+    QVERIFY(startProgram());
+    QCOMPARE(Form1->bandCount(), bands);
+    QVERIFY(control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->isChecked());
+    QCOMPARE(toleranceCaptions(), bands == 4 ? kDesignedTolerances : kPreciseTolerances);
+    QCOMPARE(control<Shape>(Form1, "Shape6")->isVisible(), bands == 6);
+    Form1->close();
+    QCOMPARE(m_folder->read("Vintoral.ini").contains("andas="), !stored.isEmpty());
+}
+
+void TestBandModes::fiveBandsReadByClicks()
+{
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nBandas=5\r\n");
+    QVERIFY(startProgram());
+    QVERIFY(pickColour(1, 5)); // yellow
+    QVERIFY(pickColour(2, 8)); // violet
+    QVERIFY(pickColour(3, 1)); // black
+    QVERIFY(pickColour(4, 2)); // brown: ×10
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "4.7 Kohms");
+    QVERIFY(pickColour(5, 2)); // brown: ±1%
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"4.7 Kohms ±1%"_qs);
+    QVERIFY(pickColour(4, kPinkRow));
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"0.47 ohms ±1%"_qs);
+    QCOMPARE(Form1->band(4)->brushColor(), QColor(255, 192, 203));
+    // the picker opens beside the band clicked
+    QPoint where;
+    auto seen = onNextModal([&](QWidget *) {
+        where = Form2->pos();
+        QTest::mouseClick(pickerRowButton(3), Qt::LeftButton);
+    });
+    QTest::mouseClick(control<SpeedButton>(Form1, "SpeedButton5"), Qt::LeftButton);
+    QVERIFY(*seen);
+    const int bandLeft =
+        control<SpeedButton>(Form1, "SpeedButton5")->mapTo(Form1, QPoint(0, 0)).x();
+    QVERIFY2(where.x() > Form1->pos().x() + bandLeft, qPrintable(QString::number(where.x())));
+    QVERIFY(where.x() < Form1->pos().x() + bandLeft + 60);
+}
+
+void TestBandModes::pickerOffersOnlyMeaningfulRows()
+{
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nBandas=6\r\n");
+    QVERIFY(startProgram());
+    const auto enabledRows = [](int band) {
+        QStringList enabled;
+        auto seen = onNextModal([&enabled](QWidget *) {
+            for (int row = 1; row <= kPinkRow; ++row) {
+                if (pickerRowButton(row)->isEnabled() && pickerRowButton(row)->isVisible())
+                    enabled << QString::number(row);
+            }
+            QCOMPARE(Form2->height(), 286);
+            QTest::mouseClick(pickerRowButton(2), Qt::LeftButton); // brown: good everywhere
+        });
+        QTest::mouseClick(control<SpeedButton>(Form1, QStringLiteral("SpeedButton%1").arg(band)),
+                          Qt::LeftButton);
+        return *seen ? enabled.join(' ') : QStringLiteral("(no picker)");
+    };
+    QCOMPARE(enabledRows(1), "1 2 3 4 5 6 7 8 9 10");
+    QCOMPARE(enabledRows(4), "1 2 3 4 5 6 7 8 9 10 11 12 14");
+    QCOMPARE(enabledRows(5), "2 3 4 5 6 7 8 9 11 12");
+    QCOMPARE(enabledRows(6), "1 2 3 4 5 6 7 8 9");
+    // back in four-band mode: the designed thirteen rows, all of them
+    control<QAction>(Form1, "Bandas4")->trigger();
+    auto seen = onNextModal([](QWidget *) {
+        QCOMPARE(Form2->height(), 266);
+        QVERIFY(!pickerRowButton(kPinkRow)->isVisible());
+        for (int row = 1; row <= kPickerRows; ++row)
+            QVERIFY(pickerRowButton(row)->isEnabled());
+        QTest::mouseClick(pickerRowButton(13), Qt::LeftButton);
+    });
+    QTest::mouseClick(control<SpeedButton>(Form1, "SpeedButton4"), Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"0 ohms ±20%"_qs);
+}
+
+void TestBandModes::sixBandsTypedKeepTheCoefficientPicked()
+{
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nBandas=6\r\n");
+    QVERIFY(startProgram());
+    QTest::mouseClick(control<QRadioButton>(Form1, "R2"), Qt::LeftButton);
+    typeValue("4,99x");
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), "4,99");
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"4,99 Khms ±1% 100 ppm/K"_qs);
+    const QList<QColor> expected = {QColor(255, 255, 0),   QColor(255, 255, 255),
+                                    QColor(255, 255, 255), QColor(128, 0, 0),
+                                    QColor(128, 0, 0),     QColor(128, 0, 0)};
+    for (int n = 1; n <= 6; ++n)
+        QCOMPARE(Form1->band(n)->brushColor(), expected[n - 1]);
+    QVERIFY(pickColour(6, 3)); // red: 50 ppm/K
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"4,99 Khms ±1% 50 ppm/K"_qs);
+    QCOMPARE(Form1->band(6)->brushColor(), QColor(255, 0, 0));
+}
+
+void TestBandModes::shortcutFromTheEntry()
+{
+    QVERIFY(startProgram());
+    control<QLineEdit>(Form1, "Edit1")->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::keyClick(control<QLineEdit>(Form1, "Edit1"), Qt::Key_5, Qt::ControlModifier);
+    QCOMPARE(Form1->bandCount(), 5);
+    QTest::keyClick(control<QLineEdit>(Form1, "Edit1"), Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(Form1->bandCount(), 4);
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), QString());
+}
+
 int main(int argc, char *argv[])
 {
     qputenv("LC_ALL", "C.UTF-8"); // a decimal point; the logic's tests cover the comma
     QApplication app(argc, argv);
     TestMainWindow window;
     TestMainWindowPosition position;
-    const int failed = QTest::qExec(&window, argc, argv);
-    return failed + QTest::qExec(&position, argc, argv);
+    TestBandModes bandModes;
+    int failed = QTest::qExec(&window, argc, argv);
+    failed += QTest::qExec(&position, argc, argv);
+    return failed + QTest::qExec(&bandModes, argc, argv);
 }
 #include "tst_mainwindow.moc"

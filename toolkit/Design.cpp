@@ -48,6 +48,16 @@ void layOutAsDesigned(QWidget *window, QSize client, QPoint place)
     window->move(place);
 }
 
+QPixmap picture(const QWidget *widget, const QString &base)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    const int scale = ratio > 2 ? 3 : ratio > 1 ? 2 : 1;
+    QPixmap pixmap(scale == 1 ? base + QStringLiteral(".jpg")
+                              : base + QStringLiteral("@%1x.jpg").arg(scale));
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+}
+
 void loadPictures(QWidget *window)
 {
     const auto labels = window->findChildren<QLabel *>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPoint>
 #include <QSize>
 #include <Qt>
@@ -28,5 +29,9 @@ void applyPixelSizes(QWidget *window);
 // Pictures that a window shows only when opened are named in its .ui by the dynamic
 // property "picture" and decoded here, at its first showing, not at start-up.
 void loadPictures(QWidget *window);
+
+// A picture drawn at 1x, 2x and 3x (base + ".jpg", "@2x.jpg", "@3x.jpg"): the one that
+// fits the device pixels of the widget's screen, marked with its pixel ratio.
+QPixmap picture(const QWidget *widget, const QString &base);
 
 } // namespace vintoral

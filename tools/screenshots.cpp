@@ -13,6 +13,7 @@
 #include "settings/IniFile.h"
 #include "toolkit/Design.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,27 @@ int main(int argc, char *argv[])
         }
     });
     Form1->Acercade1Click();
+
+    // five and six bands: a typed value, and the palette open on the tolerance band
+    for (int bands : {5, 6}) {
+        const QString suffix = QStringLiteral("-%1bands").arg(bands);
+        Form1->findChild<QAction *>(QStringLiteral("Bandas%1").arg(bands))->trigger();
+        Form1->findChild<QRadioButton *>(QStringLiteral("R2"))->setChecked(true);
+        Form1->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("4,99"));
+        Form1->Button1Click();
+        ok = save(Form1, out, QStringLiteral("main") + suffix) && ok;
+        QTimer::singleShot(100, [&] {
+            if (QWidget *picker = QApplication::activeModalWidget()) {
+                ok = picker->grab().save(out.filePath(QStringLiteral("picker") + suffix +
+                                                      QStringLiteral(".png"))) &&
+                     ok;
+                QTest::mouseClick(picker->findChild<QWidget *>(QStringLiteral("SpeedButton2")),
+                                  Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(Form1->findChild<QWidget *>(QStringLiteral("SpeedButton5")),
+                          Qt::LeftButton);
+    }
     destroyForms();
     return ok ? 0 : 1;
 }

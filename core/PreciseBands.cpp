@@ -1,0 +1,285 @@
+#include "PreciseBands.h"
+
+#include "Error.h"
+
+namespace vintoral::precise {
+
+namespace {
+
+struct ToleranceChoice
+{
+    const char16_t *caption;
+    int code;
+};
+
+// Orange, violet, blue, green, brown, red.
+const std::array<ToleranceChoice, kToleranceChoices> kChoices = {{
+    {u"\u00B10,05%", 3},
+    {u"\u00B10,1%", 7},
+    {u"\u00B10,25%", 6},
+    {u"\u00B10,5%", 5},
+    {u"\u00B11%", 1},
+    {u"\u00B12%", 2},
+}};
+
+bool isDigitCode(int code)
+{
+    return code >= 0 && code <= 9;
+}
+
+} // namespace
+
+Role roleOfBand(int band)
+{
+    switch (band) {
+    case 4:
+        return Role::Multiplier;
+    case 5:
+        return Role::Tolerance;
+    case 6:
+        return Role::Coefficient;
+    default:
+        return Role::Digit;
+    }
+}
+
+bool accepts(Role role, int code)
+{
+    switch (role) {
+    case Role::Digit:
+        return isDigitCode(code);
+    case Role::Multiplier:
+        return exponentOfCode(code).has_value();
+    case Role::Tolerance:
+        return !toleranceOfCode(code).isEmpty();
+    case Role::Coefficient:
+        return coefficientOfCode(code).has_value();
+    }
+    return false;
+}
+
+std::optional<int> exponentOfCode(int code)
+{
+    if (isDigitCode(code))
+        return code;
+    switch (code) {
+    case kGold:
+        return -1;
+    case kSilver:
+        return -2;
+    case kPink:
+        return -3;
+    default:
+        return std::nullopt;
+    }
+}
+
+int codeOfExponent(int exponent)
+{
+    Q_ASSERT(exponent >= -3 && exponent <= 9);
+    switch (exponent) {
+    case -1:
+        return kGold;
+    case -2:
+        return kSilver;
+    case -3:
+        return kPink;
+    default:
+        return exponent;
+    }
+}
+
+QString toleranceOfCode(int code)
+{
+    switch (code) {
+    case 1:
+        return QStringLiteral("\u00B11%");
+    case 2:
+        return QStringLiteral("\u00B12%");
+    case 3:
+        return QStringLiteral("\u00B10,05%");
+    case 4:
+        return QStringLiteral("\u00B10,02%");
+    case 5:
+        return QStringLiteral("\u00B10,5%");
+    case 6:
+        return QStringLiteral("\u00B10,25%");
+    case 7:
+        return QStringLiteral("\u00B10,1%");
+    case 8:
+        return QStringLiteral("\u00B10,01%");
+    case kGold:
+        return QStringLiteral("\u00B15%");
+    case kSilver:
+        return QStringLiteral("\u00B110%");
+    default:
+        return {};
+    }
+}
+
+std::optional<int> coefficientOfCode(int code)
+{
+    static constexpr int kPpm[] = {250, 100, 50, 15, 25, 20, 10, 5, 1};
+    if (code >= 0 && code <= 8)
+        return kPpm[code];
+    return std::nullopt;
+}
+
+QString toleranceCaption(int choice)
+{
+    if (choice < 1 || choice > kToleranceChoices)
+        return {};
+    return QString::fromUtf16(kChoices[size_t(choice - 1)].caption);
+}
+
+int toleranceCodeOfChoice(int choice)
+{
+    Q_ASSERT(choice >= 1 && choice <= kToleranceChoices);
+    return kChoices[size_t(choice - 1)].code;
+}
+
+void PickedBands::clear()
+{
+    m_codes.fill(std::nullopt);
+}
+
+QString PickedBands::pick(int bands, int band, int code)
+{
+    Q_ASSERT(band >= 1 && band <= bands && bands <= 6);
+    m_codes[size_t(band)] = code;
+    return resultLine(bands);
+}
+
+QString scaled(double &value)
+{
+    if (value < 1000)
+        return QStringLiteral(" ohms");
+    if (value < 1000000) {
+        value /= 1000;
+        return QStringLiteral(" Kohms");
+    }
+    value /= 1000000;
+    return QStringLiteral(" Mohms");
+}
+
+QString PickedBands::resultLine(int bands) const
+{
+    const auto digit = [this](int band) {
+        const auto code = m_codes[size_t(band)];
+        return code && isDigitCode(*code) ? *code : 0;
+    };
+    const int number = 100 * digit(1) + 10 * digit(2) + digit(3);
+    const auto multiplierCode = m_codes[4];
+    const auto exponent = multiplierCode ? exponentOfCode(*multiplierCode) : std::nullopt;
+    // multipliers of ten as written: 0.1 is one tenth, not 10^-1 computed
+    static constexpr double kMultipliers[] = {0.001, 0.01, 0.1, 1,   10,  100, 1e3,
+                                              1e4,   1e5,  1e6, 1e7, 1e8, 1e9};
+    double value = number * (exponent ? kMultipliers[*exponent + 3] : 1.0);
+    const QString unit = scaled(value);
+    QString line = m_numbers.format(value) + unit;
+    if (m_codes[5]) {
+        const QString tolerance = toleranceOfCode(*m_codes[5]);
+        if (!tolerance.isEmpty())
+            line += QLatin1Char(' ') + tolerance;
+    }
+    if (bands == 6 && m_codes[6]) {
+        if (const auto ppm = coefficientOfCode(*m_codes[6]))
+            line += QStringLiteral(" %1 ppm/K").arg(*ppm);
+    }
+    return line;
+}
+
+QString filtrarprecision(const QString &text)
+{
+    QString result;
+    int digits = 0;
+    bool comma = false;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (digits < 3) {
+                result += c;
+                ++digits;
+            }
+        } else if (c == QLatin1Char(',') && !comma && !result.isEmpty()) {
+            result += c;
+            comma = true;
+        }
+    }
+    return result;
+}
+
+Codes typedCodes(const QString &text, ValueUnit unit, int toleranceChoice, int coefficient)
+{
+    Codes codes{};
+    codes.fill(kNoBandTyped);
+    codes[5] = toleranceChoice >= 1 && toleranceChoice <= kToleranceChoices
+                   ? toleranceCodeOfChoice(toleranceChoice)
+                   : kNoBandTyped;
+    codes[6] = coefficient;
+    if (text.isEmpty())
+        return codes; // as in four-band mode, an empty entry paints no digits
+    // The typed number as whole digits and decimal places: "4,99" is 499 and 2.
+    qint64 mantissa = 0;
+    int decimals = 0;
+    bool afterComma = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(',') && !afterComma) {
+            afterComma = true;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            throw Error(QStringLiteral("'%1' is not a valid integer value").arg(c));
+        mantissa = mantissa * 10 + (c.unicode() - '0');
+        if (afterComma)
+            ++decimals;
+    }
+    const int unitExponent = unit == ValueUnit::Kilo ? 3 : unit == ValueUnit::Mega ? 6 : 0;
+    // value = mantissa × 10^(unitExponent - decimals); find e with three digits left
+    int significant = 0;
+    for (qint64 m = mantissa; m > 0; m /= 10)
+        ++significant;
+    int exponent = mantissa == 0 ? 0 : unitExponent - decimals - (3 - significant);
+    qint64 digits = mantissa;
+    int shift = unitExponent - decimals - exponent; // digits = mantissa × 10^shift
+    if (exponent < -3) {
+        exponent = -3;
+        shift = unitExponent - decimals + 3;
+    }
+    for (int i = 0; i < shift; ++i)
+        digits *= 10;
+    for (int i = 0; i > shift; --i)
+        digits /= 10; // only zeros are dropped: the text has at most three digits
+    codes[1] = int(digits / 100 % 10);
+    codes[2] = int(digits / 10 % 10);
+    codes[3] = int(digits % 10);
+    codes[4] = codeOfExponent(std::min(exponent, 9));
+    return codes;
+}
+
+QString echoLine(const QString &text, ValueUnit unit, int toleranceChoice, int bands,
+                 int coefficient)
+{
+    QString word;
+    switch (unit) {
+    case ValueUnit::Ohms:
+        word = QStringLiteral("Ohms");
+        break;
+    case ValueUnit::Kilo:
+        word = QStringLiteral("Khms");
+        break;
+    case ValueUnit::Mega:
+        word = QStringLiteral("Mhms");
+        break;
+    case ValueUnit::None:
+        break;
+    }
+    QString line =
+        text + QLatin1Char(' ') + word + QLatin1Char(' ') + toleranceCaption(toleranceChoice);
+    if (bands == 6) {
+        if (const auto ppm = coefficientOfCode(coefficient))
+            line += QStringLiteral(" %1 ppm/K").arg(*ppm);
+    }
+    return line;
+}
+
+} // namespace vintoral::precise
