@@ -1,13 +1,26 @@
 #include "core/AppPaths.h"
+#include "core/CommandLine.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1) {
+        // the command line: no window, no display, no settings file
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return vintoral::CommandLine::run(
+            QCoreApplication::arguments().mid(1), out, err,
+            vintoral::CommandLine::colourNamesOfLanguageFiles(vintoral::AppPaths::folder()));
+    }
     QApplication app(argc, argv);
     vintoral::prepareApplication();
     if (!vintoral::AppPaths::known()) // then nothing is read or written

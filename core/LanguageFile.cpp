@@ -45,6 +45,16 @@ QString LanguageFile::builtInCaption(int line)
         return QStringLiteral("&6 bandas");
     case kPinkName:
         return QStringLiteral("Rosado");
+    case kNotStandardMark:
+        return QStringLiteral("no E");
+    case kStandardTip:
+        return QStringLiteral("Valor normalizado de la serie %1.");
+    case kNotStandardTip:
+        return QStringLiteral("No es un valor normalizado. Los m\u00E1s cercanos de la serie %1 "
+                              "son %2 y %3.");
+    case kReversedTip:
+        return QStringLiteral("Le\u00EDdo desde el otro extremo (%1) da %2, que s\u00ED es "
+                              "normalizado.");
     default:
         return {};
     }

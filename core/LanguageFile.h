@@ -26,8 +26,12 @@ enum AddedLine {
     kFourBands = 39,          // the band modes of the "Ver" menu
     kFiveBands = 40,
     kSixBands = 41,
-    kPinkName = 42, // the picker's fourteenth colour, for five and six bands
-    kLastAddedLine = kPinkName,
+    kPinkName = 42,        // the picker's fourteenth colour, for five and six bands
+    kNotStandardMark = 43, // the mark beside a result that is no standard value
+    kStandardTip = 44,     // its tooltip: %1 the smallest series holding the value
+    kNotStandardTip = 45,  // %1 the series of the tolerance, %2 and %3 its nearest values
+    kReversedTip = 46,     // %1 the colours from the other end, %2 the value they read
+    kLastAddedLine = kReversedTip,
 };
 QString builtInCaption(int line);
 

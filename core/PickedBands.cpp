@@ -2,6 +2,8 @@
 
 #include "ColourTable.h"
 
+#include <QList>
+
 namespace vintoral {
 
 void PickedBands::borrardatos()
@@ -24,8 +26,6 @@ QString PickedBands::mostrarvalor(int band, int code, double multiplier)
     else if (band == 4)
         datos[4] = QString::number(code);
 
-    const double n = m_numbers.parse(datos[1]) * 10 + m_numbers.parse(datos[2]);
-
     // Only the texts written for these codes carry a tolerance.
     QString suffix;
     for (int c : {1, 2, 5, kGold, kSilver, kNoBandPicked}) {
@@ -33,7 +33,7 @@ QString PickedBands::mostrarvalor(int band, int code, double multiplier)
             suffix = QLatin1Char(' ') + toleranceOfCode(c);
     }
 
-    double v = m_numbers.parse(datos[3]) * n;
+    double v = ohms();
     QString unit;
     if (v < 999)
         unit = QStringLiteral(" ohms");
@@ -46,6 +46,23 @@ QString PickedBands::mostrarvalor(int band, int code, double multiplier)
         unit = QStringLiteral(" Mohms");
     }
     return m_numbers.format(v) + unit + suffix;
+}
+
+double PickedBands::ohms() const
+{
+    const double n = m_numbers.parse(datos[1]) * 10 + m_numbers.parse(datos[2]);
+    return m_numbers.parse(datos[3]) * n;
+}
+
+std::optional<double> PickedBands::tolerancePercent() const
+{
+    static const QList<std::pair<int, double>> kPercent = {
+        {1, 1}, {2, 2}, {5, 0.5}, {kGold, 5}, {kSilver, 10}, {kNoBandPicked, 20}};
+    for (const auto &[code, percent] : kPercent) {
+        if (datos[4] == QString::number(code))
+            return percent;
+    }
+    return std::nullopt;
 }
 
 } // namespace vintoral

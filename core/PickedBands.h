@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace vintoral {
 
@@ -22,6 +23,9 @@ public:
     void borrardatos();
     // Records one pick and returns the result line, "27 Kohms ±5%".
     QString mostrarvalor(int band, int code, double multiplier);
+    // The value the entries give, in ohms, and the tolerance in percent, if band 4 has one.
+    double ohms() const;
+    std::optional<double> tolerancePercent() const;
 
 private:
     NumberText m_numbers;

@@ -1,6 +1,7 @@
 #include "PreciseBands.h"
 
 #include "Error.h"
+#include "Readings.h"
 
 namespace vintoral::precise {
 
@@ -162,19 +163,39 @@ QString scaled(double &value)
     return QStringLiteral(" Mohms");
 }
 
-QString PickedBands::resultLine(int bands) const
+double PickedBands::ohms() const
 {
     const auto digit = [this](int band) {
         const auto code = m_codes[size_t(band)];
         return code && isDigitCode(*code) ? *code : 0;
     };
-    const int number = 100 * digit(1) + 10 * digit(2) + digit(3);
-    const auto multiplierCode = m_codes[4];
-    const auto exponent = multiplierCode ? exponentOfCode(*multiplierCode) : std::nullopt;
-    // multipliers of ten as written: 0.1 is one tenth, not 10^-1 computed
     static constexpr double kMultipliers[] = {0.001, 0.01, 0.1, 1,   10,  100, 1e3,
                                               1e4,   1e5,  1e6, 1e7, 1e8, 1e9};
-    double value = number * (exponent ? kMultipliers[*exponent + 3] : 1.0);
+    const auto exponent = m_codes[4] ? exponentOfCode(*m_codes[4]) : std::nullopt;
+    // multipliers of ten as written: 0.1 is one tenth, not 10^-1 computed
+    return (100 * digit(1) + 10 * digit(2) + digit(3)) *
+           (exponent ? kMultipliers[*exponent + 3] : 1.0);
+}
+
+std::optional<double> PickedBands::tolerancePercent() const
+{
+    return m_codes[5] ? Readings::tolerancePercentOfCode(*m_codes[5]) : std::nullopt;
+}
+
+QList<int> PickedBands::codes(int bands) const
+{
+    QList<int> all;
+    for (int band = 1; band <= bands; ++band) {
+        if (!m_codes[size_t(band)])
+            return {};
+        all << *m_codes[size_t(band)];
+    }
+    return all;
+}
+
+QString PickedBands::resultLine(int bands) const
+{
+    double value = ohms();
     const QString unit = scaled(value);
     QString line = m_numbers.format(value) + unit;
     if (m_codes[5]) {

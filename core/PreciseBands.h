@@ -59,6 +59,11 @@ public:
     // (5 or 6): "4,7 Kohms ±1%", "220 ohms ±1% 50 ppm/K".
     QString pick(int bands, int band, int code);
     QString resultLine(int bands) const;
+    // The value in ohms, the tolerance in percent if picked, and every band's colour
+    // when all of this many are picked (else none).
+    double ohms() const;
+    std::optional<double> tolerancePercent() const;
+    QList<int> codes(int bands) const;
 
 private:
     NumberText m_numbers;

@@ -8,13 +8,16 @@
 #include "core/AppPaths.h"
 #include "core/ColourTable.h"
 #include "core/LanguageFile.h"
+#include "core/NumberText.h"
 #include "core/PreciseBands.h"
+#include "core/Readings.h"
 #include "core/editbox.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "toolkit/AboutBox.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
+#include "toolkit/LineStore.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -154,9 +157,77 @@ QString TForm1::activeBand() const
     return ui->Edit2->text();
 }
 
-void TForm1::setResultLine(const QString &text)
+void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts> &facts)
 {
     ui->Label2->setText(text);
+    showSeriesMark(text.isEmpty() ? std::nullopt : facts);
+}
+
+// Beside every result: the smallest standard series that holds the value, or that none
+// does, with the nearest values of the series of its tolerance and, for bands read the
+// wrong way round, the standard reading from the other end. Empty with the result line,
+// and for zero, which no series holds and no part is ordered by.
+void TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
+{
+    const LineStore &lines = *ui->Memo1;
+    QString mark, tip;
+    if (facts && facts->ohms > 0) {
+        const Readings::Check check =
+            Readings::check(facts->ohms, facts->tolerancePercent, facts->bands);
+        if (check.smallest) {
+            mark = StandardValues::nameOf(*check.smallest);
+            tip = lines.caption(LanguageFile::kStandardTip).arg(mark);
+        } else {
+            mark = lines.caption(LanguageFile::kNotStandardMark);
+            if (check.neighbours)
+                tip = lines.caption(LanguageFile::kNotStandardTip)
+                          .arg(StandardValues::nameOf(check.fitting),
+                               valueText(check.neighbours->below, std::nullopt),
+                               valueText(check.neighbours->above, std::nullopt));
+            if (check.reversed) {
+                QStringList names;
+                for (auto it = facts->bands.crbegin(); it != facts->bands.crend(); ++it)
+                    names << colourName(*it);
+                tip += QLatin1Char(' ') +
+                       lines.caption(LanguageFile::kReversedTip)
+                           .arg(names.join(QStringLiteral(", ")),
+                                valueText(check.reversed->ohms, check.reversed->tolerancePercent));
+            }
+        }
+    }
+    ui->SeriesMark->setText(mark);
+    ui->SeriesMark->setToolTip(tip);
+    ui->SeriesMark->setAccessibleName(mark);
+    ui->SeriesMark->setAccessibleDescription(tip);
+}
+
+// A colour as the palette names it in the loaded language.
+QString TForm1::colourName(int code) const
+{
+    const LineStore &lines = *ui->Memo1;
+    for (int row = 1; row <= kPinkRow; ++row) {
+        if (pickerRow(row).code != code)
+            continue;
+        if (row == kPinkRow)
+            return withoutAccessKeyMarks(lines.caption(LanguageFile::kPinkName));
+        const QString name = withoutAccessKeyMarks(lines.line(19 + row));
+        return name.isEmpty() ? QString::fromLatin1(pickerRow(row).name) : name;
+    }
+    return {};
+}
+
+// "27 Kohms ±5%": the value as the result line writes it.
+QString TForm1::valueText(double ohms, std::optional<double> tolerancePercent) const
+{
+    double v = ohms;
+    const QString unit = precise::scaled(v);
+    QString text = NumberText::system().format(v) + unit;
+    if (tolerancePercent)
+        text += QStringLiteral(" \u00B1") +
+                QString::number(*tolerancePercent, 'g', 15)
+                    .replace(QLatin1Char('.'), QLatin1Char(',')) +
+                QLatin1Char('%');
+    return text;
 }
 
 // The place where the window was last closed; a failure to read it skips the rest.
@@ -263,6 +334,13 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            guarded([&] { stepStandardValue(key == Qt::Key_PageUp ? 1 : -1); });
+            return true;
+        }
+    }
     if (watched == ui->Edit1 && event->type() == QEvent::ShortcutOverride) {
         const QKeySequence keys(static_cast<QKeyEvent *>(event)->keyCombination());
         for (const QAction *action : {ui->BorrarValores1, ui->Calcular1, ui->Salir1, ui->Idioma1,
@@ -560,15 +638,50 @@ void TForm1::vercolores()
 
 void TForm1::mostrardatos()
 {
-    ui->Label2->setText(m_bands == 4 ? TypedValue::echoLine(ui->Edit1->text(), unit(), tolerance())
-                                     : precise::echoLine(ui->Edit1->text(), unit(), tolerance(),
-                                                         m_bands, m_coefficient));
+    const QString text = ui->Edit1->text();
+    const QString line = m_bands == 4
+                             ? TypedValue::echoLine(text, unit(), tolerance())
+                             : precise::echoLine(text, unit(), tolerance(), m_bands, m_coefficient);
+    ResultFacts facts;
+    bool ok = false;
+    const double scale = unit() == ValueUnit::Kilo ? 1e3 : unit() == ValueUnit::Mega ? 1e6 : 1;
+    facts.ohms = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) * scale;
+    facts.tolerancePercent = tolerancePercent();
+    setResultLine(line, ok ? std::optional(facts) : std::nullopt);
+}
+
+// The checked tolerance in percent: ±0,5% to ±20% on four bands, ±0,05% to ±2% on more.
+double TForm1::tolerancePercent() const
+{
+    static constexpr double kDesigned[] = {0.5, 1, 2, 5, 10, 20};
+    static constexpr double kPrecise[] = {0.05, 0.1, 0.25, 0.5, 1, 2};
+    const int choice = std::max(tolerance(), 1);
+    return m_bands == 4 ? kDesigned[choice - 1] : kPrecise[choice - 1];
+}
+
+// Page Up and Page Down in the entry: the next standard value of the series of the
+// checked tolerance, written as the entry holds it (in another unit when the value
+// leaves this one's range), and computed.
+void TForm1::stepStandardValue(int direction)
+{
+    const auto next = Readings::step(direction, ui->Edit1->text(), unit(), m_bands,
+                                     Readings::steppingSeries(tolerancePercent(), m_bands));
+    if (!next)
+        return; // at the ends of what the entry can hold
+    if (next->unit != unit()) {
+        QRadioButton *button = next->unit == ValueUnit::Ohms   ? ui->R1
+                               : next->unit == ValueUnit::Kilo ? ui->R2
+                                                               : ui->R3;
+        button->setChecked(true); // clears the entry, as a click does
+    }
+    ui->Edit1->setText(next->text);
+    compute();
 }
 
 void TForm1::borrarvalores()
 {
     TypedValue::reset(colores);
-    ui->Label2->clear();
+    setResultLine(QString());
     const BandLook none = lookOfCode(kNoBandTyped);
     for (int n = 1; n <= 6; ++n)
         band(n)->setBrushColor(QColor::fromRgb(none.rgb));

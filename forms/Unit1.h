@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm1;
@@ -69,7 +70,15 @@ public:
     // many bands the resistor has (4, 5 or 6), and on six bands the coefficient picked.
     vintoral::Shape *band(int n) const;
     QString activeBand() const;
-    void setResultLine(const QString &text);
+    // What a result says, for the mark beside it: the value in ohms, the tolerance in
+    // percent, and the colours read when every band was picked.
+    struct ResultFacts
+    {
+        double ohms = 0;
+        std::optional<double> tolerancePercent;
+        QList<int> bands;
+    };
+    void setResultLine(const QString &text, const std::optional<ResultFacts> &facts = {});
     int bandCount() const { return m_bands; }
     void coefficientPicked(int code) { m_coefficient = code; }
 
@@ -92,6 +101,11 @@ private:
     void setBandMode(int bands);
     vintoral::ValueUnit unit() const;
     int tolerance() const;
+    double tolerancePercent() const;
+    void showSeriesMark(const std::optional<ResultFacts> &facts);
+    QString colourName(int code) const;
+    QString valueText(double ohms, std::optional<double> tolerancePercent) const;
+    void stepStandardValue(int direction);
 
     std::unique_ptr<Ui::TForm1> ui;
     // The typed value's band codes, index 1..4; 27 is no band.

@@ -14,6 +14,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 using namespace vintoral;
 
 TForm2 *Form2 = nullptr;
@@ -129,12 +131,18 @@ void TForm2::FormCreate()
 void TForm2::borrardatos()
 {
     datos.borrardatos();
+    m_picked.fill(-1);
     preciseBands.clear();
 }
 
 void TForm2::mostrarvalor(int band, int code, double multiplier)
 {
-    Form1->setResultLine(datos.mostrarvalor(band, code, multiplier));
+    const QString line = datos.mostrarvalor(band, code, multiplier);
+    m_picked[size_t(band)] = code;
+    TForm1::ResultFacts facts{datos.ohms(), datos.tolerancePercent(), {}};
+    if (std::all_of(m_picked.begin() + 1, m_picked.end(), [](int c) { return c >= 0; }))
+        facts.bands = {m_picked[1], m_picked[2], m_picked[3], m_picked[4]};
+    Form1->setResultLine(line, facts);
 }
 
 // Paints the active band like this row's swatch, shows the value, closes.
@@ -147,7 +155,10 @@ void TForm2::pick(int row)
         Form1->band(band)->setBrushColor(source->brushColor());
         Form1->band(band)->setBrushStyle(source->brushStyle());
         const int code = pickerRow(row).code;
-        Form1->setResultLine(preciseBands.pick(bands, band, code));
+        const QString line = preciseBands.pick(bands, band, code);
+        Form1->setResultLine(line, TForm1::ResultFacts{preciseBands.ohms(),
+                                                       preciseBands.tolerancePercent(),
+                                                       preciseBands.codes(bands)});
         if (band == 6)
             Form1->coefficientPicked(code);
         accept();

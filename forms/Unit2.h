@@ -67,6 +67,8 @@ private:
     // The bands picked so far; cleared by FormCreate and by every clearing of the
     // main window.
     vintoral::PickedBands datos;
+    // The colour codes picked for bands 1..4 since the last clearing (-1: none yet).
+    std::array<int, 5> m_picked{-1, -1, -1, -1, -1};
     // The same on five and six bands.
     vintoral::precise::PickedBands preciseBands;
 };

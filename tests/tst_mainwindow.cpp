@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "core/ColourTable.h"
+#include "core/StandardValues.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
@@ -925,6 +926,155 @@ void TestBandModes::shortcutFromTheEntry()
     QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), QString());
 }
 
+// The mark beside the result line, and Page Up and Page Down through a series.
+class TestStandardValuesInTheWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void markFollowsEveryResult();
+    void resistorHeldTheWrongWayRound();
+    void pageKeysStepThroughADecade_data();
+    void pageKeysStepThroughADecade();
+    void pageKeysStopAtTheEnds();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+void TestStandardValuesInTheWindow::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+}
+
+void TestStandardValuesInTheWindow::cleanup()
+{
+    stopProgram();
+    m_folder.reset();
+}
+
+void TestStandardValuesInTheWindow::markFollowsEveryResult()
+{
+    QVERIFY(startProgram());
+    auto *mark = control<QLabel>(Form1, "SeriesMark");
+    QCOMPARE(mark->text(), QString());
+    QVERIFY(pickColour(1, 3)); // red: 20 ohms
+    QCOMPARE(mark->text(), "E24");
+    QVERIFY(pickColour(2, 8)); // violet: 27 ohms
+    QVERIFY(pickColour(3, 4)); // orange: 27 Kohms
+    QVERIFY(pickColour(4, 11));
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"27 Kohms ±5%"_qs);
+    QCOMPARE(mark->text(), "E12");
+    QCOMPARE(mark->toolTip(), "Valor normalizado de la serie E12.");
+    QCOMPARE(mark->accessibleDescription(), mark->toolTip());
+    QTest::mouseClick(control<QPushButton>(Form1, "Button2"), Qt::LeftButton);
+    QCOMPARE(mark->text(), QString()); // empty with the result line
+    QCOMPARE(mark->toolTip(), QString());
+    typeValue("48");
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QCOMPARE(mark->text(), "no E");
+    QCOMPARE(
+        mark->toolTip(),
+        u"No es un valor normalizado. Los más cercanos de la serie E24 son 47 ohms y 51 ohms."_qs);
+    QTest::mouseClick(control<QRadioButton>(Form1, "cap6"), Qt::LeftButton); // ±20%: E6
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    QVERIFY2(mark->toolTip().contains("E6 son 47 ohms y 68 ohms"), qPrintable(mark->toolTip()));
+    typeValue("0"); // "480" typed: not standard either; the entry changes, the mark goes
+    QCOMPARE(mark->text(), QString());
+}
+
+void TestStandardValuesInTheWindow::resistorHeldTheWrongWayRound()
+{
+    QVERIFY(startProgram());
+    // 47 Kohms ±5% read from the gold end
+    QVERIFY(pickColour(1, 11)); // gold
+    QVERIFY(pickColour(2, 4));  // orange
+    QVERIFY(pickColour(3, 8));  // violet
+    QVERIFY(pickColour(4, 5));  // yellow
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "40 Mohms");
+    auto *mark = control<QLabel>(Form1, "SeriesMark");
+    QCOMPARE(mark->text(), "no E");
+    QVERIFY2(mark->toolTip().endsWith(u"Leído desde el otro extremo (Amarillo, Violeta, Naranjo, "
+                                      u"Dorado) da 47 Kohms ±5%, que sí es normalizado."_qs),
+             qPrintable(mark->toolTip()));
+    QVERIFY(mark->toolTip().startsWith("No es un valor normalizado. Los más cercanos de la serie "
+                                       "E24 son 39 Mohms y 43 Mohms."));
+}
+
+void TestStandardValuesInTheWindow::pageKeysStepThroughADecade_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<QString>("tolerance"); // the radio button
+    QTest::addColumn<QString>("series");
+    for (const auto &[cap, series] : {std::pair{"cap1", "E192"},
+                                      {"cap2", "E24"},
+                                      {"cap3", "E48"},
+                                      {"cap4", "E24"},
+                                      {"cap5", "E12"},
+                                      {"cap6", "E6"}})
+        QTest::addRow("four bands, %s", cap) << 4 << cap << series;
+    for (const auto &[cap, series] :
+         {std::pair{"cap1", "E192"}, {"cap4", "E192"}, {"cap5", "E96"}, {"cap6", "E48"}})
+        QTest::addRow("five bands, %s", cap) << 5 << cap << series;
+}
+
+// From the bottom of a decade to the next, by real key presses: every value of the
+// series the entry can hold (two digits on four bands, three on five), each computed.
+void TestStandardValuesInTheWindow::pageKeysStepThroughADecade()
+{
+    QFETCH(int, bands);
+    QFETCH(QString, tolerance);
+    QFETCH(QString, series);
+    if (bands == 5)
+        m_folder->write("Vintoral.ini", "[Configuracion]\r\nBandas=5\r\n");
+    QVERIFY(startProgram());
+    QTest::mouseClick(control<QRadioButton>(Form1, tolerance), Qt::LeftButton);
+    auto *edit = control<QLineEdit>(Form1, "Edit1");
+    const QString start = bands == 4 ? "10" : "100";
+    typeValue(start);
+    QStringList expected;
+    for (int digits : StandardValues::values(*StandardValues::seriesNamed(series))) {
+        if (bands == 4 && digits % 10 != 0)
+            continue; // the designed entry holds two digits
+        if (digits > 100)
+            expected << QString::number(bands == 4 ? digits / 10 : digits);
+    }
+    expected << (bands == 4 ? "100" : "1");
+    QStringList visited;
+    while (visited.size() < expected.size() + 2) {
+        QTest::keyClick(edit, Qt::Key_PageUp);
+        visited << edit->text();
+        QVERIFY2(control<QLabel>(Form1, "Label2")->text().startsWith(edit->text() + ' '),
+                 qPrintable(control<QLabel>(Form1, "Label2")->text()));
+        if (visited.back() == expected.back())
+            break;
+    }
+    QCOMPARE(visited, expected);
+    QCOMPARE(control<QRadioButton>(Form1, "R2")->isChecked(), bands == 5); // 1 K on five bands
+    QTest::keyClick(edit, Qt::Key_PageDown);
+    QCOMPARE(edit->text(), expected[expected.size() - 2]);
+    QVERIFY(control<QRadioButton>(Form1, "R1")->isChecked());
+}
+
+void TestStandardValuesInTheWindow::pageKeysStopAtTheEnds()
+{
+    QVERIFY(startProgram());
+    auto *edit = control<QLineEdit>(Form1, "Edit1");
+    typeValue("1");
+    QTest::keyClick(edit, Qt::Key_PageDown);
+    QCOMPARE(edit->text(), "1"); // nothing below one ohm on four bands
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), QString());
+    QTest::mouseClick(control<QRadioButton>(Form1, "R3"), Qt::LeftButton);
+    typeValue("910");
+    QTest::keyClick(edit, Qt::Key_PageUp);
+    QCOMPARE(edit->text(), "910"); // nor above 910 Mohms
+    QTest::keyClick(edit, Qt::Key_PageDown);
+    QCOMPARE(edit->text(), "820");
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"820 Mhms ±5%"_qs);
+}
+
 int main(int argc, char *argv[])
 {
     qputenv("LC_ALL", "C.UTF-8"); // a decimal point; the logic's tests cover the comma
@@ -932,8 +1082,10 @@ int main(int argc, char *argv[])
     TestMainWindow window;
     TestMainWindowPosition position;
     TestBandModes bandModes;
+    TestStandardValuesInTheWindow standardValues;
     int failed = QTest::qExec(&window, argc, argv);
     failed += QTest::qExec(&position, argc, argv);
-    return failed + QTest::qExec(&bandModes, argc, argv);
+    failed += QTest::qExec(&bandModes, argc, argv);
+    return failed + QTest::qExec(&standardValues, argc, argv);
 }
 #include "tst_mainwindow.moc"

@@ -1,0 +1,218 @@
+#include "Readings.h"
+
+#include "ColourTable.h"
+#include "PreciseBands.h"
+#include "editbox.h"
+
+#include <cmath>
+
+namespace vintoral::Readings {
+
+namespace {
+
+double multiplierOf(int exponent)
+{
+    static constexpr double kMultipliers[] = {0.001, 0.01, 0.1, 1,   10,  100, 1e3,
+                                              1e4,   1e5,  1e6, 1e7, 1e8, 1e9};
+    return kMultipliers[exponent + 3];
+}
+
+// A decimal value as digits × 10^exponent, exactly.
+struct Decimal
+{
+    qint64 digits = 0;
+    int exponent = 0;
+};
+
+std::optional<Decimal> parseEntry(const QString &text, ValueUnit unit)
+{
+    Decimal d;
+    bool comma = false;
+    for (QChar c : quitarcoma(text)) {
+        if (c == QLatin1Char(',') && !comma) {
+            comma = true;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        d.digits = d.digits * 10 + (c.unicode() - '0');
+        if (comma)
+            --d.exponent;
+    }
+    d.exponent += unit == ValueUnit::Kilo ? 3 : unit == ValueUnit::Mega ? 6 : 0;
+    return d;
+}
+
+double toDouble(Decimal d)
+{
+    return d.exponent >= 0 ? double(d.digits) * std::pow(10.0, d.exponent)
+                           : double(d.digits) / std::pow(10.0, -d.exponent);
+}
+
+// The entry text of digits × 10^exponent ohms in a unit: "4,7" for 4700 in kilo-ohms.
+QString textIn(int digits, int exponent, ValueUnit unit)
+{
+    const int shift = exponent - (unit == ValueUnit::Kilo ? 3 : unit == ValueUnit::Mega ? 6 : 0);
+    QString whole = QString::number(digits);
+    if (shift >= 0)
+        return whole + QString(shift, QLatin1Char('0'));
+    while (whole.size() <= -shift)
+        whole.prepend(QLatin1Char('0'));
+    QString text = whole.left(whole.size() + shift) + QLatin1Char(',') + whole.right(-shift);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    return text;
+}
+
+bool stands(const QString &text, ValueUnit unit, int bands)
+{
+    if (text.isEmpty())
+        return false;
+    if (bands != 4)
+        return text.size() <= precise::kMaxLength && precise::filtrarprecision(text) == text;
+    const QString filtered = unit == ValueUnit::Ohms ? filtrarohms(text) : filtrardecimales(text);
+    return text.size() <= 3 && filtered == text && !text.endsWith(QLatin1Char(','));
+}
+
+} // namespace
+
+std::optional<double> tolerancePercentOfCode(int code)
+{
+    switch (code) {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 0.05;
+    case 4:
+        return 0.02;
+    case 5:
+        return 0.5;
+    case 6:
+        return 0.25;
+    case 7:
+        return 0.1;
+    case 8:
+        return 0.01;
+    case kGold:
+        return 5;
+    case kSilver:
+        return 10;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Reading> read(const QList<int> &codes)
+{
+    const qsizetype n = codes.size();
+    if (n < 3 || n > 6)
+        return std::nullopt;
+    const int digitCount = n >= 5 ? 3 : 2;
+    double number = 0;
+    for (int i = 0; i < digitCount; ++i) {
+        if (codes[i] < 0 || codes[i] > 9)
+            return std::nullopt;
+        number = number * 10 + codes[i];
+    }
+    const auto exponent = precise::exponentOfCode(codes[digitCount]);
+    if (!exponent)
+        return std::nullopt;
+    Reading r;
+    r.ohms = number * multiplierOf(*exponent);
+    if (n == 3) {
+        r.tolerancePercent = 20;
+        return r;
+    }
+    r.tolerancePercent = tolerancePercentOfCode(codes[digitCount + 1]);
+    if (!r.tolerancePercent)
+        return std::nullopt;
+    if (n == 6) {
+        r.ppmPerKelvin = precise::coefficientOfCode(codes[5]);
+        if (!r.ppmPerKelvin)
+            return std::nullopt;
+    }
+    return r;
+}
+
+std::optional<Reading> readReversed(const QList<int> &codes)
+{
+    if (codes.size() < 4)
+        return std::nullopt; // three bands have no tolerance colour to turn round
+    QList<int> reversed(codes.rbegin(), codes.rend());
+    return read(reversed);
+}
+
+Check check(double ohms, std::optional<double> tolerancePercent, const QList<int> &bands)
+{
+    using namespace StandardValues;
+    Check c;
+    c.smallest = smallestSeriesOf(ohms);
+    c.fitting = seriesForTolerance(tolerancePercent.value_or(5)).value_or(Series::E24);
+    if (c.smallest)
+        return c;
+    c.neighbours = nearest(c.fitting, ohms);
+    if (const auto other = readReversed(bands)) {
+        if (smallestSeriesOf(other->ohms))
+            c.reversed = other;
+    }
+    return c;
+}
+
+StandardValues::Series steppingSeries(double tolerancePercent, int bands)
+{
+    using namespace StandardValues;
+    if (bands == 4 && std::abs(tolerancePercent - 1) < 1e-9)
+        return Series::E24;
+    return seriesForTolerance(tolerancePercent).value_or(Series::E24);
+}
+
+std::optional<Entry> step(int direction, const QString &text, ValueUnit unit, int bands,
+                          StandardValues::Series series)
+{
+    const auto current = parseEntry(text, unit);
+    if (!current || unit == ValueUnit::None)
+        return std::nullopt;
+    const double now = toDouble(*current);
+    // the nearest value of the series beyond the typed one that the entry can hold
+    const ValueUnit order[] = {unit, ValueUnit::Ohms, ValueUnit::Kilo, ValueUnit::Mega};
+    std::optional<Entry> found;
+    double foundValue = 0;
+    for (int decade = -3; decade <= 11; ++decade) {
+        for (int digits : StandardValues::values(series)) {
+            const int exponent = decade - 2;
+            const double value = toDouble({digits, exponent});
+            const bool beyond = direction > 0 ? value > now * (1 + 1e-12) + 1e-12
+                                              : value < now * (1 - 1e-12) - 1e-12;
+            if (!beyond)
+                continue;
+            if (found && (direction > 0 ? value >= foundValue : value <= foundValue))
+                continue;
+            // the unit a user would choose: the one whose range the value falls in, else
+            // the one shown, else any that holds it
+            std::optional<Entry> entry;
+            QList<ValueUnit> units(std::begin(order), std::end(order));
+            const ValueUnit natural = value < 1000      ? ValueUnit::Ohms
+                                      : value < 1000000 ? ValueUnit::Kilo
+                                                        : ValueUnit::Mega;
+            units.prepend(natural);
+            for (ValueUnit u : units) {
+                const QString t = textIn(digits, exponent, u);
+                if (stands(t, u, bands)) {
+                    entry = Entry{u, t};
+                    break;
+                }
+            }
+            if (entry) {
+                found = entry;
+                foundValue = value;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace vintoral::Readings
