@@ -62,6 +62,10 @@ double pickerMultiplier(int row, int band);
 // How a band of this code is drawn: codes 0..9, 21, 22, 23, 24 and 27.
 BandLook lookOfCode(int code);
 
+// The code of a solid band drawn this way (0..9, 21, 22, 24); -1 for the no-band look
+// or a look of no colour of the table.
+int codeOfLook(const BandLook &look);
+
 // The tolerance a band-4 code stands for ("±1%"), or empty when it carries none.
 QString toleranceOfCode(int code);
 

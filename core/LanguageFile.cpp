@@ -52,6 +52,24 @@ QString LanguageFile::builtInCaption(int line)
     case kNotStandardTip:
         return QStringLiteral("No es un valor normalizado. Los m\u00E1s cercanos de la serie %1 "
                               "son %2 y %3.");
+    case kBandName:
+        return QStringLiteral("Banda %1 (%2): %3");
+    case kFirstDigit:
+        return QStringLiteral("primer d\u00EDgito");
+    case kSecondDigit:
+        return QStringLiteral("segundo d\u00EDgito");
+    case kThirdDigit:
+        return QStringLiteral("tercer d\u00EDgito");
+    case kMultiplierPlace:
+        return QStringLiteral("multiplicador");
+    case kTolerancePlace:
+        return QStringLiteral("tolerancia");
+    case kCoefficientPlace:
+        return QStringLiteral("coeficiente de temperatura");
+    case kNoColour:
+        return QStringLiteral("sin color");
+    case kResistorPicture:
+        return QStringLiteral("Resistencia");
     case kReversedTip:
         return QStringLiteral("Le\u00EDdo desde el otro extremo (%1) da %2, que s\u00ED es "
                               "normalizado.");

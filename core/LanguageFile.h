@@ -31,7 +31,16 @@ enum AddedLine {
     kStandardTip = 44,     // its tooltip: %1 the smallest series holding the value
     kNotStandardTip = 45,  // %1 the series of the tolerance, %2 and %3 its nearest values
     kReversedTip = 46,     // %1 the colours from the other end, %2 the value they read
-    kLastAddedLine = kReversedTip,
+    kBandName = 47,        // a band for screen readers: %1 its number, %2 its place, %3 colour
+    kFirstDigit = 48,      // the places of the bands
+    kSecondDigit = 49,
+    kThirdDigit = 50,
+    kMultiplierPlace = 51,
+    kTolerancePlace = 52,
+    kCoefficientPlace = 53,
+    kNoColour = 54,        // a band with no colour yet
+    kResistorPicture = 55, // the main window's picture
+    kLastAddedLine = kResistorPicture,
 };
 QString builtInCaption(int line);
 

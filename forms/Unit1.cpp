@@ -15,6 +15,7 @@
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "toolkit/AboutBox.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/LineStore.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 using namespace vintoral;
@@ -133,6 +135,20 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
             guard(this, &TForm1::SpeedButton6Click));
     for (SpeedButton *b : {ui->SpeedButton5, ui->SpeedButton6})
         connect(b, &SpeedButton::mouseMoved, this, [b] { b->setCursor(Qt::PointingHandCursor); });
+    // The bands are reached with Tab, between the entry and "Ver Colores"; a click still
+    // leaves the focus where it was.
+    // (the design's tab order is set again: a control that took no focus when it was
+    // read from the design kept no place in it)
+    QWidget *previous = ui->Edit1;
+    for (int n = 1; n <= 6; ++n) {
+        bandButton(n)->setFocusPolicy(Qt::TabFocus);
+        bandButton(n)->setFocusFrameFollowsKeys(true);
+        setTabOrder(previous, bandButton(n));
+        previous = bandButton(n);
+    }
+    setTabOrder(previous, ui->Button1);
+    pressButtonsOnReturn(this);
+    describeBands();
 }
 
 TForm1::~TForm1() = default;
@@ -161,6 +177,89 @@ void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts>
 {
     ui->Label2->setText(text);
     showSeriesMark(text.isEmpty() ? std::nullopt : facts);
+    describeBands();
+    announceResult(ui->Label2);
+    // Screen readers speak what has the focus: the control that has it carries the result.
+    if (m_describedWidget)
+        m_describedWidget->setAccessibleDescription(QString());
+    m_describedWidget = focusWidget();
+    if (m_describedWidget)
+        m_describedWidget->setAccessibleDescription(text);
+}
+
+QString TForm1::bandMeaning(int band, int code) const
+{
+    const NumberText numbers = NumberText::system();
+    if (m_bands != 4) {
+        switch (precise::roleOfBand(band)) {
+        case precise::Role::Digit:
+            return code >= 0 && code <= 9 ? QString::number(code) : QString();
+        case precise::Role::Multiplier: {
+            const auto e = precise::exponentOfCode(code);
+            return e ? QStringLiteral("\u00D7") + numbers.format(std::pow(10.0, *e)) : QString();
+        }
+        case precise::Role::Tolerance:
+            return precise::toleranceOfCode(code);
+        case precise::Role::Coefficient: {
+            const auto ppm = precise::coefficientOfCode(code);
+            return ppm ? QStringLiteral("%1 ppm/K").arg(*ppm) : QString();
+        }
+        }
+        return {};
+    }
+    int row = 0;
+    for (int r = 1; r <= kPickerRows; ++r) {
+        if (pickerRow(r).code == code)
+            row = r;
+    }
+    if (row == 0)
+        return {};
+    switch (band) {
+    case 1:
+    case 2: // gold and silver count as their factor there
+        return code >= 0 && code <= 9 ? QString::number(code)
+                                      : numbers.format(pickerMultiplier(row, band));
+    case 3:
+        return QStringLiteral("\u00D7") + numbers.format(pickerMultiplier(row, band));
+    default:
+        return toleranceOfCode(code);
+    }
+}
+
+// "Banda 3 (multiplicador): Naranjo" for screen readers, and as a tooltip with what the
+// colour means there ("Naranjo: ×1000"), for everyone who cannot tell the colours apart.
+void TForm1::describeBands()
+{
+    const LineStore &lines = *ui->Memo1;
+    for (int n = 1; n <= 6; ++n) {
+        const int code =
+            codeOfLook({band(n)->brushColor().rgb() & 0xFFFFFF, band(n)->brushStyle()});
+        LanguageFile::AddedLine place = LanguageFile::kTolerancePlace;
+        if (m_bands == 4) {
+            static constexpr LanguageFile::AddedLine kPlaces[] = {
+                LanguageFile::kFirstDigit, LanguageFile::kSecondDigit,
+                LanguageFile::kMultiplierPlace, LanguageFile::kTolerancePlace};
+            place = kPlaces[std::min(n, 4) - 1];
+        } else {
+            static constexpr LanguageFile::AddedLine kPlaces[] = {
+                LanguageFile::kFirstDigit,     LanguageFile::kSecondDigit,
+                LanguageFile::kThirdDigit,     LanguageFile::kMultiplierPlace,
+                LanguageFile::kTolerancePlace, LanguageFile::kCoefficientPlace};
+            place = kPlaces[n - 1];
+        }
+        const QString colour = code < 0 ? lines.caption(LanguageFile::kNoColour) : colourName(code);
+        const QString name =
+            lines.caption(LanguageFile::kBandName).arg(n).arg(lines.caption(place), colour);
+        const QString meaning = code < 0 ? QString() : bandMeaning(n, code);
+        const QString tip =
+            meaning.isEmpty() ? name
+                              : name + QLatin1Char('\n') + colour + QStringLiteral(": ") + meaning;
+        for (QWidget *w :
+             {static_cast<QWidget *>(band(n)), static_cast<QWidget *>(bandButton(n))}) {
+            w->setAccessibleName(name);
+            w->setToolTip(tip);
+        }
+    }
 }
 
 // Beside every result: the smallest standard series that holds the value, or that none
@@ -293,6 +392,8 @@ void TForm1::applyCaptions(const LineStore &lines)
     ui->Bandas4->setText(lines.caption(LanguageFile::kFourBands));
     ui->Bandas5->setText(lines.caption(LanguageFile::kFiveBands));
     ui->Bandas6->setText(lines.caption(LanguageFile::kSixBands));
+    ui->Image1->setAccessibleName(lines.caption(LanguageFile::kResistorPicture));
+    describeBands();
     nameForScreenReaders();
 }
 
@@ -300,12 +401,6 @@ void TForm1::applyCaptions(const LineStore &lines)
 // taken from the captions beside them where there are any.
 void TForm1::nameForScreenReaders()
 {
-    SpeedButton *const buttons[] = {ui->SpeedButton1, ui->SpeedButton2, ui->SpeedButton3,
-                                    ui->SpeedButton4};
-    for (int n = 1; n <= 4; ++n) {
-        buttons[n - 1]->setAccessibleName(QStringLiteral("Band %1").arg(n));
-        band(n)->setAccessibleName(QStringLiteral("Band %1").arg(n));
-    }
     ui->Edit1->setAccessibleName(ui->Label1->text());
     ui->Label2->setAccessibleName(withoutAccessKeyMarks(ui->GroupBox2->title()));
 }
@@ -360,7 +455,13 @@ void TForm1::openPicker(int band, int offset)
     // in 64 bits: a saved left near the largest int must not overflow
     const qint64 left = qint64(pos().x()) + offset;
     Form2->move(int(std::clamp<qint64>(left, INT_MIN, INT_MAX)), pos().y());
+    // opened from the keyboard, the palette is used with the keys and the focus comes
+    // back to the band afterwards
+    const bool keyboard = bandButton(band)->clickedByKeyboard();
+    Form2->setKeyboardUse(keyboard);
     Form2->exec();
+    if (keyboard)
+        bandButton(band)->setFocus(Qt::OtherFocusReason);
 }
 
 // Beside the band: the designed places in four-band mode, the same distance from the
@@ -463,6 +564,7 @@ void TForm1::setBandMode(int bands)
     }
     (bands == 4 ? ui->cap4 : caps[precise::kDefaultToleranceChoice - 1])->setChecked(true);
     ui->Edit1->setMaxLength(bands == 4 ? 3 : precise::kMaxLength);
+    describeBands();
 }
 
 void TForm1::SpeedButton1Click()
@@ -508,6 +610,7 @@ void TForm1::SpeedButton4MouseMove()
 // The band and the picker's place stay as the last band button left them.
 void TForm1::Shape1ContextPopup()
 {
+    Form2->setKeyboardUse(false);
     Form2->exec();
 }
 

@@ -3,6 +3,7 @@
 #include "core/TypedValue.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -106,6 +107,12 @@ private:
     QString colourName(int code) const;
     QString valueText(double ohms, std::optional<double> tolerancePercent) const;
     void stepStandardValue(int direction);
+    // Screen-reader names and tooltips of the bands: place and colour, and what the
+    // colour means there.
+    void describeBands();
+    QString bandMeaning(int band, int code) const;
+    // The control that last carried the result as its description.
+    QPointer<QWidget> m_describedWidget;
 
     std::unique_ptr<Ui::TForm1> ui;
     // The typed value's band codes, index 1..4; 27 is no band.

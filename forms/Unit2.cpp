@@ -74,15 +74,50 @@ SpeedButton *TForm2::rowButton(int row) const
     return buttons[row - 1];
 }
 
-// The palette has no keyboard operation of its own: a pick is how it closes, so Escape
-// does not dismiss it as it would a dialog.
+QList<int> TForm2::pickableRows() const
+{
+    QList<int> rows;
+    for (int row = 1; row <= kPinkRow; ++row) {
+        if (rowButton(row)->isEnabled() && !rowButton(row)->isHidden())
+            rows << row;
+    }
+    return rows;
+}
+
+// Up, Down, Home and End move between the rows that can be picked; Space or Return on a
+// row picks it as a click does (the row's own keys); Escape closes without a pick.
 void TForm2::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
+    const QList<int> rows = pickableRows();
+    int at = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rowButton(rows[i]) == focusWidget())
+            at = i;
+    }
+    int to = -1;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        reject();
+        return;
+    case Qt::Key_Up:
+        to = at > 0 ? at - 1 : 0;
+        break;
+    case Qt::Key_Down:
+        to = at >= 0 ? std::min(at + 1, int(rows.size()) - 1) : 0;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = int(rows.size()) - 1;
+        break;
+    default:
+        QDialog::keyPressEvent(event);
         return;
     }
-    QDialog::keyPressEvent(event);
+    if (to >= 0 && to < rows.size())
+        rowButton(rows[to])->setFocus(Qt::OtherFocusReason);
+    event->accept();
 }
 
 void TForm2::nameForScreenReaders()
@@ -110,7 +145,21 @@ void TForm2::showEvent(QShowEvent *event)
             !pinkShown || (ok && precise::accepts(precise::roleOfBand(band), pickerRow(row).code));
         rowButton(row)->setEnabled(meaningful);
         rowLabel(row)->setEnabled(meaningful);
+        rowButton(row)->setFocusFrameShown(m_keyboard);
     }
+    // the focus starts on the band's own colour, or on the first row when it has none
+    const QList<int> rows = pickableRows();
+    int start = rows.isEmpty() ? 1 : rows.front();
+    if (ok && band >= 1 && band <= 6) {
+        const Shape *current = Form1->band(band);
+        const int code =
+            codeOfLook({current->brushColor().rgb() & 0xFFFFFF, current->brushStyle()});
+        for (int row : rows) {
+            if (code >= 0 && pickerRow(row).code == code)
+                start = row;
+        }
+    }
+    rowButton(start)->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
 }
 

@@ -47,6 +47,9 @@ public:
     void borrardatos();
     void mostrarvalor(int band, int code, double multiplier);
 
+    // Whether the palette is opened from the keyboard: the rows then show a focus frame.
+    void setKeyboardUse(bool keyboard) { m_keyboard = keyboard; }
+
     // The caption (line 3) and the row names (lines 20 to 32).
     void applyCaptions(const vintoral::LineStore &lines);
 
@@ -69,6 +72,9 @@ private:
     vintoral::PickedBands datos;
     // The colour codes picked for bands 1..4 since the last clearing (-1: none yet).
     std::array<int, 5> m_picked{-1, -1, -1, -1, -1};
+    bool m_keyboard = false;
+    // The rows that can be picked now, top to bottom.
+    QList<int> pickableRows() const;
     // The same on five and six bands.
     vintoral::precise::PickedBands preciseBands;
 };

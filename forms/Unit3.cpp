@@ -62,6 +62,7 @@ void TForm3::applyCaptions(const LineStore &lines)
     setWindowTitle(lines.line(4));
     ui->Button1->setText(lines.line(33));
     ui->ComboBox1->setAccessibleName(windowTitle());
+    ui->ComboBox1->setAccessibleDescription(windowTitle());
 }
 
 void TForm3::replaceSelectedText(const QString &text)

@@ -25,6 +25,9 @@ void TForm4::applyCaptions(const LineStore &lines)
     ui->Button1->setText(lines.line(33));
     setWindowTitle(lines.line(35));
     ui->Label2->setText(withoutAccessKeyMarks(lines.line(37)));
+    // the icon and the logo are the program's own pictures: named by its name
+    ui->Image1->setAccessibleName(ui->Label1->text());
+    ui->Image2->setAccessibleName(ui->Label1->text());
 }
 
 // Pictures and label sizes wait for the first showing: nothing of this window is needed

@@ -4,7 +4,8 @@ set -euo pipefail
 mode=${1:-run}
 pkgs=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts-liberation)
 if [ "$mode" = test ]; then
-    pkgs+=(clang libclang-rt-dev)
+    # the private Gui headers let a test switch accessibility on without a screen reader
+    pkgs+=(clang libclang-rt-dev qt6-base-private-dev)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

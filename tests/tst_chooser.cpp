@@ -525,12 +525,22 @@ void TestChooser::screenReaderNames_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("designed Spanish, no file")
-        << QString() << QStringList{"Band 3", "Naranjo",  "Ninguno", "Valor Resistencia",
-                                    "K Ohms", u"±10%"_qs, "Leeme"};
+    QTest::newRow("designed Spanish, no file") << QString()
+                                               << QStringList{"Banda 3 (multiplicador): sin color",
+                                                              "Naranjo",
+                                                              "Ninguno",
+                                                              "Valor Resistencia",
+                                                              "K Ohms",
+                                                              u"±10%"_qs,
+                                                              "Leeme"};
     QTest::newRow("English") << "ingles.vtl"
-                             << QStringList{"Band 3", "Orange",   "None",  "Resistor Value",
-                                            "K Ohms", u"±10%"_qs, "Readme"};
+                             << QStringList{"Band 3 (multiplier): no colour",
+                                            "Orange",
+                                            "None",
+                                            "Resistor Value",
+                                            "K Ohms",
+                                            u"±10%"_qs,
+                                            "Readme"};
 }
 
 // What a screen reader announces for the band buttons, the palette rows, the entry,

@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "core/ColourTable.h"
+#include "core/LanguageFile.h"
 #include "core/StandardValues.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -10,8 +11,12 @@
 #include "settings/IniFile.h"
 #include "toolkit/Shape.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 using namespace vintoral;
 
@@ -146,11 +151,13 @@ void TestMainWindow::tabOrder()
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     control<QLineEdit>(Form1, "Edit1")->setFocus();
     QStringList visited;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 10; ++i) {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(visited, (QStringList{"Edit1", "Button1", "R1", "cap4", "Button2", "Edit1"}));
+    // the bands between the entry and "Ver Colores"; the designed order otherwise
+    QCOMPARE(visited, (QStringList{"Edit1", "SpeedButton1", "SpeedButton2", "SpeedButton3",
+                                   "SpeedButton4", "Button1", "R1", "cap4", "Button2", "Edit1"}));
 }
 
 // red, violet, orange, gold: the picker path end to end.
@@ -1075,6 +1082,312 @@ void TestStandardValuesInTheWindow::pageKeysStopAtTheEnds()
     QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"820 Mhms ±5%"_qs);
 }
 
+// The colours-to-value road with the keyboard alone, and what screen readers are told.
+class TestKeyboardAndScreenReaders : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void bandsByKeyboardAlone();
+    void escapeReturnsToTheBand();
+    void pickerStartsOnTheBandsColour();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
+    void resultLineIsAnnounced();
+    void bandsAreNamedByPlaceAndColour();
+    void focusedControlCarriesTheResult();
+    void oldLanguageFileGetsTheBuiltInTexts();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+namespace {
+
+// The control that has the focus: in the open palette, else in the main window (the
+// offscreen platform does not make a window active again when a modal one closes).
+QWidget *focusHolder()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal->focusWidget();
+    return Form1->focusWidget();
+}
+
+// Presses keys on whatever has the focus, as a user at the keyboard does.
+void press(Qt::Key key, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(focusHolder(), key);
+}
+
+QString focused()
+{
+    QWidget *w = focusHolder();
+    return w ? w->objectName() : QStringLiteral("(none)");
+}
+
+// Accessibility events raised, by object and kind.
+QList<std::pair<QObject *, QAccessible::Event>> &accessibleEvents()
+{
+    static QList<std::pair<QObject *, QAccessible::Event>> events;
+    return events;
+}
+
+void recordAccessibleEvent(QAccessibleEvent *event)
+{
+    accessibleEvents().append({event->object(), event->type()});
+}
+
+} // namespace
+
+void TestKeyboardAndScreenReaders::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+}
+
+void TestKeyboardAndScreenReaders::cleanup()
+{
+    stopProgram();
+    m_folder.reset();
+}
+
+// Tab to band 3, Return, Down to orange, Return: band 3 is orange and the result line
+// is what a click gives; the focus is back on the band.
+void TestKeyboardAndScreenReaders::bandsByKeyboardAlone()
+{
+    QVERIFY(startProgram());
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(focused(), "Edit1");
+    press(Qt::Key_Tab, 3);
+    QCOMPARE(focused(), "SpeedButton3");
+    QVERIFY(control<SpeedButton>(Form1, "SpeedButton3")->focusFrameShown());
+    QStringList seenInPicker;
+    auto seen = onNextModal([&](QWidget *modal) {
+        if (modal != Form2)
+            return;
+        seenInPicker << focused();
+        press(Qt::Key_Down, 3);
+        seenInPicker << focused();
+        seenInPicker << (pickerRowButton(4)->focusFrameShown() ? "frame" : "no frame");
+        press(Qt::Key_Return);
+    });
+    press(Qt::Key_Return);
+    QVERIFY(*seen);
+    QCOMPARE(seenInPicker, (QStringList{"SpeedButton1", "SpeedButton4", "frame"}));
+    QCOMPARE(Form1->band(3)->brushColor(), QColor(255, 128, 0));
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "0 ohms"); // ×1000 of 00
+    QCOMPARE(focused(), "SpeedButton3");
+    // Space opens it too, and Home and End reach the ends
+    seen = onNextModal([](QWidget *) {
+        press(Qt::Key_End);
+        press(Qt::Key_Home);
+        press(Qt::Key_Down);
+        press(Qt::Key_Space);
+    });
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    QVERIFY(*seen);
+    QCOMPARE(Form1->band(4)->brushColor(), QColor(128, 0, 0)); // brown
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"0 ohms ±1%"_qs);
+}
+
+void TestKeyboardAndScreenReaders::escapeReturnsToTheBand()
+{
+    QVERIFY(startProgram());
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    press(Qt::Key_Tab, 2);
+    auto seen = onNextModal([](QWidget *) {
+        press(Qt::Key_Down, 2);
+        press(Qt::Key_Escape);
+    });
+    press(Qt::Key_Return);
+    QVERIFY(*seen);
+    QVERIFY(!Form2->isVisible());
+    QCOMPARE(focused(), "SpeedButton2");
+    QCOMPARE(Form1->band(2)->brushStyle(), Fill::BackwardDiagonal);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), QString());
+}
+
+void TestKeyboardAndScreenReaders::pickerStartsOnTheBandsColour()
+{
+    QVERIFY(startProgram());
+    QVERIFY(pickColour(3, 8)); // violet
+    QString start;
+    bool frame = true;
+    auto seen = onNextModal([&](QWidget *) {
+        start = focused();
+        frame = pickerRowButton(8)->focusFrameShown();
+        press(Qt::Key_Escape);
+    });
+    QTest::mouseClick(control<SpeedButton>(Form1, "SpeedButton3"), Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(start, "SpeedButton8");
+    QVERIFY(!frame); // opened with the mouse: no focus frames
+}
+
+void TestKeyboardAndScreenReaders::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button"); // window:button
+    QTest::newRow("Ver Colores") << "Form1:Button1";
+    QTest::newRow("Limpiar todo") << "Form1:Button2";
+    QTest::newRow("chooser's Aceptar") << "Form3:Button1";
+    QTest::newRow("information's Aceptar") << "Form4:Button1";
+    QTest::newRow("readme's Aceptar") << "Form5:Button1";
+}
+
+void TestKeyboardAndScreenReaders::returnPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QVERIFY(startProgram());
+    QWidget *const windows[] = {Form1, Form2, Form3, Form4, Form5};
+    QWidget *window = windows[button.mid(4, 1).toInt() - 1];
+    auto *target = control<QPushButton>(window, button.mid(6));
+    bool clicked = false;
+    connect(target, &QPushButton::clicked, this, [&] { clicked = true; });
+    if (window == Form1) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+    } else {
+        auto seen = onNextModal([&](QWidget *) {
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Return);
+        });
+        static_cast<QDialog *>(window)->open();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        cancelModalHandlers();
+        Q_UNUSED(seen);
+    }
+    QVERIFY(clicked);
+    QVERIFY(!target->isDefault());
+    if (window != Form1)
+        QVERIFY(!window->isVisible()); // the click closed it
+}
+
+void TestKeyboardAndScreenReaders::resultLineIsAnnounced()
+{
+    QVERIFY(startProgram());
+    auto *line = control<QLabel>(Form1, "Label2");
+    // as with a screen reader on the bus: the platform passes events on only then
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    accessibleEvents().clear();
+    QAccessible::installUpdateHandler(recordAccessibleEvent);
+    QVERIFY(pickColour(1, 3));
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(line);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Value), "20 ohms");
+    QCOMPARE(a->text(QAccessible::Name), "Valor Resistrencia");
+    QVERIFY(accessibleEvents().contains(
+        std::pair<QObject *, QAccessible::Event>(line, QAccessible::ValueChanged)));
+    // a compute, a clearing and a language switch are announced too
+    for (const auto &act : std::initializer_list<std::function<void()>>{
+             [] { QTest::mouseClick(control<QPushButton>(Form1, "Button2"), Qt::LeftButton); },
+             [] { QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton); }}) {
+        accessibleEvents().clear();
+        QAccessible::installUpdateHandler(recordAccessibleEvent);
+        act();
+        QAccessible::installUpdateHandler(nullptr);
+        QVERIFY(accessibleEvents().contains(
+            std::pair<QObject *, QAccessible::Event>(line, QAccessible::ValueChanged)));
+    }
+    QCOMPARE(a->text(QAccessible::Value), u" Ohms ±5%"_qs);
+    // the helpers that are never shown are not in the tree
+    QAccessibleInterface *group =
+        QAccessible::queryAccessibleInterface(control<QGroupBox>(Form1, "GroupBox2"));
+    QStringList children;
+    for (int i = 0; i < group->childCount(); ++i)
+        children << group->child(i)->object()->objectName();
+    QCOMPARE(children, (QStringList{"Label2", "SeriesMark"}));
+    QAccessibleInterface *central = QAccessible::queryAccessibleInterface(Form1->centralWidget());
+    for (int i = 0; i < central->childCount(); ++i)
+        QVERIFY(central->child(i)->object()->objectName() != "Edit2");
+}
+
+void TestKeyboardAndScreenReaders::bandsAreNamedByPlaceAndColour()
+{
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    m_folder->copyShipped(u"lang/español.vtl"_qs, u"español.vtl"_qs);
+    QVERIFY(startProgram());
+    const auto name = [](int n) {
+        return QAccessible::queryAccessibleInterface(
+                   control<SpeedButton>(Form1, QStringLiteral("SpeedButton%1").arg(n)))
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(name(1), u"Banda 1 (primer dígito): sin color"_qs);
+    QVERIFY(pickColour(1, 3));
+    QVERIFY(pickColour(3, 4));
+    QVERIFY(pickColour(4, 11));
+    QCOMPARE(name(1), "Banda 1 (primer d\u00EDgito): Rojo");
+    QCOMPARE(name(3), "Banda 3 (multiplicador): Naranjo");
+    QCOMPARE(name(4), "Banda 4 (tolerancia): Dorado");
+    // for colour-blind users the swatch's tooltip says what the colour means there
+    QCOMPARE(Form1->band(3)->toolTip(), u"Banda 3 (multiplicador): Naranjo\nNaranjo: ×1000"_qs);
+    QCOMPARE(Form1->band(4)->toolTip(), u"Banda 4 (tolerancia): Dorado\nDorado: ±5%"_qs);
+    QCOMPARE(control<SpeedButton>(Form1, "SpeedButton4")->toolTip(), Form1->band(4)->toolTip());
+    // they follow a language switch
+    emit control<QComboBox>(Form3, "ComboBox1")
+        ->activated(control<QComboBox>(Form3, "ComboBox1")->findText("ingles.vtl"));
+    QCOMPARE(name(3), "Band 3 (multiplier): Orange");
+    QCOMPARE(name(2), "Band 2 (second digit): no colour");
+    QCOMPARE(Form1->band(1)->toolTip(), "Band 1 (first digit): Red\nRed: 2");
+}
+
+void TestKeyboardAndScreenReaders::focusedControlCarriesTheResult()
+{
+    QVERIFY(startProgram());
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    press(Qt::Key_Tab);
+    auto seen = onNextModal([](QWidget *) {
+        press(Qt::Key_Down, 4); // yellow
+        press(Qt::Key_Return);
+    });
+    press(Qt::Key_Return);
+    QVERIFY(*seen);
+    QCOMPARE(focused(), "SpeedButton1");
+    QCOMPARE(control<SpeedButton>(Form1, "SpeedButton1")->accessibleDescription(), "40 ohms");
+    auto *edit = control<QLineEdit>(Form1, "Edit1");
+    Form1->activateWindow(); // the window system does it when the palette closes
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    edit->setFocus();
+    QTest::keyClicks(edit, "47");
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); // compute, the focus stays
+    QCOMPARE(edit->accessibleDescription(), u"47 Ohms ±5%"_qs);
+    QCOMPARE(control<SpeedButton>(Form1, "SpeedButton1")->accessibleDescription(), QString());
+}
+
+// A language file of 38 lines (older, or made by a user) gets the built-in texts for
+// the lines it lacks, never empty ones.
+void TestKeyboardAndScreenReaders::oldLanguageFileGetsTheBuiltInTexts()
+{
+    QStringList lines;
+    for (int k = 0; k < 38; ++k)
+        lines << QStringLiteral("L%1").arg(k);
+    QByteArray bytes;
+    for (const QString &l : lines)
+        bytes += l.toLatin1() + "\r\n";
+    m_folder->write("viejo.vtl", bytes);
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=viejo.vtl\r\n");
+    QVERIFY(startProgram());
+    QCOMPARE(Form1->windowTitle(), "L2");
+    QCOMPARE(control<QAction>(Form1, "Bandas5")->text(), "&5 bandas");
+    QCOMPARE(pickerRowLabel(kPinkRow)->text(), "Rosado");
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<SpeedButton>(Form1, "SpeedButton2"))
+                 ->text(QAccessible::Name),
+             u"Banda 2 (segundo dígito): sin color"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QLabel>(Form1, "Image1"))
+                 ->text(QAccessible::Name),
+             "Resistencia");
+    for (int line = LanguageFile::kReadmeRestNotShown; line <= LanguageFile::kLastAddedLine; ++line)
+        QVERIFY2(!LanguageFile::builtInCaption(line).isEmpty(), qPrintable(QString::number(line)));
+}
+
 int main(int argc, char *argv[])
 {
     qputenv("LC_ALL", "C.UTF-8"); // a decimal point; the logic's tests cover the comma
@@ -1083,9 +1396,11 @@ int main(int argc, char *argv[])
     TestMainWindowPosition position;
     TestBandModes bandModes;
     TestStandardValuesInTheWindow standardValues;
+    TestKeyboardAndScreenReaders keyboard;
     int failed = QTest::qExec(&window, argc, argv);
     failed += QTest::qExec(&position, argc, argv);
     failed += QTest::qExec(&bandModes, argc, argv);
-    return failed + QTest::qExec(&standardValues, argc, argv);
+    failed += QTest::qExec(&standardValues, argc, argv);
+    return failed + QTest::qExec(&keyboard, argc, argv);
 }
 #include "tst_mainwindow.moc"

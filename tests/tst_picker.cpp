@@ -14,7 +14,7 @@ private slots:
     void cleanup();
 
     void borderlessModalPalette();
-    void escapeDoesNotDismiss();
+    void escapeClosesWithoutAPick();
     void rowsShowTheirColours_data();
     void rowsShowTheirColours();
     void rowPaintsOnlyTheChosenBand_data();
@@ -57,18 +57,24 @@ void TestPicker::borderlessModalPalette()
 }
 
 // No cancel, no close box, no keys: a pick is how the palette closes.
-void TestPicker::escapeDoesNotDismiss()
+// Escape closes the palette without a pick: bands, result and picked data stay as they
+// were (no keyboard trap).
+void TestPicker::escapeClosesWithoutAPick()
 {
-    bool stillOpen = false;
+    QVERIFY(pickColour(1, 3)); // red: 20 ohms
+    bool closed = false;
     auto seen = onNextModal([&](QWidget *) {
         QTest::keyClick(Form2, Qt::Key_Escape);
-        stillOpen = Form2->isVisible();
-        QTest::mouseClick(control<SpeedButton>(Form2, "SpeedButton5"), Qt::LeftButton);
+        closed = !Form2->isVisible();
     });
     QTest::mouseClick(control<SpeedButton>(Form1, "SpeedButton2"), Qt::LeftButton);
     QVERIFY(*seen);
-    QVERIFY(stillOpen);
-    QCOMPARE(control<Shape>(Form1, "Shape2")->brushColor(), QColor(255, 255, 0));
+    QVERIFY(closed);
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "20 ohms");
+    QCOMPARE(control<Shape>(Form1, "Shape1")->brushColor(), QColor(255, 0, 0));
+    QCOMPARE(control<Shape>(Form1, "Shape2")->brushStyle(), Fill::BackwardDiagonal);
+    QVERIFY(pickColour(2, 8)); // the picked data were kept: 27, not 07
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "27 ohms");
 }
 
 void TestPicker::rowsShowTheirColours_data()

@@ -1,17 +1,54 @@
 #include "Design.h"
 
+#include "Accessibility.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 namespace vintoral {
 
+namespace {
+
+class ReturnPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            auto *button = qobject_cast<QPushButton *>(watched);
+            if (button && (key == Qt::Key_Return || key == Qt::Key_Enter) && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void pressButtonsOnReturn(QWidget *window)
+{
+    auto *filter = new ReturnPresses(window);
+    const auto buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *b : buttons)
+        b->installEventFilter(filter);
+}
+
 void prepareApplication()
 {
+    installAccessibility();
     QApplication::setApplicationName(QStringLiteral("Vintoral"));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
@@ -44,6 +81,7 @@ void applyPixelSizes(QWidget *window)
 void layOutAsDesigned(QWidget *window, QSize client, QPoint place)
 {
     applyPixelSizes(window);
+    pressButtonsOnReturn(window);
     window->setFixedSize(client);
     window->move(place);
 }

@@ -30,6 +30,10 @@ void applyPixelSizes(QWidget *window);
 // property "picture" and decoded here, at its first showing, not at start-up.
 void loadPictures(QWidget *window);
 
+// Return presses the focused push button of the window, as Space does (a dialog's buttons
+// would otherwise need to be default buttons, which draw a frame of their own).
+void pressButtonsOnReturn(QWidget *window);
+
 // A picture drawn at 1x, 2x and 3x (base + ".jpg", "@2x.jpg", "@3x.jpg"): the one that
 // fits the device pixels of the widget's screen, marked with its pixel ratio.
 QPixmap picture(const QWidget *widget, const QString &base);

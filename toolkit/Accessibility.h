@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+namespace vintoral {
+
+// What the platform's accessibility layer does not do by itself for this program:
+// - a result line (a label with the dynamic property "resultLine") exposes its text as
+//   its value, and its caption as its name;
+// - a widget with the dynamic property "accessibleHidden" (a never-shown helper: the
+//   band number field, the language line store) is left out of the tree.
+// Installed once, at start-up.
+void installAccessibility();
+
+// Tells screen readers that a result line changed.
+void announceResult(QWidget *resultLine);
+
+} // namespace vintoral
