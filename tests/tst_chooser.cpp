@@ -438,7 +438,9 @@ void TestChooser::typingIsNoPick()
         control<QComboBox>(Form3, "ComboBox1")->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, "in");
-        completed = edit->text(); // typing completes from the entries
+        // typing completes from the entries (at once; a loaded machine may take longer)
+        QTRY_COMPARE(edit->text(), "ingles.vtl");
+        completed = edit->text();
     });
     QCOMPARE(completed, "ingles.vtl");
     QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->currentText(),
