@@ -176,6 +176,9 @@ QString TForm1::activeBand() const
 void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts> &facts)
 {
     ui->Label2->setText(text);
+    // its value for Qt's interface, its description for AT-SPI, which reads values as
+    // numbers only
+    ui->Label2->setAccessibleDescription(text);
     showSeriesMark(text.isEmpty() ? std::nullopt : facts);
     describeBands();
     announceResult(ui->Label2);
@@ -295,6 +298,7 @@ void TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
         }
     }
     ui->SeriesMark->setText(mark);
+    ui->SeriesMark->setVisible(!mark.isEmpty()); // nothing for a screen reader to find
     ui->SeriesMark->setToolTip(tip);
     ui->SeriesMark->setAccessibleName(mark);
     ui->SeriesMark->setAccessibleDescription(tip);
