@@ -1231,42 +1231,52 @@ void TestKeyboardAndScreenReaders::pickerStartsOnTheBandsColour()
 
 void TestKeyboardAndScreenReaders::returnPressesTheFocusedButton_data()
 {
-    QTest::addColumn<QString>("button"); // window:button
-    QTest::newRow("Ver Colores") << "Form1:Button1";
-    QTest::newRow("Limpiar todo") << "Form1:Button2";
-    QTest::newRow("chooser's Aceptar") << "Form3:Button1";
-    QTest::newRow("information's Aceptar") << "Form4:Button1";
-    QTest::newRow("readme's Aceptar") << "Form5:Button1";
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opener"); // the menu entry that opens a dialog
+    QTest::newRow("Ver Colores") << "Form1"
+                                 << "Button1"
+                                 << "";
+    QTest::newRow("Limpiar todo") << "Form1"
+                                  << "Button2"
+                                  << "";
+    QTest::newRow("chooser's Aceptar") << "Form3"
+                                       << "Button1"
+                                       << "Idioma1";
+    QTest::newRow("information's Aceptar") << "Form4"
+                                           << "Button1"
+                                           << "Info1";
+    QTest::newRow("readme's Aceptar") << "Form5"
+                                      << "Button1"
+                                      << "Leeme1";
 }
 
 void TestKeyboardAndScreenReaders::returnPressesTheFocusedButton()
 {
+    QFETCH(QString, window);
     QFETCH(QString, button);
+    QFETCH(QString, opener);
     QVERIFY(startProgram());
     QWidget *const windows[] = {Form1, Form2, Form3, Form4, Form5};
-    QWidget *window = windows[button.mid(4, 1).toInt() - 1];
-    auto *target = control<QPushButton>(window, button.mid(6));
+    QWidget *owner = windows[window.right(1).toInt() - 1];
+    auto *target = control<QPushButton>(owner, button);
     bool clicked = false;
     connect(target, &QPushButton::clicked, this, [&] { clicked = true; });
-    if (window == Form1) {
+    if (opener.isEmpty()) {
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
     } else {
-        auto seen = onNextModal([&](QWidget *) {
+        // Return on the dialog's focused button closes it, as a click does
+        auto seen = onNextModal([target](QWidget *) {
             target->setFocus();
             QTest::keyClick(target, Qt::Key_Return);
         });
-        static_cast<QDialog *>(window)->open();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        target->setFocus();
-        QTest::keyClick(target, Qt::Key_Return);
-        cancelModalHandlers();
-        Q_UNUSED(seen);
+        control<QAction>(Form1, opener)->trigger();
+        QVERIFY(*seen);
+        QVERIFY(!owner->isVisible());
     }
     QVERIFY(clicked);
     QVERIFY(!target->isDefault());
-    if (window != Form1)
-        QVERIFY(!window->isVisible()); // the click closed it
 }
 
 void TestKeyboardAndScreenReaders::resultLineIsAnnounced()
