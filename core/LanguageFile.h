@@ -40,7 +40,8 @@ enum AddedLine {
     kCoefficientPlace = 53,
     kNoColour = 54,        // a band with no colour yet
     kResistorPicture = 55, // the main window's picture
-    kLastAddedLine = kResistorPicture,
+    kLanguageCode = 56,    // ISO 639-1 ("es"): Qt's own texts follow it; none built in
+    kLastAddedLine = kLanguageCode,
 };
 QString builtInCaption(int line);
 

@@ -362,6 +362,7 @@ void TForm1::cargaridioma()
         Form3->replaceSelectedText(Settings::languageShown(ini));
         const QString name = Settings::languageToLoad(ini);
         ui->Memo1->setLines(LanguageFile::read(AppPaths::file(name)));
+        useQtTranslation(ui->Memo1->line(LanguageFile::kLanguageCode));
         applyCaptions(*ui->Memo1);
         Form2->applyCaptions(*ui->Memo1);
         Form3->applyCaptions(*ui->Memo1);

@@ -2,6 +2,7 @@
 #include "ui_Unit3.h"
 
 #include "Unit1.h"
+#include "core/AppPaths.h"
 #include "core/LanguageFile.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
@@ -9,6 +10,7 @@
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/LineStore.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -81,7 +83,9 @@ void TForm3::ComboBox1Select(int index)
     edit->selectAll();
     const QString chosen = edit->selectedText().left(IniFile::kMaxValue);
     IniFile ini(settingsPath());
-    Settings::writeLanguageChoice(ini, chosen);
+    Settings::writeLanguageChoice(ini, chosen, [](const QString &readme) {
+        return QFileInfo(AppPaths::file(readme)).isFile();
+    });
     ini.close(); // on disk now, before the loader reads the name back
     Form1->cargaridioma();
 }

@@ -2,7 +2,8 @@
 # Installs the Debian packages that are missing for "run" or "test".
 set -euo pipefail
 mode=${1:-run}
-pkgs=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts-liberation)
+pkgs=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts-liberation
+    qt6-translations-l10n)
 if [ "$mode" = test ]; then
     # the private Gui headers let a test switch accessibility on without a screen reader
     pkgs+=(clang libclang-rt-dev qt6-base-private-dev)

@@ -42,11 +42,20 @@ std::optional<QString> readmeForLanguage(const QString &language)
     return std::nullopt;
 }
 
-void writeLanguageChoice(IniFile &ini, const QString &chosen)
+void writeLanguageChoice(IniFile &ini, const QString &chosen,
+                         const std::function<bool(const QString &)> &readmeExists)
 {
     ini.writeString(kSection, kLanguage, chosen);
-    if (const auto readme = readmeForLanguage(chosen))
+    if (const auto readme = readmeForLanguage(chosen)) {
         ini.writeString(kSection, kReadme, *readme);
+        return;
+    }
+    const qsizetype dot = chosen.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || !readmeExists)
+        return;
+    const QString sameName = chosen.left(dot) + QStringLiteral(".txt");
+    if (canStore(sameName) && readmeExists(sameName))
+        ini.writeString(kSection, kReadme, sameName);
 }
 
 bool canStore(const QString &value)

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace vintoral {
@@ -40,8 +41,11 @@ QString languageShown(const IniFile &ini);
 // The language file to load: the stored name, or the default file when the key is
 // missing or empty.
 QString languageToLoad(const IniFile &ini);
-// A pick: the chosen name, and the readme that goes with it where one is known.
-void writeLanguageChoice(IniFile &ini, const QString &chosen);
+// A pick: the chosen name, and the readme that goes with it where one is known: the
+// designed pairs, else a readme of the same base name that exists ("aleman.vtl" and
+// "aleman.txt"); for any other file the readme is left as it was.
+void writeLanguageChoice(IniFile &ini, const QString &chosen,
+                         const std::function<bool(const QString &)> &readmeExists = {});
 // The readme that goes with a language file: leeme.txt for español.vtl and readme.txt
 // for ingles.vtl (letters a to z compared without regard to case), none for any other.
 std::optional<QString> readmeForLanguage(const QString &language);

@@ -6,11 +6,13 @@
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 #include "forms/Unit5.h"
+#include "settings/Settings.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 using namespace vintoral;
 
@@ -168,7 +170,11 @@ private slots:
     void returnOnAnEntryNameIsAPick();
     void pickingTheSameEntryChangesNothing();
     void fileListTakesOnlyPlainVtlFilesSorted();
-    void englishCaptionsFit();
+    void captionsFitInEveryLanguage_data();
+    void captionsFitInEveryLanguage();
+    void shippedLanguageFiles_data();
+    void shippedLanguageFiles();
+    void qtTextsFollowTheLanguage();
     void screenReaderNames_data();
     void screenReaderNames();
 
@@ -494,11 +500,31 @@ void TestChooser::fileListTakesOnlyPlainVtlFilesSorted()
     QCOMPARE(entries, (QStringList{"A.VTL", "b.vtl", "c.Vtl"}));
 }
 
-// Nothing clipped: every English caption fits the control that shows it.
-void TestChooser::englishCaptionsFit()
+namespace {
+
+QStringList shippedLanguages()
 {
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=ingles.vtl\r\n");
+    return QDir(QStringLiteral(VINTORAL_SOURCE_DIR "/lang"))
+        .entryList({QStringLiteral("*.vtl")}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+void TestChooser::captionsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &name : shippedLanguages())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Nothing clipped: in every shipped language, every caption fits the control that
+// shows it, in the designed font.
+void TestChooser::captionsFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    m_folder->copyShipped("lang/" + language, language);
+    m_folder->write("Vintoral.ini",
+                    "[Configuracion]\r\nIdioma=" + cp1252::encode(language) + "\r\n");
     QVERIFY(startProgram());
     SKIP_WITHOUT_DESIGNED_FONT();
     const auto fits = [](QWidget *w, const QString &text, int room) {
@@ -518,9 +544,89 @@ void TestChooser::englishCaptionsFit()
         CHECKED(fits(r, r->text(), r->width() - 18));
     fits(control<QLabel>(Form1, "Label1"), control<QLabel>(Form1, "Label1")->text(),
          control<QLabel>(Form1, "Label1")->width());
-    for (int row = 1; row <= 13; ++row)
+    for (int row = 1; row <= kPinkRow; ++row)
         CHECKED(
             fits(pickerRowLabel(row), pickerRowLabel(row)->text(), pickerRowLabel(row)->width()));
+    CHECKED(fits(control<QGroupBox>(Form1, "GroupBox2"),
+                 control<QGroupBox>(Form1, "GroupBox2")->title(), 300));
+    CHECKED(fits(control<QGroupBox>(Form1, "GroupBox3"),
+                 control<QGroupBox>(Form1, "GroupBox3")->title(), 100));
+}
+
+void TestChooser::shippedLanguageFiles_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &name : shippedLanguages())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Every line of the table, in Windows-1252 with CR LF, no caption empty, and the
+// language named by its ISO 639-1 code; each with a readme of its own.
+void TestChooser::shippedLanguageFiles()
+{
+    QFETCH(QString, language);
+    QFile f(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/") + language);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QStringList lines = LanguageFile::splitLines(cp1252::decode(bytes));
+    QCOMPARE(lines.size(), LanguageFile::kLastAddedLine + 1);
+    QCOMPARE(bytes.count("\r\n"), lines.size()); // CR LF after every line, no lone LF
+    QCOMPARE(bytes.count('\n'), lines.size());
+    // UTF-8 read as Windows-1252 shows as "Ã" or "Â" followed by another high character
+    static const QRegularExpression mojibake(
+        QStringLiteral("[\u00C2\u00C3][\u0080-\u00BF\u2018-\u203A]"));
+    for (int n = LanguageFile::kFirstLine; n < LanguageFile::kLanguageCode; ++n) {
+        QVERIFY2(!lines[n].trimmed().isEmpty(), qPrintable(QString::number(n)));
+        QVERIFY2(!mojibake.match(lines[n]).hasMatch(), qPrintable(lines[n]));
+    }
+    static const QRegularExpression iso639(QStringLiteral("^[a-z][a-z]$"));
+    QVERIFY(iso639.match(lines[LanguageFile::kLanguageCode]).hasMatch());
+    const auto readme = Settings::readmeForLanguage(language);
+    const QString readmeName =
+        readme ? *readme
+               : QString(language).replace(QStringLiteral(".vtl"), QStringLiteral(".txt"));
+    QVERIFY2(QFile::exists(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/") + readmeName),
+             qPrintable(readmeName));
+}
+
+// Qt's own texts (the entry's context menu, the error box's button) follow the
+// language picked, back and forth.
+void TestChooser::qtTextsFollowTheLanguage()
+{
+    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    m_folder->copyShipped("lang/aleman.vtl", "aleman.vtl");
+    QVERIFY(startProgram());
+    const auto menuTexts = [] {
+        std::unique_ptr<QMenu> menu(
+            control<QLineEdit>(Form1, "Edit1")->createStandardContextMenu());
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                texts << a->text().section(QLatin1Char('\t'), 0, 0);
+        return texts;
+    };
+    const auto okText = [] {
+        QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok);
+        return box.button(QMessageBox::Ok)->text();
+    };
+    const QStringList spanish = menuTexts();
+    const QString spanishOk = okText();
+    QCOMPARE(spanish.size(), 7);
+    auto *box = control<QComboBox>(Form3, "ComboBox1");
+    emit box->activated(box->findText("ingles.vtl"));
+    QCOMPARE(menuTexts(),
+             (QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+    QCOMPARE(okText(), "OK");
+    QVERIFY2(spanish != menuTexts() && spanish.contains("&Deshacer"),
+             qPrintable(spanish.join('|')));
+    QVERIFY2(spanishOk != okText(), qPrintable(spanishOk));
+    emit box->activated(box->findText("aleman.vtl"));
+    QVERIFY2(menuTexts().contains(QStringLiteral("&R\u00FCckg\u00E4ngig")),
+             qPrintable(menuTexts().join('|')));
+    emit box->activated(box->findText(kSpanish));
+    QCOMPARE(menuTexts(), spanish);
+    QCOMPARE(okText(), spanishOk);
 }
 
 void TestChooser::screenReaderNames_data()

@@ -1394,7 +1394,7 @@ void TestKeyboardAndScreenReaders::oldLanguageFileGetsTheBuiltInTexts()
     QCOMPARE(QAccessible::queryAccessibleInterface(control<QLabel>(Form1, "Image1"))
                  ->text(QAccessible::Name),
              "Resistencia");
-    for (int line = LanguageFile::kReadmeRestNotShown; line <= LanguageFile::kLastAddedLine; ++line)
+    for (int line = LanguageFile::kReadmeRestNotShown; line < LanguageFile::kLanguageCode; ++line)
         QVERIFY2(!LanguageFile::builtInCaption(line).isEmpty(), qPrintable(QString::number(line)));
 }
 

@@ -78,17 +78,34 @@ void TestSettings::languageChoiceWritesTheKnownReadme_data()
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QStringList>("readmes"); // the readme files beside the program
     QTest::newRow("first choice, English")
         << QByteArray() << "ingles.vtl"
-        << QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n\r\n");
+        << QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n\r\n")
+        << QStringList{"readme.txt"};
     QTest::newRow("a third file keeps the readme")
         << QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n")
         << "frances.vtl"
-        << QByteArray("[Configuracion]\r\nIdioma=frances.vtl\r\nIdiomatxt=readme.txt\r\n\r\n");
+        << QByteArray("[Configuracion]\r\nIdioma=frances.vtl\r\nIdiomatxt=readme.txt\r\n\r\n")
+        << QStringList{};
     QTest::newRow("the same choice again writes nothing")
         << QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n")
         << "ingles.vtl"
-        << QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n");
+        << QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n")
+        << QStringList{"readme.txt"};
+    QTest::newRow("a language with a readme of its name")
+        << QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n")
+        << "aleman.vtl"
+        << QByteArray("[Configuracion]\r\nIdioma=aleman.vtl\r\nIdiomatxt=aleman.txt\r\n\r\n")
+        << QStringList{"aleman.txt", "readme.txt"};
+    QTest::newRow("the designed pairs win over a readme of the same name")
+        << QByteArray() << u"espa\u00F1ol.vtl"_qs
+        << QByteArray("[Configuracion]\r\nIdioma=espa\xF1ol.vtl\r\nIdiomatxt=leeme.txt\r\n\r\n")
+        << QStringList{u"espa\u00F1ol.txt"_qs, "leeme.txt"};
+    QTest::newRow("no readme of that name: left as it was")
+        << QByteArray("[Configuracion]\r\nIdiomatxt=leeme.txt\r\n") << "frances.vtl"
+        << QByteArray("[Configuracion]\r\nIdiomatxt=leeme.txt\r\nIdioma=frances.vtl\r\n\r\n")
+        << QStringList{"aleman.txt"};
 }
 
 void TestSettings::languageChoiceWritesTheKnownReadme()
@@ -96,9 +113,11 @@ void TestSettings::languageChoiceWritesTheKnownReadme()
     QFETCH(QByteArray, before);
     QFETCH(QString, chosen);
     QFETCH(QByteArray, after);
+    QFETCH(QStringList, readmes);
     IniFixture file(before);
     IniFile ini(file.path());
-    Settings::writeLanguageChoice(ini, chosen);
+    Settings::writeLanguageChoice(ini, chosen,
+                                  [&](const QString &name) { return readmes.contains(name); });
     ini.close();
     QCOMPARE(file.bytes(), after);
 }

@@ -7,9 +7,12 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace vintoral {
@@ -37,6 +40,27 @@ protected:
 };
 
 } // namespace
+
+void useQtTranslation(const QString &code)
+{
+    static QTranslator *installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    const QString language = code.trimmed();
+    if (language.isEmpty() || language == QLatin1String("en"))
+        return;
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        installed = translator;
+    } else {
+        delete translator;
+    }
+}
 
 void pressButtonsOnReturn(QWidget *window)
 {

@@ -34,6 +34,10 @@ void loadPictures(QWidget *window);
 // would otherwise need to be default buttons, which draw a frame of their own).
 void pressButtonsOnReturn(QWidget *window);
 
+// Qt's own texts (context menus, standard buttons) in the language of this ISO 639-1
+// code, in place of the one installed before; English when Qt has none for it.
+void useQtTranslation(const QString &code);
+
 // A picture drawn at 1x, 2x and 3x (base + ".jpg", "@2x.jpg", "@3x.jpg"): the one that
 // fits the device pixels of the widget's screen, marked with its pixel ratio.
 QPixmap picture(const QWidget *widget, const QString &base);

@@ -11,6 +11,7 @@
 #include "forms/Unit4.h"
 #include "forms/Unit5.h"
 #include "settings/IniFile.h"
+#include "settings/Settings.h"
 #include "toolkit/Design.h"
 
 #include <QAction>
@@ -53,9 +54,9 @@ int main(int argc, char *argv[])
     if (argc > 2) {
         vintoral::IniFile ini(QDir(scratch.path()).filePath("Vintoral.ini"));
         const QString lang = QString::fromLocal8Bit(argv[2]);
-        ini.writeString("Configuracion", "Idioma", lang);
-        ini.writeString("Configuracion", "Idiomatxt",
-                        lang == "ingles.vtl" ? "readme.txt" : "leeme.txt");
+        vintoral::Settings::writeLanguageChoice(ini, lang, [&](const QString &readme) {
+            return QFile::exists(QDir(scratch.path()).filePath(readme));
+        });
         ini.close();
     }
     vintoral::AppPaths::setFolderForTests(scratch.path());
