@@ -75,6 +75,15 @@ std::optional<int> exponentOfCode(int code)
     }
 }
 
+double multiplierOfExponent(int exponent)
+{
+    // as written, not computed: 0.1 is one tenth exactly as the number text reads it
+    static constexpr double kMultipliers[] = {0.001, 0.01, 0.1, 1,   10,  100, 1e3,
+                                              1e4,   1e5,  1e6, 1e7, 1e8, 1e9};
+    Q_ASSERT(exponent >= -3 && exponent <= 9);
+    return kMultipliers[exponent + 3];
+}
+
 int codeOfExponent(int exponent)
 {
     Q_ASSERT(exponent >= -3 && exponent <= 9);
@@ -169,12 +178,9 @@ double PickedBands::ohms() const
         const auto code = m_codes[size_t(band)];
         return code && isDigitCode(*code) ? *code : 0;
     };
-    static constexpr double kMultipliers[] = {0.001, 0.01, 0.1, 1,   10,  100, 1e3,
-                                              1e4,   1e5,  1e6, 1e7, 1e8, 1e9};
     const auto exponent = m_codes[4] ? exponentOfCode(*m_codes[4]) : std::nullopt;
-    // multipliers of ten as written: 0.1 is one tenth, not 10^-1 computed
     return (100 * digit(1) + 10 * digit(2) + digit(3)) *
-           (exponent ? kMultipliers[*exponent + 3] : 1.0);
+           (exponent ? multiplierOfExponent(*exponent) : 1.0);
 }
 
 std::optional<double> PickedBands::tolerancePercent() const
@@ -280,22 +286,8 @@ Codes typedCodes(const QString &text, ValueUnit unit, int toleranceChoice, int c
 QString echoLine(const QString &text, ValueUnit unit, int toleranceChoice, int bands,
                  int coefficient)
 {
-    QString word;
-    switch (unit) {
-    case ValueUnit::Ohms:
-        word = QStringLiteral("Ohms");
-        break;
-    case ValueUnit::Kilo:
-        word = QStringLiteral("Khms");
-        break;
-    case ValueUnit::Mega:
-        word = QStringLiteral("Mhms");
-        break;
-    case ValueUnit::None:
-        break;
-    }
-    QString line =
-        text + QLatin1Char(' ') + word + QLatin1Char(' ') + toleranceCaption(toleranceChoice);
+    QString line = text + QLatin1Char(' ') + TypedValue::unitWord(unit) + QLatin1Char(' ') +
+                   toleranceCaption(toleranceChoice);
     if (bands == 6) {
         if (const auto ppm = coefficientOfCode(coefficient))
             line += QStringLiteral(" %1 ppm/K").arg(*ppm);

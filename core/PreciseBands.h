@@ -31,6 +31,8 @@ bool accepts(Role role, int code);
 
 // The power of ten of a multiplier colour (-3 to 9), if it is one.
 std::optional<int> exponentOfCode(int code);
+// The factor of a power of ten from -3 to 9.
+double multiplierOfExponent(int exponent);
 // The multiplier colour of a power of ten from -3 to 9.
 int codeOfExponent(int exponent);
 // "±0,05%" and the like, comma whatever the locale; empty for a colour with none.

@@ -10,13 +10,6 @@ namespace vintoral::Readings {
 
 namespace {
 
-double multiplierOf(int exponent)
-{
-    static constexpr double kMultipliers[] = {0.001, 0.01, 0.1, 1,   10,  100, 1e3,
-                                              1e4,   1e5,  1e6, 1e7, 1e8, 1e9};
-    return kMultipliers[exponent + 3];
-}
-
 // A decimal value as digits × 10^exponent, exactly.
 struct Decimal
 {
@@ -122,7 +115,7 @@ std::optional<Reading> read(const QList<int> &codes)
     if (!exponent)
         return std::nullopt;
     Reading r;
-    r.ohms = number * multiplierOf(*exponent);
+    r.ohms = number * precise::multiplierOfExponent(*exponent);
     if (n == 3) {
         r.tolerancePercent = 20;
         return r;

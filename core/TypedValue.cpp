@@ -78,23 +78,25 @@ void assignCodes(BandCodes &colores, const QString &text, ValueUnit unit, int to
         colores[4] = band4CodeOfTolerance(tolerance);
 }
 
-QString echoLine(const QString &text, ValueUnit unit, int tolerance)
+QString unitWord(ValueUnit unit)
 {
-    QString word;
     switch (unit) {
     case ValueUnit::Ohms:
-        word = QStringLiteral("Ohms");
-        break;
+        return QStringLiteral("Ohms");
     case ValueUnit::Kilo:
-        word = QStringLiteral("Khms");
-        break;
+        return QStringLiteral("Khms");
     case ValueUnit::Mega:
-        word = QStringLiteral("Mhms");
-        break;
+        return QStringLiteral("Mhms");
     case ValueUnit::None:
         break;
     }
-    return text + QLatin1Char(' ') + word + QLatin1Char(' ') + toleranceCaption(tolerance);
+    return {};
+}
+
+QString echoLine(const QString &text, ValueUnit unit, int tolerance)
+{
+    return text + QLatin1Char(' ') + unitWord(unit) + QLatin1Char(' ') +
+           toleranceCaption(tolerance);
 }
 
 } // namespace vintoral::TypedValue

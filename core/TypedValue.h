@@ -23,8 +23,10 @@ void reset(BandCodes &colores);
 // position that is not a digit.
 void assignCodes(BandCodes &colores, const QString &text, ValueUnit unit, int tolerance);
 
-// The echo line: text, unit word ("Ohms", "Khms", "Mhms") and tolerance caption,
-// joined by blanks.
+// The unit word of the echo line: "Ohms", "Khms", "Mhms" (empty for None).
+QString unitWord(ValueUnit unit);
+
+// The echo line: text, unit word and tolerance caption, joined by blanks.
 QString echoLine(const QString &text, ValueUnit unit, int tolerance);
 
 } // namespace TypedValue

@@ -199,7 +199,8 @@ QString TForm1::bandMeaning(int band, int code) const
             return code >= 0 && code <= 9 ? QString::number(code) : QString();
         case precise::Role::Multiplier: {
             const auto e = precise::exponentOfCode(code);
-            return e ? QStringLiteral("\u00D7") + numbers.format(std::pow(10.0, *e)) : QString();
+            return e ? QStringLiteral("\u00D7") + numbers.format(precise::multiplierOfExponent(*e))
+                     : QString();
         }
         case precise::Role::Tolerance:
             return precise::toleranceOfCode(code);
