@@ -10,6 +10,8 @@
 #include "toolkit/LineStore.h"
 #include "toolkit/RichText.h"
 
+#include <QFileInfo>
+
 using namespace vintoral;
 
 TForm5 *Form5 = nullptr;
@@ -44,7 +46,13 @@ void TForm5::showEvent(QShowEvent *event)
 void TForm5::FormShow()
 {
     IniFile ini(settingsPath());
-    loadRichText(ui->RichEdit1, AppPaths::file(Settings::readme(ini)), m_restNotShown);
+    const QString path = AppPaths::file(Settings::readme(ini));
+    const QFileInfo info(path);
+    const Loaded now{path, info.size(), info.lastModified(), m_restNotShown};
+    if (!(info.isFile() && now == m_loaded)) { // unchanged: the view already shows it
+        if (loadRichText(ui->RichEdit1, path, m_restNotShown))
+            m_loaded = now;
+    }
     ini.close();
 }
 

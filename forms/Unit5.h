@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 
 #include <memory>
@@ -33,6 +34,17 @@ private:
     std::unique_ptr<Ui::TForm5> ui;
     // The last line under a readme too large to show whole.
     QString m_restNotShown;
+    // What the view shows was read from this file, of this size and time, with this
+    // last line: while they stay, a showing reads nothing again.
+    struct Loaded
+    {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        QString restNotShown;
+        bool operator==(const Loaded &) const = default;
+    };
+    Loaded m_loaded;
 };
 
 extern TForm5 *Form5;

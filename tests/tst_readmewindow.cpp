@@ -27,6 +27,7 @@ private slots:
     void readmeKeepsContentWhenFileDisappears();
     void readmeAbsolutePathNamesNothing();
     void readmeIsReadOnlyWithVerticalBar();
+    void unchangedReadmeIsNotReadAgain();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -133,6 +134,22 @@ void TestReadmeWindow::readmeIsReadOnlyWithVerticalBar()
     control<QAction>(Form1, "Leeme1")->trigger();
     QVERIFY(*seen);
     QVERIFY(!Form5->isVisible());
+}
+
+// A second showing of an unchanged file reads nothing: the document stays as it was.
+// A change of the file's size or time reads it afresh.
+void TestReadmeWindow::unchangedReadmeIsNotReadAgain()
+{
+    m_folder->write("leeme.txt", "primera");
+    QVERIFY(startProgram());
+    QCOMPARE(showReadme(), "primera");
+    QTextDocument *doc = control<QTextEdit>(Form5, "RichEdit1")->document();
+    const int revision = doc->revision();
+    QCOMPARE(showReadme(), "primera");
+    QCOMPARE(doc->revision(), revision);
+    m_folder->write("leeme.txt", "segunda, otra");
+    QCOMPARE(showReadme(), "segunda, otra");
+    QVERIFY(doc->revision() != revision);
 }
 
 int main(int argc, char *argv[])
