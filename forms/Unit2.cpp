@@ -12,6 +12,7 @@
 #include "toolkit/Shape.h"
 #include "toolkit/SpeedButton.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -30,6 +31,7 @@ TForm2::TForm2(QWidget *parent)
         swatch(row)->setLook(colour.look);
         QPalette pal = rowLabel(row)->palette();
         pal.setColor(QPalette::WindowText, colour.whiteText ? Qt::white : Qt::black);
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(96, 96, 96));
         rowLabel(row)->setPalette(pal);
     }
     nameForScreenReaders();
@@ -145,6 +147,14 @@ void TForm2::showEvent(QShowEvent *event)
             !pinkShown || (ok && precise::accepts(precise::roleOfBand(band), pickerRow(row).code));
         rowButton(row)->setEnabled(meaningful);
         rowLabel(row)->setEnabled(meaningful);
+        // a colour that means nothing here is shown faded, its name grey
+        if (meaningful) {
+            swatch(row)->setGraphicsEffect(nullptr);
+        } else if (!swatch(row)->graphicsEffect()) {
+            auto *faded = new QGraphicsOpacityEffect(swatch(row));
+            faded->setOpacity(0.25);
+            swatch(row)->setGraphicsEffect(faded);
+        }
         rowButton(row)->setFocusFrameShown(m_keyboard);
     }
     // the focus starts on the band's own colour, or on the first row when it has none
