@@ -65,6 +65,7 @@ void TForm3::applyCaptions(const LineStore &lines)
     ui->Button1->setText(lines.line(33));
     ui->ComboBox1->setAccessibleName(windowTitle());
     ui->ComboBox1->setAccessibleDescription(windowTitle());
+    ui->ComboBox1->lineEdit()->setAccessibleName(windowTitle());
 }
 
 void TForm3::replaceSelectedText(const QString &text)

@@ -254,6 +254,8 @@ void TestHostileFiles::manyRtfRunsOpenAsFastAsPlainText()
     const qint64 rtfTime = timeOf("runs.rtf");
     Form5->hide();
     QCOMPARE(view->toPlainText(), QString::fromLatin1(plain));
+    qInfo("4000 runs of RTF: %lld us; the same text plain: %lld us", rtfTime / 1000,
+          plainTime / 1000);
     QVERIFY2(
         rtfTime < 40 * plainTime + 20'000'000,
         qPrintable(

@@ -9,6 +9,7 @@ namespace vintoral {
 FileListBox::FileListBox(QWidget *parent) : QWidget(parent)
 {
     setVisible(false);
+    setProperty("accessibleHidden", true); // a helper, never shown: no screen reader finds it
 }
 
 const QStringList &FileListBox::items()

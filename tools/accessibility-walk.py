@@ -78,6 +78,18 @@ def main():
                 acc.getRoleName() == "label" and acc.description):
             print("  %s %r text=%r desc=%r" % (acc.getRoleName(), acc.name, text_of(acc),
                                                acc.description))
+    # the other windows, opened from the keyboard: the chooser, the readme, the information
+    for opening, title in ((["ctrl+v"], "chooser"), (["alt+y", "Return"], "readme"),
+                           (["alt+y", "Down", "Return"], "information window")):
+        # without a window manager nothing gives the main window the keyboard back
+        subprocess.run(["xdotool", "search", "--name", "^Vintoral$", "windowfocus"], check=False)
+        keys(*opening)
+        print("\n-- the %s --" % title)
+        for window in app:
+            if (window is not None and window.getRoleName() == "dialog"
+                    and window.getState().contains(pyatspi.STATE_SHOWING)):
+                walk(window, 1, found)
+        keys("Escape")
     unnamed = [r for r in found if not r[1] and not r[2] and r[0] not in
                ("filler", "panel", "menu bar", "separator", "application", "frame",
                 "dialog", "grouping")]
