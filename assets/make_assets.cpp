@@ -55,38 +55,36 @@ void drawBody(QPainter &p, const QPainterPath &path, qreal top, qreal bottom, qr
     p.drawPath(path);
 }
 
+// The shape of a resistor picture: the two leads, the narrow middle and the two caps.
+struct ResistorShape
+{
+    QRectF leftLead, rightLead, middle, leftCap, rightCap;
+};
+
 // 284 x 74; the bands are laid over it by the window, so none is drawn. The narrow
 // middle runs from row 17 to row 65 under the band columns 88 to 188; the caps bulge
 // over columns 52 to 84 and 196 to 226; the leads lie on rows 39 to 44.
-QImage resistorPicture()
-{
-    QImage img(284, 74, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawLead(p, QRectF(5, 39, 52, 6));
-    drawLead(p, QRectF(222, 39, 57, 6));
-    const QPainterPath body =
-        bodyPath(QRectF(80, 17.5, 120, 47.5), QRectF(52, 6.5, 33, 63), QRectF(195, 6.5, 32, 63));
-    drawBody(p, body, 6, 70, 1.6);
-    return img;
-}
+const ResistorShape kFourBands = {QRectF(5, 39, 52, 6), QRectF(222, 39, 57, 6),
+                                  QRectF(80, 17.5, 120, 47.5), QRectF(52, 6.5, 33, 63),
+                                  QRectF(195, 6.5, 32, 63)};
+// The same for five and six bands: a longer narrow middle (columns 60 to 220) with the
+// caps moved out (28 to 61 and 219 to 252).
+const ResistorShape kMoreBands = {QRectF(5, 39, 30, 6), QRectF(247, 39, 32, 6),
+                                  QRectF(56, 17.5, 168, 47.5), QRectF(28, 6.5, 33, 63),
+                                  QRectF(219, 6.5, 33, 63)};
 
-// The same picture for five and six bands: a longer narrow middle (columns 60 to 220,
-// rows 17 to 65) with the caps moved out (28 to 61 and 219 to 252), at a scale of 1, 2
-// or 3 for screens of that many device pixels to a pixel.
-QImage longResistorPicture(int scale)
+// At a scale of 1, 2 or 3, for screens of that many device pixels to a pixel.
+QImage resistorPicture(const ResistorShape &shape, int scale = 1)
 {
     QImage img(284 * scale, 74 * scale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    drawLead(p, QRectF(5, 39, 30, 6));
-    drawLead(p, QRectF(247, 39, 32, 6));
-    const QPainterPath body =
-        bodyPath(QRectF(56, 17.5, 168, 47.5), QRectF(28, 6.5, 33, 63), QRectF(219, 6.5, 33, 63));
-    drawBody(p, body, 6, 70, 1.6);
+    if (scale != 1)
+        p.scale(scale, scale);
+    drawLead(p, shape.leftLead);
+    drawLead(p, shape.rightLead);
+    drawBody(p, bodyPath(shape.middle, shape.leftCap, shape.rightCap), 6, 70, 1.6);
     return img;
 }
 
@@ -272,11 +270,11 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    bool ok = save(resistorPicture(), dir.filePath("resistor.jpg"), "JPEG", 95);
+    bool ok = save(resistorPicture(kFourBands), dir.filePath("resistor.jpg"), "JPEG", 95);
     ok = save(logo(), dir.filePath("logo.jpg"), "JPEG", 92) && ok;
-    ok = save(longResistorPicture(1), dir.filePath("resistor-long.jpg"), "JPEG", 95) && ok;
+    ok = save(resistorPicture(kMoreBands), dir.filePath("resistor-long.jpg"), "JPEG", 95) && ok;
     for (int scale : {2, 3})
-        ok = save(longResistorPicture(scale),
+        ok = save(resistorPicture(kMoreBands, scale),
                   dir.filePath(QStringLiteral("resistor-long@%1x.jpg").arg(scale)), "JPEG", 95) &&
              ok;
     // the sizes desktops ask for; the 32-pixel one is also the window icon
