@@ -6,6 +6,8 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -163,7 +165,12 @@ ReadResult readFile(const QString &path, qint64 limit, bool truncate)
 bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray target = QFile::encodeName(path);
+    // a link keeps being a link: the file it names is the one replaced
+    QByteArray target = QFile::encodeName(path);
+    if (char *real = ::realpath(target.constData(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
     QByteArray temporary = target + ".XXXXXX";
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +49,7 @@ private slots:
     void readOnlyOpenNeverCreatesTheFile();
     void folderAsSettingsFileFailsTheOpen();
     void failedSaveLeavesTheOldFile();
+    void linkedFileStaysALink();
     void unwritableFolderFailsTheClose();
     void pathLongerThan255IsUsedWhole();
 
@@ -209,6 +211,25 @@ void TestIniFile::failedSaveLeavesTheOldFile()
     QCOMPARE(f.readAll(), old);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
              QStringList{"Vintoral.ini"}); // no leftovers
+}
+
+// A settings file that is a link stays one: the file it names takes the new text.
+void TestIniFile::linkedFileStaysALink()
+{
+    const QString real = QDir(m_dir->path()).filePath("real.ini");
+    {
+        QFile f(real);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[configuracion]\r\ntop=1\r\n");
+    }
+    QVERIFY(QFile::link(real, path()));
+    IniFile ini(path());
+    ini.writeInteger("configuracion", "top", 2);
+    ini.close();
+    QVERIFY(QFileInfo(path()).isSymLink());
+    QFile f(real);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("[configuracion]\r\ntop=2\r\n\r\n"));
 }
 
 void TestIniFile::unwritableFolderFailsTheClose()
