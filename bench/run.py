@@ -75,6 +75,9 @@ def main():
     _, ops = run(exe, "ops", "500")
     print(f"language switch (41 captions) {float(ops['language_switch_us']):.0f} us, "
           f"compute of a typed value {float(ops['compute_us']):.0f} us")
+    print(f"readme window: shipped readme {float(ops['readme_shipped_ms']):.1f} ms; "
+          f"a 2 MB RTF {float(ops['readme_2mb_first_ms']):.0f} ms at the first showing, "
+          f"{float(ops['readme_2mb_again_ms']):.1f} ms at the next")
     # the goal is on what the user waits for, launch to a painted window, and on memory;
     # the in-process figure shows how much of that is our own work
     goal = t_v / t_b <= 1.3 and m_v / m_b <= 1.3

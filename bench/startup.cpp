@@ -4,22 +4,28 @@
 //                      showing with the language loaded; ends at the first paint
 //   startup baseline   a bare window of the same size with a menu bar, shown once
 //   startup ops N      after the real start-up, times N language switches and N
-//                      computes of a typed value
+//                      computes of a typed value, then the readme window with the
+//                      shipped readme and with a 2 MB RTF it writes, at the first
+//                      showing and at the next
 //
 // Each prints its peak memory as "maxrss_kb=N"; bench/run.py runs them side by side.
 
 #include "core/AppPaths.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
+#include "forms/Unit5.h"
 #include "toolkit/Design.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -91,6 +97,49 @@ int program()
     return QApplication::exec();
 }
 
+// Milliseconds from asking for the readme window to its painted content.
+double showReadme()
+{
+    QElapsedTimer t;
+    t.start();
+    Form5->show();
+    QApplication::processEvents();
+    const double ms = t.nsecsElapsed() / 1e6;
+    Form5->hide();
+    return ms;
+}
+
+int readmes()
+{
+    startProgram();
+    Form1->show();
+    QApplication::processEvents();
+    const double shipped = showReadme();
+    // a 2 MB RTF of short runs, beside a copy of the program's folder
+    QTemporaryDir dir;
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    for (int i = 0; rtf.size() < 2 * 1024 * 1024; ++i)
+        rtf += (i % 2 ? "\\b " : "\\b0 ") + QByteArray("palabra ") + (i % 40 ? "" : "\\par ");
+    rtf += "}";
+    QFile big(QDir(dir.path()).filePath(QStringLiteral("grande.rtf")));
+    if (!big.open(QIODevice::WriteOnly) || big.write(rtf) != rtf.size())
+        return 1;
+    big.close();
+    QFile ini(QDir(dir.path()).filePath(QStringLiteral("Vintoral.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return 1;
+    ini.write("[Configuracion]\r\nIdiomatxt=grande.rtf\r\n");
+    ini.close();
+    vintoral::AppPaths::setFolderForTests(dir.path());
+    const double first = showReadme();
+    const double again = showReadme();
+    vintoral::AppPaths::setFolderForTests(QString());
+    std::printf("readme_shipped_ms=%.2f\nreadme_2mb_first_ms=%.1f\nreadme_2mb_again_ms=%.2f\n",
+                shipped, first, again);
+    destroyForms();
+    return 0;
+}
+
 int operations(int n)
 {
     startProgram();
@@ -109,7 +158,7 @@ int operations(int n)
     const double computeUs = t.nsecsElapsed() / 1000.0 / n;
     std::printf("language_switch_us=%.1f\ncompute_us=%.1f\n", switchUs, computeUs);
     destroyForms();
-    return 0;
+    return readmes();
 }
 
 } // namespace
