@@ -28,6 +28,7 @@ private slots:
     void readmeAbsolutePathNamesNothing();
     void readmeIsReadOnlyWithVerticalBar();
     void unchangedReadmeIsNotReadAgain();
+    void rtfReadmesOneAfterAnother();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -150,6 +151,23 @@ void TestReadmeWindow::unchangedReadmeIsNotReadAgain()
     m_folder->write("leeme.txt", "segunda, otra");
     QCOMPARE(showReadme(), "segunda, otra");
     QVERIFY(doc->revision() != revision);
+}
+
+// Each RTF readme comes as a new document, filled apart from the view: one after the
+// other, and with plain text between them, the view shows the last one read.
+void TestReadmeWindow::rtfReadmesOneAfterAnother()
+{
+    m_folder->write("leeme.txt", "{\\rtf1\\ansi uno}");
+    QVERIFY(startProgram());
+    QCOMPARE(showReadme(), "uno");
+    m_folder->write("leeme.txt", "{\\rtf1\\ansi \\b dos, en negrita}");
+    QCOMPARE(showReadme(), "dos, en negrita");
+    m_folder->write("leeme.txt", "tres, texto simple");
+    QCOMPARE(showReadme(), "tres, texto simple");
+    m_folder->write("leeme.txt", "{\\rtf1\\ansi cuatro}");
+    QCOMPARE(showReadme(), "cuatro");
+    auto *view = control<QTextEdit>(Form5, "RichEdit1");
+    QCOMPARE(view->document()->defaultFont(), view->font()); // the window's font, still
 }
 
 int main(int argc, char *argv[])

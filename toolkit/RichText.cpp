@@ -78,7 +78,19 @@ bool loadRichText(QTextEdit *view, const QString &path, const QString &restNotSh
             rest.text = restNotShown;
             doc.paragraphs.append({rtf::Align::Left, {rest}});
         }
-        fillDocument(view->document(), doc);
+        // filled apart from the view, which would otherwise follow every insertion,
+        // then handed to it whole
+        auto *filled = new QTextDocument(view);
+        filled->setDefaultFont(view->document()->defaultFont());
+        filled->setDocumentMargin(view->document()->documentMargin());
+        filled->setDefaultTextOption(view->document()->defaultTextOption());
+        fillDocument(filled, doc);
+        // the view frees the document it made itself; one of ours is freed here
+        QTextDocument *old = view->document();
+        const bool ours = old->parent() == view;
+        view->setDocument(filled);
+        if (ours)
+            delete old;
     } else {
         QString text = cp1252::decode(file.bytes);
         if (file.truncated)
