@@ -28,13 +28,7 @@ const std::array<ColourRow, kPinkRow> kRows = {{
     {kPink, 0.001, solid(0xFFC0CB), "Rosado", false},
 }};
 
-struct Tolerance
-{
-    const char16_t *caption;
-    int code;
-};
-
-const std::array<Tolerance, kToleranceChoices> kTolerances = {{
+const std::array<ToleranceChoice, kToleranceChoices> kTolerances = {{
     {u"\u00B10,5%", 5},
     {u"\u00B11%", 1},
     {u"\u00B12%", 2},

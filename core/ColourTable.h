@@ -52,6 +52,13 @@ struct ColourRow
     bool whiteText;   // label drawn white for contrast, else black
 };
 
+// A tolerance radio button: its caption and the tolerance band's code it gives.
+struct ToleranceChoice
+{
+    const char16_t *caption;
+    int code;
+};
+
 // Row 1 (black) to 13 (no band), in the picker's order from the top, and 14 (pink).
 const ColourRow &pickerRow(int row);
 

@@ -7,12 +7,6 @@ namespace vintoral::precise {
 
 namespace {
 
-struct ToleranceChoice
-{
-    const char16_t *caption;
-    int code;
-};
-
 // Orange, violet, blue, green, brown, red.
 const std::array<ToleranceChoice, kToleranceChoices> kChoices = {{
     {u"\u00B10,05%", 3},
