@@ -17,9 +17,12 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return vintoral::CommandLine::run(
-            QCoreApplication::arguments().mid(1), out, err,
-            vintoral::CommandLine::colourNamesOfLanguageFiles(vintoral::AppPaths::folder()));
+        // colour names from every language file the chooser would list, the user's last
+        auto names =
+            vintoral::CommandLine::colourNamesOfLanguageFiles(vintoral::AppPaths::folder());
+        names.insert(vintoral::CommandLine::colourNamesOfLanguageFiles(
+            vintoral::AppPaths::userDataFolder()));
+        return vintoral::CommandLine::run(QCoreApplication::arguments().mid(1), out, err, names);
     }
     QApplication app(argc, argv);
     vintoral::prepareApplication();

@@ -1,7 +1,9 @@
 #include "AppPaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -16,6 +18,31 @@ QString &overrideFolder()
 {
     static QString folder;
     return folder;
+}
+
+int &overrideWritable()
+{
+    static int writable = -1;
+    return writable;
+}
+
+bool canWrite(const QString &dir)
+{
+#ifdef Q_OS_LINUX
+    return !dir.isEmpty() && ::access(QFile::encodeName(dir).constData(), W_OK) == 0;
+#else
+    return !dir.isEmpty() && QFileInfo(dir).isWritable();
+#endif
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else the default
+// below the home folder.
+QString baseFolder(const char *variable, const QString &belowHome)
+{
+    const QString set = qEnvironmentVariable(variable);
+    if (!set.isEmpty() && QDir::isAbsolutePath(set))
+        return QDir::cleanPath(set);
+    return QDir::cleanPath(QDir::homePath() + QLatin1Char('/') + belowHome);
 }
 
 QString withSlash(QString dir)
@@ -44,6 +71,48 @@ QString programFolder()
 }
 
 } // namespace
+
+bool folderWritable()
+{
+    if (overrideWritable() >= 0)
+        return overrideWritable() == 1;
+    if (!overrideFolder().isEmpty())
+        return canWrite(overrideFolder());
+    static const bool writable = canWrite(programFolder());
+    return writable;
+}
+
+QString settingsFile()
+{
+    static const QString name = QStringLiteral("Vintoral.ini");
+    if (!known())
+        return {};
+    if (folderWritable())
+        return file(name);
+    return baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/Vintoral/") +
+           name;
+}
+
+QString settingsStartingPoint()
+{
+    return known() && !folderWritable() ? file(QStringLiteral("Vintoral.ini")) : QString();
+}
+
+QString userDataFolder()
+{
+    if (!known() || folderWritable())
+        return {};
+    return baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) +
+           QStringLiteral("/Vintoral/");
+}
+
+QString dataFile(const QString &name)
+{
+    const QString user = userDataFolder();
+    if (!user.isEmpty() && !name.isEmpty() && QFileInfo::exists(user + name))
+        return user + name;
+    return file(name);
+}
 
 QString folderOfExecutable(const QByteArray &executable)
 {
@@ -83,6 +152,11 @@ QString file(const QString &name)
 void setFolderForTests(const QString &folder)
 {
     overrideFolder() = folder;
+}
+
+void setFolderWritableForTests(int writable)
+{
+    overrideWritable() = writable;
 }
 
 } // namespace vintoral::AppPaths

@@ -23,8 +23,32 @@ QString file(const QString &name);
 // /proc/self/fd. Empty when neither works.
 QString folderOfExecutable(const QByteArray &executable);
 
+// Whether the program may write its folder: the portable copy and the build folder can,
+// an installed copy (/usr/lib/vintoral) cannot. Decided once, at the first asking.
+bool folderWritable();
+
+// Where the settings file lies: "Vintoral.ini" beside the executable when the folder
+// can be written, else in the user's configuration folder ($XDG_CONFIG_HOME/Vintoral/,
+// by default ~/.config/Vintoral/). Empty when neither is known.
+QString settingsFile();
+// What is read while settingsFile() does not exist yet: the copy installed beside the
+// executable, when the settings live elsewhere; empty otherwise.
+QString settingsStartingPoint();
+
+// The user's own data folder, where languages and readmes may be added
+// ($XDG_DATA_HOME/Vintoral/, by default ~/.local/share/Vintoral/), ending in "/". Used
+// only when the program folder cannot be written, and empty otherwise: a portable copy
+// keeps everything beside itself.
+QString userDataFolder();
+// A language or readme file by name: the user's data folder's copy when it has one,
+// else the one beside the executable.
+QString dataFile(const QString &name);
+
 // For tests: act as if the executable lay in another folder ("" undoes it).
 void setFolderForTests(const QString &folder);
+// For tests: act as if the folder could (1) or could not (0) be written; -1 asks the
+// system again.
+void setFolderWritableForTests(int writable);
 
 } // namespace AppPaths
 

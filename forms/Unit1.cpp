@@ -337,7 +337,7 @@ QString TForm1::valueText(double ohms, std::optional<double> tolerancePercent) c
 // The place where the window was last closed; a failure to read it skips the rest.
 void TForm1::FormCreate()
 {
-    IniFile ini(settingsPath());
+    IniFile ini = openSettings();
     m_restored = Settings::readPosition(ini, pos());
     move(m_restored);
     const int bands = Settings::readBands(ini);
@@ -358,11 +358,11 @@ void TForm1::FormShow()
 // be read changes nothing.
 void TForm1::cargaridioma()
 {
-    IniFile ini(settingsPath());
+    IniFile ini = openSettings();
     if (Form3->entryCount() > 0) {
         Form3->replaceSelectedText(Settings::languageShown(ini));
         const QString name = Settings::languageToLoad(ini);
-        ui->Memo1->setLines(LanguageFile::read(AppPaths::file(name)));
+        ui->Memo1->setLines(LanguageFile::read(AppPaths::dataFile(name)));
         useQtTranslation(ui->Memo1->line(LanguageFile::kLanguageCode));
         applyCaptions(*ui->Memo1);
         Form2->applyCaptions(*ui->Memo1);
@@ -413,7 +413,7 @@ void TForm1::nameForScreenReaders()
 
 void TForm1::FormClose()
 {
-    IniFile ini(settingsPath());
+    IniFile ini = openSettings();
     Settings::writePosition(ini, unwrapped(pos(), m_restored));
     ini.close();
 }
@@ -513,7 +513,7 @@ void TForm1::chooseBands(int bands)
         ui->Bandas4->setChecked(bands == 4); // the group keeps the entry checked
         return;
     }
-    IniFile ini(settingsPath());
+    IniFile ini = openSettings();
     Settings::writeBands(ini, bands);
     ini.close();
     setBandMode(bands);

@@ -83,9 +83,9 @@ void TForm3::ComboBox1Select(int index)
     edit->setText(ui->ComboBox1->itemText(index));
     edit->selectAll();
     const QString chosen = edit->selectedText().left(IniFile::kMaxValue);
-    IniFile ini(settingsPath());
+    IniFile ini = openSettings();
     Settings::writeLanguageChoice(ini, chosen, [](const QString &readme) {
-        return QFileInfo(AppPaths::file(readme)).isFile();
+        return QFileInfo(AppPaths::dataFile(readme)).isFile();
     });
     ini.close(); // on disk now, before the loader reads the name back
     Form1->cargaridioma();

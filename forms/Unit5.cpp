@@ -45,8 +45,8 @@ void TForm5::showEvent(QShowEvent *event)
 // regular file, or one the system cannot read) the view keeps what it showed before.
 void TForm5::FormShow()
 {
-    IniFile ini(settingsPath());
-    const QString path = AppPaths::file(Settings::readme(ini));
+    IniFile ini = openSettings();
+    const QString path = AppPaths::dataFile(Settings::readme(ini));
     const QFileInfo info(path);
     const Loaded now{path, info.size(), info.lastModified(), m_restNotShown};
     if (!(info.isFile() && now == m_loaded)) { // unchanged: the view already shows it

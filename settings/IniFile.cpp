@@ -5,6 +5,9 @@
 #include "core/Error.h"
 #include "core/FileAccess.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace vintoral {
 
 namespace {
@@ -25,17 +28,36 @@ bool isSectionLine(const QString &line)
 
 QString settingsPath()
 {
-    return AppPaths::file(QStringLiteral("Vintoral.ini"));
+    return AppPaths::settingsFile();
+}
+
+IniFile openSettings()
+{
+    return IniFile(AppPaths::settingsFile(), AppPaths::settingsStartingPoint());
 }
 
 IniFile::IniFile(QString path) : m_path(std::move(path))
 {
-    const FileAccess::ReadResult file = FileAccess::readFile(m_path, FileAccess::kSmallFileLimit);
+    read(m_path);
+}
+
+IniFile::IniFile(QString path, const QString &startingPoint) : m_path(std::move(path))
+{
+    m_makeFolder = !startingPoint.isEmpty();
+    if (!m_makeFolder || QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink())
+        read(m_path);
+    else
+        read(startingPoint);
+}
+
+void IniFile::read(const QString &path)
+{
+    const FileAccess::ReadResult file = FileAccess::readFile(path, FileAccess::kSmallFileLimit);
     if (file.status == FileAccess::ReadResult::Missing)
         return;
     // A file that is not read is never written either: nothing in it is lost.
     if (file.status != FileAccess::ReadResult::Ok)
-        throw Error(fileErrorText("Cannot open", m_path, file.reason));
+        throw Error(fileErrorText("Cannot open", path, file.reason));
 
     const QString text = cp1252::decode(file.bytes);
     Section *current = nullptr;
@@ -158,6 +180,15 @@ void IniFile::close()
     if (!m_changed || m_path.isEmpty()) // no folder known: nothing is written anywhere
         return;
     QString reason;
+    if (m_makeFolder) {
+        // the user's configuration folder: made on the first save, readable by the user alone
+        const QFileInfo info(m_path);
+        const QString folder = info.absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            QDir().mkpath(QFileInfo(folder).absolutePath());
+            QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
     if (!FileAccess::replaceFile(m_path, serialize(), &reason))
         throw Error(fileErrorText("Cannot create", m_path, reason));
     m_changed = false;

@@ -17,6 +17,10 @@ public:
     // Reads the whole file if it exists; throws Error "Cannot open file ..." when it
     // exists and cannot be read, is no regular file or is over 1 MiB.
     explicit IniFile(QString path);
+    // The same, but while path does not exist the starting point is read in its place
+    // (the same errors, naming it); a save still goes to path, making its folder (for
+    // the user alone) when it is missing.
+    IniFile(QString path, const QString &startingPoint);
 
     QString readString(const QString &section, const QString &key, const QString &def) const;
     // A signed 32-bit decimal; anything else, out-of-range values included, is def.
@@ -44,13 +48,19 @@ private:
     static qsizetype findKey(const Section &section, const QString &key);
     QByteArray serialize() const;
 
+    void read(const QString &path);
+
     QString m_path;
+    bool m_makeFolder = false;
     QStringList m_outside; // lines before the first section, kept as they were
     QList<Section> m_sections;
     bool m_changed = false;
 };
 
-// The settings file: "Vintoral.ini" beside the executable.
+// The settings file: "Vintoral.ini" beside the executable, or in the user's
+// configuration folder when the program's folder cannot be written.
 QString settingsPath();
+// The settings file opened where it lies, from the installed copy until the user has one.
+IniFile openSettings();
 
 } // namespace vintoral

@@ -100,33 +100,6 @@ QStringList numbered(int n)
     return lines;
 }
 
-// Opens the chooser and runs action inside it.
-void inChooser(const std::function<void()> &action)
-{
-    auto seen = onNextModal([&](QWidget *modal) {
-        QCOMPARE(modal, static_cast<QWidget *>(Form3));
-        action();
-        QTest::mouseClick(control<QPushButton>(Form3, "Button1"), Qt::LeftButton);
-    });
-    control<QAction>(Form1, "Idioma1")->trigger();
-    QVERIFY(*seen);
-    QVERIFY(!Form3->isVisible());
-}
-
-// A pick with the mouse in the opened list.
-void clickEntry(const QString &name)
-{
-    QComboBox *box = control<QComboBox>(Form3, "ComboBox1");
-    const int index = box->findText(name, Qt::MatchExactly);
-    QVERIFY2(index >= 0, qPrintable(name));
-    box->showPopup();
-    QAbstractItemView *view = box->view();
-    QTRY_VERIFY(view->isVisible());
-    const QRect r = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-    QTRY_VERIFY(!view->isVisible());
-}
-
 // Starts the program and returns the text of the error box it shows, or a text that
 // says what happened instead.
 QString startExpectingErrorBox()

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace vintoral {
 
 FileListBox::FileListBox(QWidget *parent) : QWidget(parent)
@@ -19,9 +21,23 @@ const QStringList &FileListBox::items()
         const QString folder = m_dir.isEmpty() ? AppPaths::folder() : m_dir;
         if (folder.isEmpty())
             return m_items; // no folder known: no files, never the current directory
-        const QDir dir(folder);
-        m_items = dir.entryList({m_mask}, QDir::Files | QDir::NoDotAndDotDot,
-                                QDir::Name | QDir::IgnoreCase);
+        const auto list = [this](const QString &path) {
+            return QDir(path).entryList({m_mask}, QDir::Files | QDir::NoDotAndDotDot,
+                                        QDir::Name | QDir::IgnoreCase);
+        };
+        m_items = list(folder);
+        // an installed program also lists what the user added in the data folder; a
+        // name found in both is listed once, and the user's file is the one loaded
+        const QString user = m_dir.isEmpty() ? AppPaths::userDataFolder() : QString();
+        if (!user.isEmpty()) {
+            for (const QString &name : list(user)) {
+                if (!m_items.contains(name))
+                    m_items.append(name);
+            }
+            std::sort(m_items.begin(), m_items.end(), [](const QString &a, const QString &b) {
+                return a.compare(b, Qt::CaseInsensitive) < 0;
+            });
+        }
     }
     return m_items;
 }
