@@ -7,6 +7,8 @@ pkgs=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts-liberation
 if [ "$mode" = test ]; then
     # the private Gui headers let a test switch accessibility on without a screen reader
     pkgs+=(clang libclang-rt-dev qt6-base-private-dev)
+    # the Debian package is built, checked and started by the package test
+    pkgs+=(dpkg-dev file lintian appstream desktop-file-utils)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,0 +1,34 @@
+// Loaded into the packaged program with LD_PRELOAD: once the program runs, it prints
+// the main window's caption and closes that window as the user would, which saves its
+// place and ends the program. The program itself is not changed.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+void closeMainWindowSoon()
+{
+    QTimer::singleShot(200, [] {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows) {
+            if (w->objectName() == QLatin1String("Form1") && w->isVisible()) {
+                std::printf("caption: %s\n", w->windowTitle().toUtf8().constData());
+                std::fflush(stdout);
+                w->close();
+                return;
+            }
+        }
+        std::printf("no main window\n");
+        std::fflush(stdout);
+        QCoreApplication::exit(3);
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(closeMainWindowSoon)
