@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace vintoral {
 
@@ -33,24 +34,41 @@ void Shape::setLook(const BandLook &look)
     setBrushStyle(look.fill);
 }
 
+// The device pixels a widget covers: those whose centres lie inside it. Neighbours
+// that share an edge share no pixel and leave none between them, at any scale.
+QRect Shape::devicePixels(const QTransform &toDevice) const
+{
+    const QRectF d = toDevice.mapRect(QRectF(rect()));
+    const auto first = [](qreal edge) { return qCeil(edge - 0.5); };
+    return QRect(QPoint(first(d.left()), first(d.top())),
+                 QPoint(first(d.right()) - 1, first(d.bottom()) - 1));
+}
+
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    // Painted in device pixels, so that the outline is one whole pixel wide on every
+    // side whatever the scale (at 150 % a logical pixel is a pixel and a half).
+    const QTransform toDevice = p.deviceTransform();
+    const QRect outline = devicePixels(toDevice);
+    const QRect inside = outline.adjusted(1, 1, -1, -1);
+    p.setWorldTransform(toDevice.inverted());
+    p.fillRect(QRect(outline.topLeft(), QSize(outline.width(), 1)), Qt::black);
+    p.fillRect(QRect(outline.left(), outline.bottom(), outline.width(), 1), Qt::black);
+    p.fillRect(QRect(outline.left(), outline.top(), 1, outline.height()), Qt::black);
+    p.fillRect(QRect(outline.right(), outline.top(), 1, outline.height()), Qt::black);
     if (m_fill == Fill::Solid) {
         p.fillRect(inside, m_colour);
-    } else {
-        // Pixels with x + y on the pitch form lines running up to the right.
-        p.setClipRect(inside);
-        p.setPen(QPen(m_colour, 1));
-        const int w = width(), h = height();
-        for (int s = 0; s < w + h; s += kHatchPitch)
-            p.drawLine(s, 0, s - h, h);
-        p.setClipping(false);
+        return;
     }
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The hatch draws only lines where x + y is on the pitch, running up to the right,
+    // in logical pixels (thicker when scaled); what lies beneath shows between them.
+    p.setClipRect(inside);
+    p.setWorldTransform(QTransform());
+    const int w = width(), h = height();
+    p.setPen(QPen(m_colour, 1));
+    for (int s = 0; s < w + h; s += kHatchPitch)
+        p.drawLine(s, 0, s - h, h);
 }
 
 void Shape::contextMenuEvent(QContextMenuEvent *event)

@@ -33,6 +33,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    QRect devicePixels(const QTransform &toDevice) const;
+
     QColor m_colour = Qt::white;
     Fill m_fill = Fill::BackwardDiagonal;
 };
