@@ -707,7 +707,9 @@ void TForm1::Info1Click()
 
 void TForm1::Acercade1Click()
 {
-    showAboutBox(this, QStringLiteral("Vintoral V1.0 "), Form4->rightsNotice(), windowIcon());
+    // titled like the menu entry that opens it, with the same button as the other windows
+    showAboutBox(this, QStringLiteral("Vintoral V1.0 "), Form4->rightsNotice(), windowIcon(),
+                 withoutAccessKeyMarks(ui->Acercade1->text()), Form4->okCaption());
 }
 
 ValueUnit TForm1::unit() const

@@ -47,6 +47,11 @@ void TForm4::Button1Click()
     close();
 }
 
+QString TForm4::okCaption() const
+{
+    return ui->Button1->text();
+}
+
 QString TForm4::rightsNotice() const
 {
     return QStringLiteral("\u00A9 2026 Vintoral. Free to use, copy and share.");

@@ -23,6 +23,8 @@ public:
     void Button1Click();
     // The rights notice, which the about box shows too.
     QString rightsNotice() const;
+    // The caption of the window's button, which the about box's button shares.
+    QString okCaption() const;
 
     // The heading (line 2), the button (33), the title (35) and the origin line (37).
     void applyCaptions(const vintoral::LineStore &lines);

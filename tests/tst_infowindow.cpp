@@ -15,6 +15,7 @@ private slots:
     void cleanup();
 
     void infoWindow();
+    void aboutBox_data();
     void aboutBox();
 
 private:
@@ -61,15 +62,41 @@ void TestInfoWindow::infoWindow()
     QCOMPARE(Form4->windowTitle(), "Info");
 }
 
+void TestInfoWindow::aboutBox_data()
+{
+    QTest::addColumn<QString>("language"); // empty: no language file, the designed captions
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("designed") << QString() << "Acerca de.."
+                              << "Aceptar";
+    QTest::newRow("English") << "ingles.vtl"
+                             << "About.."
+                             << "OK";
+}
+
 void TestInfoWindow::aboutBox()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, button);
+    if (!language.isEmpty()) {
+        m_folder->copyShipped("lang/" + language, language);
+        m_folder->write("Vintoral.ini",
+                        "[Configuracion]\r\nIdioma=" + language.toLatin1() + "\r\n");
+    }
     QVERIFY(startProgram());
-    QString text;
+    QString text, shownTitle, shownButton;
     QWidget *owner = nullptr;
-    bool hasIcon = false;
+    bool hasIcon = false, buttonIcon = true;
     auto seen = onNextModal([&](QWidget *modal) {
         QCOMPARE(modal->objectName(), "AboutBox");
         owner = modal->parentWidget();
+        shownTitle = modal->windowTitle();
+        if (auto *ok = modal->findChild<QPushButton *>("Button1")) {
+            shownButton = ok->text();
+            buttonIcon = !ok->icon().isNull();
+            QCOMPARE(ok->size(), control<QPushButton>(Form4, "Button1")->size());
+        }
         if (auto *l = modal->findChild<QLabel *>("AboutText"))
             text = l->text();
         if (auto *l = modal->findChild<QLabel *>("AboutIcon"))
@@ -81,6 +108,11 @@ void TestInfoWindow::aboutBox()
     QVERIFY(text.contains(Form4->rightsNotice()));
     QCOMPARE(owner, static_cast<QWidget *>(Form1));
     QVERIFY(hasIcon);
+    // titled in the interface's language like its menu entry, and closed by the same
+    // plain button as the other windows
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownButton, button);
+    QVERIFY(!buttonIcon);
 }
 
 int main(int argc, char *argv[])

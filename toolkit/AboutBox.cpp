@@ -3,9 +3,9 @@
 #include "Design.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #ifdef Q_OS_WIN
@@ -17,7 +17,8 @@
 namespace vintoral {
 
 void showAboutBox(QWidget *owner, const QString &application, const QString &other,
-                  const QIcon &icon)
+                  const QIcon &icon, [[maybe_unused]] const QString &title,
+                  [[maybe_unused]] const QString &ok)
 {
 #ifdef Q_OS_WIN
     // The shell's own about box, modal to the owner.
@@ -30,7 +31,7 @@ void showAboutBox(QWidget *owner, const QString &application, const QString &oth
 #else
     QDialog box(owner, kDialogBorder);
     box.setObjectName(QStringLiteral("AboutBox"));
-    box.setWindowTitle(QStringLiteral("About ") + application);
+    box.setWindowTitle(title);
     auto *picture = new QLabel;
     picture->setObjectName(QStringLiteral("AboutIcon"));
     picture->setPixmap(icon.pixmap(32, 32));
@@ -44,12 +45,16 @@ void showAboutBox(QWidget *owner, const QString &application, const QString &oth
     row->setSpacing(16);
     row->addWidget(picture);
     row->addWidget(text, 1);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto *button = new QPushButton(ok);
+    button->setObjectName(QStringLiteral("Button1"));
+    button->setFixedSize(75, 25); // the size of every window's button
+    QObject::connect(button, &QPushButton::clicked, &box, &QDialog::accept);
     auto *layout = new QVBoxLayout(&box);
     layout->addLayout(row);
-    layout->addWidget(buttons);
+    layout->addWidget(button, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    pressButtonsOnReturn(&box);
+    button->setFocus();
     box.exec();
 #endif
 }
