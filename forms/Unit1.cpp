@@ -19,6 +19,7 @@
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/LineStore.h"
+#include "toolkit/TextColours.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -60,6 +61,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     centralWidget()->setFixedSize(337, 261);
     setFixedSize(337, 261 + menuBar()->sizeHint().height());
     move(263, 152);
+    // the entry's caption is black by design; on a dark face it takes the text colour
+    setDesignedTextColour(ui->Label1, ui->Label1->palette().color(QPalette::WindowText));
     // The bands start as white hatch lines over the picture (the designed caption-text
     // colour), the look a clearing gives them.
     for (int n = 1; n <= 6; ++n)

@@ -11,6 +11,7 @@
 #include "toolkit/LineStore.h"
 #include "toolkit/Shape.h"
 #include "toolkit/SpeedButton.h"
+#include "toolkit/TextColours.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
@@ -30,9 +31,12 @@ TForm2::TForm2(QWidget *parent)
         const ColourRow &colour = pickerRow(row);
         swatch(row)->setLook(colour.look);
         QPalette pal = rowLabel(row)->palette();
-        pal.setColor(QPalette::WindowText, colour.whiteText ? Qt::white : Qt::black);
         pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(96, 96, 96));
         rowLabel(row)->setPalette(pal);
+        // the name lies on its swatch, or for "no band" on the hatch over the face
+        const bool solid = colour.look.fill == Fill::Solid;
+        setDesignedTextColour(rowLabel(row), colour.whiteText ? Qt::white : Qt::black,
+                              solid ? QColor::fromRgb(colour.look.rgb) : QColor());
     }
     nameForScreenReaders();
     using Handler = void (TForm2::*)();

@@ -5,6 +5,7 @@
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/LineStore.h"
+#include "toolkit/TextColours.h"
 
 using namespace vintoral;
 
@@ -14,6 +15,16 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_u
 {
     ui->setupUi(this);
     layOutAsDesigned(this, {289, 265}, {309, 164});
+    // The window's navy and the black of the version and web address are the design's
+    // own colours; the heading, the origin and the rights notice are in the system's
+    // window text colour.
+    setDesignedTextColour(this, palette().color(QPalette::WindowText));
+    for (QLabel *label : {ui->Label4, ui->Label7})
+        setDesignedTextColour(label, label->palette().color(QPalette::WindowText));
+    setDesignedTextColour(ui->Button1, ui->Button1->palette().color(QPalette::ButtonText), {},
+                          QPalette::ButtonText);
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label5})
+        useSystemTextColour(label);
     connect(ui->Button1, &QPushButton::clicked, this, guard(this, &TForm4::Button1Click));
 }
 

@@ -31,6 +31,7 @@ void showAboutBox(QWidget *owner, const QString &application, const QString &oth
 #else
     QDialog box(owner, kDialogBorder);
     box.setObjectName(QStringLiteral("AboutBox"));
+    box.setFont(designedFont(kDesignedPixelSize)); // whatever font a platform theme sets
     box.setWindowTitle(title);
     auto *picture = new QLabel;
     picture->setObjectName(QStringLiteral("AboutIcon"));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -70,17 +71,20 @@ void pressButtonsOnReturn(QWidget *window)
         b->installEventFilter(filter);
 }
 
+QFont designedFont(int pixelSize)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 void prepareApplication()
 {
     installAccessibility();
     QApplication::setApplicationName(QStringLiteral("Vintoral"));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    // Every window's own font is this one, so the windows need no font of their own
-    // but where a control's size differs.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    QApplication::setFont(designedFont(kDesignedPixelSize));
     QTimer::singleShot(0, qApp, [] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/vintoral-32.png")));
     });
@@ -88,18 +92,26 @@ void prepareApplication()
 
 void applyPixelSizes(QWidget *window)
 {
-    auto apply = [](QWidget *w) {
+    // The window's font is set on the window itself, not only on the application: a
+    // platform theme that sets the application's font later (qt6ct, a desktop's font
+    // setting) changes no window of ours. Its menus are windows of their own and get it
+    // too.
+    const QVariant windowPx = window->property("pixelSize");
+    QFont windowFont = window->font(); // with what the design adds (bold)
+    windowFont.setFamily(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(windowPx.isValid() ? windowPx.toInt() : kDesignedPixelSize);
+    window->setFont(windowFont);
+    const auto children = window->findChildren<QWidget *>();
+    for (QWidget *w : children) {
         const QVariant px = w->property("pixelSize");
         if (px.isValid() && w->font().pixelSize() != px.toInt()) {
             QFont f = w->font();
             f.setPixelSize(px.toInt());
             w->setFont(f);
+        } else if (w->isWindow() || qobject_cast<QMenu *>(w)) {
+            w->setFont(window->font().resolve(w->font()));
         }
-    };
-    apply(window);
-    const auto children = window->findChildren<QWidget *>();
-    for (QWidget *w : children)
-        apply(w);
+    }
 }
 
 void layOutAsDesigned(QWidget *window, QSize client, QPoint place)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
@@ -16,6 +17,10 @@ constexpr Qt::WindowFlags kDialogBorder =
 
 // Pixel fonts, then the fixed client size and the designed place on the screen.
 void layOutAsDesigned(QWidget *window, QSize client, QPoint place);
+
+// The designed font: "MS Sans Serif" (or a face with its metrics) at a pixel size.
+constexpr int kDesignedPixelSize = 11;
+QFont designedFont(int pixelSize);
 
 // Readies the application object: the title "Vintoral", the designed font ("MS Sans
 // Serif", 11 pixels, falling back to metric-compatible faces) and the window icon,

@@ -2,7 +2,9 @@
 
 #include "core/Error.h"
 
+#include "Design.h"
 #include <QApplication>
+
 #include <QMessageBox>
 
 namespace vintoral {
@@ -15,6 +17,7 @@ void showErrorBox(const QString &text)
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), errorBoxText(text),
                     QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setFont(designedFont(kDesignedPixelSize)); // whatever font a platform theme sets
     box.exec();
 }
 

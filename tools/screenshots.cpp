@@ -1,5 +1,6 @@
 // Writes a picture of every window, as the program shows it, into a folder:
-//     build/screenshots OUTDIR [language-file]
+//     build/screenshots OUTDIR [language-file] [dark]
+// With "dark" the application gets a dark palette, as a dark desktop theme gives it.
 // The program runs in a scratch copy of its folder with that language chosen. Run with
 // QT_QPA_PLATFORM=offscreen where there is no display.
 
@@ -13,6 +14,7 @@
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "toolkit/Design.h"
+#include "toolkit/TextColours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +46,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     vintoral::prepareApplication();
+    if (argc > 3 && QByteArray(argv[3]) == "dark")
+        QApplication::setPalette(vintoral::darkPalette());
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     out.mkpath(QStringLiteral("."));
     // a scratch copy of the program's folder, with the language chosen
