@@ -273,10 +273,16 @@ int main(int argc, char *argv[])
     bool ok = save(resistorPicture(kFourBands), dir.filePath("resistor.jpg"), "JPEG", 95);
     ok = save(logo(), dir.filePath("logo.jpg"), "JPEG", 92) && ok;
     ok = save(resistorPicture(kMoreBands), dir.filePath("resistor-long.jpg"), "JPEG", 95) && ok;
-    for (int scale : {2, 3})
+    // for screens of two and three device pixels to a pixel; the logo, drawn at 679 x 183
+    // and shown at 239 x 65, has pixels enough for both
+    for (int scale : {2, 3}) {
+        ok = save(resistorPicture(kFourBands, scale),
+                  dir.filePath(QStringLiteral("resistor@%1x.jpg").arg(scale)), "JPEG", 95) &&
+             ok;
         ok = save(resistorPicture(kMoreBands, scale),
                   dir.filePath(QStringLiteral("resistor-long@%1x.jpg").arg(scale)), "JPEG", 95) &&
              ok;
+    }
     // the sizes desktops ask for; the 32-pixel one is also the window icon
     const QImage small = icon();
     dir.mkpath(QStringLiteral("icons"));

@@ -61,6 +61,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     centralWidget()->setFixedSize(337, 261);
     setFixedSize(337, 261 + menuBar()->sizeHint().height());
     move(263, 152);
+    // the design's picture is drawn for one device pixel to a pixel; other screens get
+    // the drawing made for them
+    if (devicePixelRatioF() > 1)
+        ui->Image1->setPixmap(picture(this, QStringLiteral(":/assets/resistor")));
     // the entry's caption is black by design; on a dark face it takes the text colour
     setDesignedTextColour(ui->Label1, ui->Label1->palette().color(QPalette::WindowText));
     // The bands start as white hatch lines over the picture (the designed caption-text
@@ -552,8 +556,8 @@ void TForm1::setBandMode(int bands)
         swatch->setVisible(shown);
         button->setVisible(shown);
     }
-    ui->Image1->setPixmap(bands == 4 ? QPixmap(QStringLiteral(":/assets/resistor.jpg"))
-                                     : picture(this, QStringLiteral(":/assets/resistor-long")));
+    ui->Image1->setPixmap(picture(this, bands == 4 ? QStringLiteral(":/assets/resistor")
+                                                   : QStringLiteral(":/assets/resistor-long")));
     QRadioButton *const caps[] = {ui->cap1, ui->cap2, ui->cap3, ui->cap4, ui->cap5, ui->cap6};
     for (int i = 1; i <= kToleranceChoices; ++i)
         caps[i - 1]->setText(bands == 4 ? toleranceCaption(i) : precise::toleranceCaption(i));

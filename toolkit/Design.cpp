@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
@@ -125,20 +126,30 @@ void layOutAsDesigned(QWidget *window, QSize client, QPoint place)
 QPixmap picture(const QWidget *widget, const QString &base)
 {
     const qreal ratio = widget->devicePixelRatioF();
-    const int scale = ratio > 2 ? 3 : ratio > 1 ? 2 : 1;
-    QPixmap pixmap(scale == 1 ? base + QStringLiteral(".jpg")
-                              : base + QStringLiteral("@%1x.jpg").arg(scale));
-    pixmap.setDevicePixelRatio(scale);
-    return pixmap;
+    const int wanted = ratio > 2 ? 3 : ratio > 1 ? 2 : 1;
+    // the largest drawing up to the one wanted: base@3x, base@2x, then base itself
+    for (int scale = wanted; scale >= 1; --scale) {
+        for (const char *ext : {".jpg", ".png"}) {
+            const QString name =
+                scale == 1 ? base + QLatin1String(ext)
+                           : base + QStringLiteral("@%1x").arg(scale) + QLatin1String(ext);
+            if (!QFile::exists(name))
+                continue;
+            QPixmap pixmap(name);
+            pixmap.setDevicePixelRatio(scale);
+            return pixmap;
+        }
+    }
+    return {};
 }
 
 void loadPictures(QWidget *window)
 {
     const auto labels = window->findChildren<QLabel *>();
     for (QLabel *label : labels) {
-        const QVariant picture = label->property("picture");
-        if (picture.isValid() && label->pixmap().isNull())
-            label->setPixmap(QPixmap(picture.toString()));
+        const QVariant base = label->property("picture");
+        if (base.isValid() && label->pixmap().isNull())
+            label->setPixmap(picture(label, base.toString()));
     }
 }
 

@@ -32,7 +32,8 @@ void prepareApplication();
 void applyPixelSizes(QWidget *window);
 
 // Pictures that a window shows only when opened are named in its .ui by the dynamic
-// property "picture" and decoded here, at its first showing, not at start-up.
+// property "picture" (a name without ".jpg" or ".png", as picture() takes it) and
+// decoded here, at its first showing, not at start-up.
 void loadPictures(QWidget *window);
 
 // Return presses the focused push button of the window, as Space does (a dialog's buttons
@@ -43,8 +44,9 @@ void pressButtonsOnReturn(QWidget *window);
 // code, in place of the one installed before; English when Qt has none for it.
 void useQtTranslation(const QString &code);
 
-// A picture drawn at 1x, 2x and 3x (base + ".jpg", "@2x.jpg", "@3x.jpg"): the one that
-// fits the device pixels of the widget's screen, marked with its pixel ratio.
+// A picture drawn at 1x, 2x and 3x (base + ".jpg" or ".png", "@2x", "@3x"): the one
+// that fits the device pixels of the widget's screen, or the largest below it, marked
+// with its pixel ratio.
 QPixmap picture(const QWidget *widget, const QString &base);
 
 } // namespace vintoral

@@ -1,10 +1,9 @@
 #include "HandlerGuard.h"
 
+#include "Design.h"
 #include "core/Error.h"
 
-#include "Design.h"
 #include <QApplication>
-
 #include <QMessageBox>
 
 namespace vintoral {
