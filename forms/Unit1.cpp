@@ -61,10 +61,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     centralWidget()->setFixedSize(337, 261);
     setFixedSize(337, 261 + menuBar()->sizeHint().height());
     move(263, 152);
-    // the design's picture is drawn for one device pixel to a pixel; other screens get
-    // the drawing made for them
-    if (devicePixelRatioF() > 1)
-        ui->Image1->setPixmap(picture(this, QStringLiteral(":/assets/resistor")));
     // the entry's caption is black by design; on a dark face it takes the text colour
     setDesignedTextColour(ui->Label1, ui->Label1->palette().color(QPalette::WindowText));
     // The bands start as white hatch lines over the picture (the designed caption-text
@@ -425,9 +421,31 @@ void TForm1::FormClose()
     ini.close();
 }
 
+// The resistor drawn for the screen the window is on: the design's picture is for one
+// device pixel to a pixel, and screens of two or three get the drawing made for them.
+// Decoded again only when the mode or the screen's scale changes.
+void TForm1::showResistorPicture(bool modeChanged)
+{
+    const qreal ratio = devicePixelRatioF();
+    const int scale = ratio > 2 ? 3 : ratio > 1 ? 2 : 1;
+    if (!modeChanged && scale == m_pictureScale)
+        return;
+    m_pictureScale = scale;
+    ui->Image1->setPixmap(picture(this, m_bands == 4 ? QStringLiteral(":/assets/resistor")
+                                                     : QStringLiteral(":/assets/resistor-long")));
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        showResistorPicture(false); // moved to a screen of another scale, perhaps
+    return QMainWindow::event(event);
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    showResistorPicture(false);
     if (!m_shown) {
         m_shown = true;
         guarded([this] { FormShow(); });

@@ -87,6 +87,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -100,6 +101,7 @@ private:
     vintoral::SpeedButton *bandButton(int n) const;
     void chooseBands(int bands);
     void setBandMode(int bands);
+    void showResistorPicture(bool modeChanged);
     vintoral::ValueUnit unit() const;
     int tolerance() const;
     double tolerancePercent() const;
@@ -120,6 +122,7 @@ private:
     bool m_shown = false;
     // 4 as designed, or 5 or 6.
     int m_bands = 4;
+    int m_pictureScale = 1; // the device pixels to a pixel the resistor picture is drawn for
     // The six-band coefficient the typed path paints: the one last picked.
     int m_coefficient = 1;
     // The designed places of the four bands, for the return to four-band mode.

@@ -34,14 +34,14 @@ void Shape::setLook(const BandLook &look)
     setBrushStyle(look.fill);
 }
 
-// The device pixels a widget covers: those whose centres lie inside it. Neighbours
-// that share an edge share no pixel and leave none between them, at any scale.
+// The device pixels Qt paints a widget on at a scale: from its left edge rounded to its
+// right edge rounded, and the same down. Neighbours that share an edge share no pixel
+// and leave none between them.
 QRect Shape::devicePixels(const QTransform &toDevice) const
 {
     const QRectF d = toDevice.mapRect(QRectF(rect()));
-    const auto first = [](qreal edge) { return qCeil(edge - 0.5); };
-    return QRect(QPoint(first(d.left()), first(d.top())),
-                 QPoint(first(d.right()) - 1, first(d.bottom()) - 1));
+    return QRect(QPoint(qRound(d.left()), qRound(d.top())),
+                 QPoint(qRound(d.right()) - 1, qRound(d.bottom()) - 1));
 }
 
 void Shape::paintEvent(QPaintEvent *)

@@ -1,0 +1,485 @@
+#include "ProgramFixture.h"
+
+#include "core/ColourTable.h"
+#include "toolkit/GroupBox.h"
+#include "toolkit/TextColours.h"
+
+#include <QMenuBar>
+#include <QStyleOptionButton>
+#include <QtMath>
+
+using namespace vintoral;
+
+namespace {
+
+// A window drawn as a screen of this many device pixels to a pixel shows it.
+QImage renderAt(QWidget *window, qreal scale)
+{
+    QImage img(qCeil(window->width() * scale), qCeil(window->height() * scale),
+               QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
+    img.fill(Qt::magenta);
+    window->render(&img);
+    img.setDevicePixelRatio(1);
+    return img;
+}
+
+// The device pixels Qt paints a control on at a scale: each edge rounded.
+QRect devicePixels(const QWidget *w, const QWidget *window, qreal scale)
+{
+    const QPoint at = w->mapTo(window, QPoint(0, 0));
+    return QRect(QPoint(qRound(at.x() * scale), qRound(at.y() * scale)),
+                 QPoint(qRound((at.x() + w->width()) * scale) - 1,
+                        qRound((at.y() + w->height()) * scale) - 1));
+}
+
+// A run of pixels of one colour along a row (horizontal) or a column.
+struct Run
+{
+    bool horizontal;
+    int at, from, to; // row or column; first and last pixel along it
+    QRgb colour;
+};
+
+QList<Run> runsAlong(const QImage &img, bool horizontal, int at, int from, int to, QRgb face,
+                     int minimum)
+{
+    QList<Run> runs;
+    int start = from;
+    for (int i = from; i <= to + 1; ++i) {
+        const bool end = i > to;
+        const QRgb here = end ? 0 : horizontal ? img.pixel(i, at) : img.pixel(at, i);
+        const QRgb first = horizontal ? img.pixel(start, at) : img.pixel(at, start);
+        if (end || here != first) {
+            if (first != face && i - start >= minimum)
+                runs.append({horizontal, at, start, i - 1, first});
+            start = i;
+        }
+    }
+    return runs;
+}
+
+// The frame lines of a group box found in the picture: from each edge inwards, the
+// first rows (or columns) that hold a run of one colour over most of the box, and the
+// runs of that colour along them.
+QList<Run> frameLines(const QImage &img, const QRect &box, QRgb face)
+{
+    QList<Run> lines;
+    const auto scan = [&](bool horizontal, int start, int step) {
+        const int along0 = horizontal ? box.left() : box.top();
+        const int along1 = horizontal ? box.right() : box.bottom();
+        // most of the box: the top line is broken by the title, which may take half of it
+        const int longEnough = (along1 - along0 + 1) * 4 / 10;
+        bool found = false;
+        for (int at = start; horizontal ? (at >= box.top() && at <= box.bottom())
+                                        : (at >= box.left() && at <= box.right());
+             at += step) {
+            const QList<Run> runs = runsAlong(img, horizontal, at, along0, along1, face, 1);
+            const auto longest =
+                std::max_element(runs.begin(), runs.end(), [](const Run &a, const Run &b) {
+                    return a.to - a.from < b.to - b.from;
+                });
+            const bool line =
+                longest != runs.end() && longest->to - longest->from + 1 >= longEnough;
+            if (!line) {
+                if (found)
+                    return;
+                continue;
+            }
+            found = true;
+            for (const Run &r : runs)
+                if (r.colour == longest->colour && r.to - r.from >= 3)
+                    lines.append(r);
+        }
+    };
+    scan(true, box.top(), 1);
+    scan(true, box.bottom(), -1);
+    scan(false, box.left(), 1);
+    scan(false, box.right(), -1);
+    return lines;
+}
+
+bool touches(const Run &run, const QRect &r)
+{
+    return run.horizontal ? (run.at >= r.top() && run.at <= r.bottom() && run.to >= r.left() &&
+                             run.from <= r.right())
+                          : (run.at >= r.left() && run.at <= r.right() && run.to >= r.top() &&
+                             run.from <= r.bottom());
+}
+
+bool allOf(const QImage &img, const QRect &ring, QRgb colour)
+{
+    for (int x = ring.left(); x <= ring.right(); ++x)
+        for (int y : {ring.top(), ring.bottom()})
+            if (img.pixel(x, y) != colour)
+                return false;
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        for (int x : {ring.left(), ring.right()})
+            if (img.pixel(x, y) != colour)
+                return false;
+    return true;
+}
+
+// The outline of a swatch found near where the swatch lies: the ring of black pixels
+// within a pixel of its edges; an empty rect when there is none.
+QRect outlineNear(const QImage &img, const QRect &expected)
+{
+    for (int dt : {0, -1, 1})
+        for (int db : {0, 1, -1})
+            for (int dl : {0, -1, 1})
+                for (int dr : {0, 1, -1}) {
+                    const QRect ring = expected.adjusted(dl, dt, dr, db);
+                    if (ring.left() >= 0 && ring.top() >= 0 && ring.right() < img.width() &&
+                        ring.bottom() < img.height() && allOf(img, ring, qRgb(0, 0, 0)))
+                        return ring;
+                }
+    return {};
+}
+
+// Contrast of the text in a region of a picture with what lies behind it: the most
+// common colour is the background, the text's strongest pixel its colour.
+double textContrast(const QImage &img, const QRect &region, QString *colours = nullptr)
+{
+    QHash<QRgb, int> count;
+    const QRect r = region.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++count[img.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double best = 1;
+    QRgb text = background;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        const double c = contrastRatio(QColor(it.key()), QColor(background));
+        if (c > best) {
+            best = c;
+            text = it.key();
+        }
+    }
+    if (colours)
+        *colours = QColor(text).name() + " on " + QColor(background).name();
+    return best;
+}
+
+// Where a control's text lies, in its own coordinates; empty for none.
+QRect textArea(QWidget *w)
+{
+    if (!w->isVisibleTo(w->window()) || !w->isEnabled())
+        return {}; // greyed-out text is no text to read
+    if (auto *g = qobject_cast<GroupBox *>(w))
+        return g->titleRect();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text().isEmpty() ? QRect() : l->contentsRect();
+    if (auto *b = qobject_cast<QRadioButton *>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        return b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+    }
+    if (auto *b = qobject_cast<QPushButton *>(w))
+        return b->text().isEmpty() ? QRect() : b->rect().adjusted(4, 4, -4, -4);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text().isEmpty() ? QRect() : e->rect().adjusted(3, 3, -3, -3);
+    return {};
+}
+
+QList<QWidget *> programWindows()
+{
+    return {Form1, Form2, Form3, Form4, Form5};
+}
+
+// The program with a value typed and computed, so the result line and the bands show.
+[[nodiscard]] bool startWithAValue(ProgramFolder &folder, const QString &language)
+{
+    for (const QString &name : {QStringLiteral("espa\u00F1ol.vtl"), QStringLiteral("ingles.vtl"),
+                                QStringLiteral("leeme.txt"), QStringLiteral("readme.txt")})
+        folder.copyShipped("lang/" + name, name);
+    folder.write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + language.toLatin1() + "\r\n");
+    if (!startProgram())
+        return false;
+    control<QRadioButton>(Form1, "R2")->click();
+    control<QLineEdit>(Form1, "Edit1")->setText("4,7");
+    control<QPushButton>(Form1, "Button1")->click();
+    for (QWidget *w : std::initializer_list<QWidget *>{Form2, Form3, Form4, Form5}) {
+        w->ensurePolished();
+        QShowEvent show; // the windows' first-showing work (pictures, label sizes)
+        QApplication::sendEvent(w, &show);
+    }
+    return !control<QLabel>(Form1, "Label2")->text().isEmpty();
+}
+
+} // namespace
+
+// How the windows look on screens of every scale, with a dark palette and whatever font
+// a platform theme sets.
+class TestLooks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void groupFramesClearOfTheirControls_data();
+    void groupFramesClearOfTheirControls();
+    void swatchesHaveWholeOutlines_data();
+    void swatchesHaveWholeOutlines();
+    void darkPaletteTextsReadable_data();
+    void darkPaletteTextsReadable();
+    void lightPaletteKeepsTheDesignedColours();
+    void themeFontChangesNoWindow();
+    void picturesFitTheScreen();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+void TestLooks::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+}
+
+void TestLooks::cleanup()
+{
+    stopProgram();
+    QApplication::setPalette(QPalette());
+    m_folder.reset();
+}
+
+static void scalesAndLanguages()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("language");
+    for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+        for (const QString &language :
+             {QStringLiteral("espa\u00F1ol.vtl"), QStringLiteral("ingles.vtl")})
+            QTest::addRow("%d%% %s", int(scale * 100), qPrintable(language)) << scale << language;
+}
+
+void TestLooks::groupFramesClearOfTheirControls_data()
+{
+    scalesAndLanguages();
+}
+
+void TestLooks::groupFramesClearOfTheirControls()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QString, language);
+    QVERIFY(startWithAValue(*m_folder, language));
+    const QImage img = renderAt(Form1, scale);
+    for (const char *name : {"GroupBox1", "GroupBox2", "GroupBox3"}) {
+        auto *group = control<GroupBox>(Form1, name);
+        const QRect box = devicePixels(group, Form1, scale);
+        const QList<Run> lines =
+            frameLines(img, box, group->palette().color(QPalette::Window).rgb());
+        QVERIFY2(lines.size() >= 4, name); // four sides at least
+        // every control of the group lies inside its frame, touching no line
+        const auto children = group->findChildren<QWidget *>();
+        for (QWidget *child : children) {
+            if (!child->isVisibleTo(Form1) ||
+                qobject_cast<GroupBox *>(child->parentWidget()) != group)
+                continue;
+            const QRect r = devicePixels(child, Form1, scale);
+            for (const Run &line : lines)
+                QVERIFY2(!touches(line, r), qPrintable(QStringLiteral("%1 touches the frame of %2")
+                                                           .arg(child->objectName(), name)));
+        }
+        // the title sits on the top line, which stops short of its text
+        const QRect title = group->titleRect();
+        if (title.isEmpty())
+            continue;
+        const QRect t(QPointF(group->mapTo(Form1, title.topLeft())).toPoint() * scale,
+                      title.size() * scale);
+        const QRect text = t.adjusted(qCeil(scale), 0, -qCeil(scale), 0);
+        bool onTheLine = false;
+        for (const Run &line : lines) {
+            if (!line.horizontal || line.at > box.top() + box.height() / 2)
+                continue;
+            onTheLine = onTheLine || (line.at > t.top() && line.at < t.bottom());
+            QVERIFY2(
+                line.to < text.left() || line.from > text.right(),
+                qPrintable(QStringLiteral("the top line of %1 runs through its title").arg(name)));
+        }
+        QVERIFY2(onTheLine,
+                 qPrintable(QStringLiteral("the top line of %1 is not at its title").arg(name)));
+    }
+}
+
+void TestLooks::swatchesHaveWholeOutlines_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("bands");
+    for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+        for (int bands : {4, 6})
+            QTest::addRow("%d%% %d bands", int(scale * 100), bands) << scale << bands;
+}
+
+void TestLooks::swatchesHaveWholeOutlines()
+{
+    QFETCH(qreal, scale);
+    QFETCH(int, bands);
+    QVERIFY(startWithAValue(*m_folder, "espa\u00F1ol.vtl"));
+    control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->trigger();
+    for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2)}) {
+        const QImage img = renderAt(window, scale);
+        const auto swatches = window->findChildren<Shape *>();
+        int seen = 0;
+        for (Shape *s : swatches) {
+            if (!s->isVisibleTo(window))
+                continue;
+            ++seen;
+            const QString what = window->objectName() + "/" + s->objectName();
+            const QRect ring = outlineNear(img, devicePixels(s, window, scale));
+            QVERIFY2(!ring.isEmpty(), qPrintable(what + ": no whole outline"));
+            // one pixel wide: the ring inside it is the swatch's own colour, or for a hatch
+            // not black all round
+            const QRect inside = ring.adjusted(1, 1, -1, -1);
+            if (s->brushStyle() == Fill::Solid && s->brushColor() != Qt::black)
+                QVERIFY2(allOf(img, inside, s->brushColor().rgb()),
+                         qPrintable(what + ": outline wider than a pixel"));
+            else if (s->brushStyle() != Fill::Solid)
+                QVERIFY2(!allOf(img, inside, qRgb(0, 0, 0)),
+                         qPrintable(what + ": outline wider than a pixel"));
+        }
+        QVERIFY(seen >= bands);
+    }
+}
+
+void TestLooks::darkPaletteTextsReadable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("bands");
+    QTest::newRow("Spanish, 4 bands") << "espa\u00F1ol.vtl" << 4;
+    QTest::newRow("English, 4 bands") << "ingles.vtl" << 4;
+    QTest::newRow("Spanish, 5 bands") << "espa\u00F1ol.vtl" << 5;
+}
+
+void TestLooks::darkPaletteTextsReadable()
+{
+    QFETCH(QString, language);
+    QFETCH(int, bands);
+    QApplication::setPalette(darkPalette());
+    QVERIFY(startWithAValue(*m_folder, language));
+    control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->trigger();
+    control<QLineEdit>(Form1, "Edit1")->setText("4,7");
+    control<QPushButton>(Form1, "Button1")->click();
+    int measured = 0;
+    for (QWidget *window : programWindows()) {
+        const QImage img = renderAt(window, 1);
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        for (QWidget *w : std::as_const(widgets)) {
+            if (w->window() != window)
+                continue; // the dialogs are the main window's children: each in its own
+            const QRect area = textArea(w);
+            if (area.isEmpty())
+                continue;
+            const QRect r(w->mapTo(window, area.topLeft()), area.size());
+            QString colours;
+            const double c = textContrast(img, r, &colours);
+            ++measured;
+            QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("%1/%2 at %5,%6: contrast %3 (%4)")
+                                              .arg(window->objectName(), w->objectName())
+                                              .arg(c, 0, 'f', 2)
+                                              .arg(colours)
+                                              .arg(r.x())
+                                              .arg(r.y())));
+        }
+    }
+    // the menu bar's titles
+    auto *bar = Form1->menuBar();
+    const QImage img = renderAt(Form1, 1);
+    for (QAction *a : bar->actions()) {
+        const QRect r = bar->actionGeometry(a).translated(bar->mapTo(Form1, QPoint(0, 0)));
+        QVERIFY2(textContrast(img, r) >= 4.5, qPrintable(a->text()));
+    }
+    QVERIFY(measured > 40);
+}
+
+void TestLooks::lightPaletteKeepsTheDesignedColours()
+{
+    QVERIFY(startWithAValue(*m_folder, "espa\u00F1ol.vtl"));
+    const auto text = [](QWidget *w) { return w->palette().color(w->foregroundRole()); };
+    const QColor navy(0, 0, 128), black(Qt::black);
+    const QColor system = QApplication::palette().color(QPalette::WindowText);
+    QCOMPARE(text(control<QLabel>(Form1, "Label1")), black);
+    QCOMPARE(text(Form4), navy);
+    for (const char *name : {"Label3", "Label6"})
+        QCOMPARE(text(control<QLabel>(Form4, name)), navy);
+    for (const char *name : {"Label4", "Label7"})
+        QCOMPARE(text(control<QLabel>(Form4, name)), black);
+    for (const char *name : {"Label1", "Label2", "Label5"})
+        QCOMPARE(text(control<QLabel>(Form4, name)), system);
+    QCOMPARE(control<QPushButton>(Form4, "Button1")->palette().color(QPalette::ButtonText), navy);
+    for (int row = 1; row <= kPinkRow; ++row)
+        QCOMPARE(text(pickerRowLabel(row)), pickerRow(row).whiteText ? QColor(Qt::white) : black);
+    // and drawn so: the credit line's pixels are navy
+    const QImage img = renderAt(Form4, 1);
+    QLabel *credit = control<QLabel>(Form4, "Label3");
+    const QRect r(credit->mapTo(Form4, QPoint(0, 0)), credit->size());
+    bool navySeen = false;
+    for (int y = r.top(); y <= r.bottom() && !navySeen; ++y)
+        for (int x = r.left(); x <= r.right() && !navySeen; ++x)
+            navySeen = img.pixel(x, y) == navy.rgb();
+    QVERIFY(navySeen);
+}
+
+void TestLooks::themeFontChangesNoWindow()
+{
+    QVERIFY(startWithAValue(*m_folder, "espa\u00F1ol.vtl"));
+    QList<QWidget *> all = programWindows();
+    for (QWidget *window : programWindows())
+        all += window->findChildren<QWidget *>();
+    QHash<QWidget *, QFont> designed;
+    for (QWidget *w : std::as_const(all))
+        designed.insert(w, w->font());
+    // what a platform theme (qt6ct, a desktop's font setting) does once the program runs
+    QFont theme(QStringLiteral("DejaVu Serif"));
+    theme.setPixelSize(17);
+    QApplication::setFont(theme);
+    QCoreApplication::processEvents();
+    for (QWidget *w : std::as_const(all)) {
+        const QString what = w->window()->objectName() + "/" + w->objectName() + " (" +
+                             w->metaObject()->className() + ")";
+        QCOMPARE(w->font().family(), designed[w].family());
+        QVERIFY2(w->font().pixelSize() == designed[w].pixelSize(), qPrintable(what));
+        QVERIFY2(w->font().family() == QLatin1String("MS Sans Serif"), qPrintable(what));
+    }
+    // the boxes the program opens later too
+    QString family;
+    int pixels = 0;
+    auto seen = onNextModal([&](QWidget *box) {
+        family = box->font().family();
+        pixels = box->font().pixelSize();
+    });
+    control<QAction>(Form1, "Acercade1")->trigger();
+    QVERIFY(*seen);
+    QCOMPARE(family, "MS Sans Serif");
+    QCOMPARE(pixels, kDesignedPixelSize);
+    QApplication::setFont(designedFont(kDesignedPixelSize));
+}
+
+// Run at the screen's own scale (CTest runs this suite at 100, 200 and 300 %): the
+// pictures are the drawings made for it.
+void TestLooks::picturesFitTheScreen()
+{
+    QVERIFY(startWithAValue(*m_folder, "espa\u00F1ol.vtl"));
+    const qreal ratio = Form1->devicePixelRatioF();
+    const int drawn = ratio > 2 ? 3 : ratio > 1 ? 2 : 1;
+    const QPixmap resistor = control<QLabel>(Form1, "Image1")->pixmap();
+    QCOMPARE(resistor.devicePixelRatio(), qreal(drawn));
+    QCOMPARE(resistor.size(), QSize(284, 74) * drawn);
+    control<QAction>(Form1, "Bandas6")->trigger();
+    QCOMPARE(control<QLabel>(Form1, "Image1")->pixmap().devicePixelRatio(), qreal(drawn));
+    const QPixmap icon = control<QLabel>(Form4, "Image1")->pixmap();
+    QVERIFY(icon.width() >= 32 * drawn);
+    QCOMPARE(icon.devicePixelRatio(), qreal(drawn));
+    // the logo has pixels for 2x at least; the label scales it to its designed size
+    QVERIFY(control<QLabel>(Form4, "Image2")->pixmap().width() >= 239 * std::min(drawn, 2));
+}
+
+QTEST_MAIN(TestLooks)
+#include "tst_looks.moc"
