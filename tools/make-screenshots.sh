@@ -10,3 +10,9 @@ for pair in "es español.vtl" "en ingles.vtl" "de aleman.vtl" "fr frances.vtl" \
             "it italiano.vtl" "pt portugues.vtl" "ca catalan.vtl"; do
     build/screenshots "docs/screenshots/${pair%% *}" "${pair#* }"
 done
+# Spanish and English also at 200 % and with a dark palette, as screens and desktop
+# themes show them.
+for pair in "es español.vtl" "en ingles.vtl"; do
+    QT_SCALE_FACTOR=2 build/screenshots "docs/screenshots/${pair%% *}/200" "${pair#* }"
+    build/screenshots "docs/screenshots/${pair%% *}/dark" "${pair#* }" dark
+done
