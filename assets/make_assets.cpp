@@ -130,16 +130,18 @@ QImage icon(int size = 32)
     return img;
 }
 
-// 679 x 183, shown squeezed to 239 x 65 in the information window.
-QImage logo()
+// 679 x 183, shown squeezed to 239 x 65 in the information window; or the same drawing
+// at another size (the label stretches whatever it is given to its own size).
+QImage logo(QSize size = QSize(679, 183))
 {
-    QImage img(679, 183, QImage::Format_RGB32);
+    QImage img(size, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size.width() / 679.0, size.height() / 183.0);
     QLinearGradient sky(0, 0, 0, 183);
     sky.setColorAt(0, QColor(0x1C, 0x2E, 0x5C));
     sky.setColorAt(1, QColor(0x0B, 0x14, 0x2E));
-    p.fillRect(img.rect(), sky);
+    p.fillRect(QRect(0, 0, 679, 183), sky);
 
     p.save();
     p.translate(40, 25);
@@ -273,8 +275,9 @@ int main(int argc, char *argv[])
     bool ok = save(resistorPicture(kFourBands), dir.filePath("resistor.jpg"), "JPEG", 95);
     ok = save(logo(), dir.filePath("logo.jpg"), "JPEG", 92) && ok;
     ok = save(resistorPicture(kMoreBands), dir.filePath("resistor-long.jpg"), "JPEG", 95) && ok;
-    // for screens of two and three device pixels to a pixel; the logo, drawn at 679 x 183
-    // and shown at 239 x 65, has pixels enough for both
+    // for screens of two and three device pixels to a pixel; the logo's design size has
+    // pixels enough for 2x, and 3x gets one of its own
+    ok = save(logo(QSize(239, 65) * 3), dir.filePath("logo@3x.jpg"), "JPEG", 92) && ok;
     for (int scale : {2, 3}) {
         ok = save(resistorPicture(kFourBands, scale),
                   dir.filePath(QStringLiteral("resistor@%1x.jpg").arg(scale)), "JPEG", 95) &&

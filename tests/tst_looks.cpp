@@ -477,8 +477,8 @@ void TestLooks::picturesFitTheScreen()
     const QPixmap icon = control<QLabel>(Form4, "Image1")->pixmap();
     QVERIFY(icon.width() >= 32 * drawn);
     QCOMPARE(icon.devicePixelRatio(), qreal(drawn));
-    // the logo has pixels for 2x at least; the label scales it to its designed size
-    QVERIFY(control<QLabel>(Form4, "Image2")->pixmap().width() >= 239 * std::min(drawn, 2));
+    // the logo has pixels for the screen; the label scales it to its designed size
+    QVERIFY(control<QLabel>(Form4, "Image2")->pixmap().width() >= 239 * drawn);
 }
 
 QTEST_MAIN(TestLooks)
