@@ -362,18 +362,36 @@ void TForm1::FormShow()
 void TForm1::cargaridioma()
 {
     IniFile ini = openSettings();
+    cargaridioma(ini);
+    ini.close();
+}
+
+// The same from settings already in memory: a pick hands over what it is about to save,
+// so nothing is read back from the disk.
+void TForm1::cargaridioma(const IniFile &ini)
+{
     if (Form3->entryCount() > 0) {
         Form3->replaceSelectedText(Settings::languageShown(ini));
         const QString name = Settings::languageToLoad(ini);
-        ui->Memo1->setLines(LanguageFile::read(AppPaths::dataFile(name)));
-        useQtTranslation(ui->Memo1->line(LanguageFile::kLanguageCode));
-        applyCaptions(*ui->Memo1);
-        Form2->applyCaptions(*ui->Memo1);
-        Form3->applyCaptions(*ui->Memo1);
-        Form4->applyCaptions(*ui->Memo1);
-        Form5->applyCaptions(*ui->Memo1);
+        showLanguage(LanguageFile::read(AppPaths::dataFile(name)));
     }
-    ini.close();
+}
+
+QStringList TForm1::languageLines() const
+{
+    return ui->Memo1->lines();
+}
+
+// Every caption of every window, and Qt's own texts, from these lines.
+void TForm1::showLanguage(const QStringList &lines)
+{
+    ui->Memo1->setLines(lines);
+    useQtTranslation(ui->Memo1->line(LanguageFile::kLanguageCode));
+    applyCaptions(*ui->Memo1);
+    Form2->applyCaptions(*ui->Memo1);
+    Form3->applyCaptions(*ui->Memo1);
+    Form4->applyCaptions(*ui->Memo1);
+    Form5->applyCaptions(*ui->Memo1);
 }
 
 // Each line of the loaded file feeds fixed captions; a missing line gives an empty one.

@@ -12,6 +12,7 @@ namespace Ui {
 class TForm1;
 }
 namespace vintoral {
+class IniFile;
 class LineStore;
 class Shape;
 class SpeedButton;
@@ -65,6 +66,10 @@ public:
     void borrarvalores();
     void revisarohms();
     void cargaridioma();
+    void cargaridioma(const vintoral::IniFile &ini);
+    // The loaded language's lines, and every caption set from lines.
+    QStringList languageLines() const;
+    void showLanguage(const QStringList &lines);
 
     // What the picker works on: the swatch of band 1..6 (Shape1..Shape6), the band the
     // last band button chose (the hidden field Edit2, "1".."6"), the result line, how

@@ -11,8 +11,10 @@
 #include "toolkit/LineStore.h"
 
 #include <QFileInfo>
+
 #include <QLineEdit>
 #include <QTimer>
+#include <exception>
 
 using namespace vintoral;
 
@@ -77,6 +79,10 @@ void TForm3::replaceSelectedText(const QString &text)
 }
 
 // Writes the picked name, and for the two known languages their readme, then loads it.
+// The user sees the new captions first: they are set from the choice in memory and
+// painted, and the save follows. What the user is left with is as if the save had come
+// first: a save that fails puts the old captions back and shows only its own error, and
+// a language file that cannot be read is reported after the choice is saved.
 void TForm3::ComboBox1Select(int index)
 {
     QLineEdit *edit = ui->ComboBox1->lineEdit();
@@ -87,8 +93,26 @@ void TForm3::ComboBox1Select(int index)
     Settings::writeLanguageChoice(ini, chosen, [](const QString &readme) {
         return QFileInfo(AppPaths::dataFile(readme)).isFile();
     });
-    ini.close(); // on disk now, before the loader reads the name back
-    Form1->cargaridioma();
+    const QStringList before = Form1->languageLines();
+    std::exception_ptr loadFailure;
+    try {
+        Form1->cargaridioma(ini);
+    } catch (...) {
+        loadFailure = std::current_exception();
+    }
+    if (!loadFailure) {
+        Form1->repaint();
+        repaint();
+    }
+    try {
+        ini.close();
+    } catch (...) {
+        if (!loadFailure)
+            Form1->showLanguage(before);
+        throw;
+    }
+    if (loadFailure)
+        std::rethrow_exception(loadFailure);
 }
 
 void TForm3::Button1Click()

@@ -125,6 +125,7 @@ private slots:
 
     void firstStartIsSpanishAndWritesNothing();
     void choosingEnglishChangesEverythingAtOnce();
+    void newCaptionsArePaintedBeforeTheSave();
     void fullRunLeavesTheSixLineSettings();
     void thirdFileKeepsTheReadme();
     void knownNamesComparedOnAToZOnly_data();
@@ -211,6 +212,44 @@ void TestChooser::choosingEnglishChangesEverythingAtOnce()
     control<QAction>(Form1, "Leeme1")->trigger();
     QVERIFY(*seen);
     QVERIFY2(readme.startsWith("VINTORAL 1.0 - Quick guide"), qPrintable(readme.left(40)));
+}
+
+// The user sees the new language before the disk has the choice: at the first paint of
+// the main window after the pick, its captions are English and the settings file does
+// not yet hold the choice; once the pick is handled, it does.
+void TestChooser::newCaptionsArePaintedBeforeTheSave()
+{
+    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    QVERIFY(startProgram());
+    struct PaintWatch : QObject
+    {
+        const ProgramFolder *folder = nullptr;
+        bool seen = false;
+        QString caption;
+        QByteArray onDisk;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && !seen) {
+                seen = true;
+                caption = control<QPushButton>(Form1, "Button1")->text();
+                onDisk = folder->read("Vintoral.ini");
+            }
+            return false;
+        }
+    } watch;
+    watch.folder = m_folder.get();
+    QByteArray afterPick;
+    inChooser([&] {
+        Form1->installEventFilter(&watch);
+        CHECKED(clickEntry("ingles.vtl"));
+        Form1->removeEventFilter(&watch);
+        afterPick = m_folder->read("Vintoral.ini");
+    });
+    QVERIFY(watch.seen);
+    QCOMPARE(watch.caption, "See Colours");
+    QVERIFY2(!watch.onDisk.contains("ingles.vtl"), watch.onDisk.constData());
+    QVERIFY(afterPick.contains("Idioma=ingles.vtl\r\n"));
 }
 
 void TestChooser::fullRunLeavesTheSixLineSettings()
