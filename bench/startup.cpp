@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -97,15 +98,31 @@ int program()
     return QApplication::exec();
 }
 
-// Milliseconds from asking for the readme window to its painted content.
+// Milliseconds from asking for the readme window to the first paint of its text: what
+// the user waits for. (The rest of a long document is laid out afterwards, a piece at a
+// time, while the window already answers.)
 double showReadme()
 {
+    struct PaintSeen : QObject
+    {
+        bool seen = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    QWidget *text = Form5->findChild<QTextEdit *>(QStringLiteral("RichEdit1"))->viewport();
+    text->installEventFilter(&watch);
     QElapsedTimer t;
     t.start();
     Form5->show();
-    QApplication::processEvents();
+    while (!watch.seen && t.elapsed() < 10000)
+        QApplication::processEvents();
     const double ms = t.nsecsElapsed() / 1e6;
+    text->removeEventFilter(&watch);
     Form5->hide();
+    QApplication::processEvents();
     return ms;
 }
 

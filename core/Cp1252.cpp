@@ -16,14 +16,18 @@ constexpr std::array<char16_t, 32> kHigh = {
 
 } // namespace
 
+QChar decode(char byte)
+{
+    const auto u = static_cast<unsigned char>(byte);
+    return QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u));
+}
+
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *out++ = QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u));
-    }
+    for (const char b : bytes)
+        *out++ = decode(b);
     return text;
 }
 

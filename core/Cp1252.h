@@ -9,6 +9,8 @@
 namespace vintoral::cp1252 {
 
 QString decode(QByteArrayView bytes);
+// One byte of it.
+QChar decode(char byte);
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray encode(QStringView text);
 // Whether every character of the text has a Windows-1252 byte.

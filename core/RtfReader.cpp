@@ -20,6 +20,8 @@ struct CharState
     int font = -1;
     int colour = 0; // 0: automatic
     int highlight = 0;
+
+    bool operator==(const CharState &) const = default;
 };
 
 struct State
@@ -96,9 +98,20 @@ public:
             case '\r':
             case '\n':
                 break;
-            default:
-                text(cp1252::decode(QByteArrayView(&c, 1)).front());
+            default: {
+                // plain text runs on to the next brace, backslash or line end, and is
+                // taken in one piece when nothing is skipped
+                qsizetype end = m_pos;
+                while (end < m_in.size() && !isSpecial(m_in[end]))
+                    ++end;
+                if (m_skipFallback == 0 && m_state.dest == Dest::Text) {
+                    appendText(cp1252::decode(m_in.sliced(m_pos - 1, end - m_pos + 1)));
+                    m_pos = end;
+                } else {
+                    text(cp1252::decode(c));
+                }
                 break;
+            }
             }
         }
         // a document ends with \par: no empty paragraph after it
@@ -191,7 +204,7 @@ private:
             }
             if (n == 2) {
                 const char b = static_cast<char>(value);
-                text(cp1252::decode(QByteArrayView(&b, 1)).front());
+                text(cp1252::decode(b));
             }
             break;
         }
@@ -323,19 +336,33 @@ private:
                     m_colours.append(quint32(std::max(m_red, 0) << 16 | std::max(m_green, 0) << 8 |
                                              std::max(m_blue, 0)));
                 m_red = m_green = m_blue = -1;
+                m_runChars.reset(); // a state may name another colour now
             }
             return;
         case Dest::Text:
             break;
         }
+        appendText(QStringView(&c, 1));
+    }
+
+    // Text shown in the current paragraph, in the current look.
+    void appendText(QStringView t)
+    {
         Paragraph &para = m_doc.paragraphs.last();
         para.align = m_state.align;
+        // the character state the last run was made from: most text follows text of the
+        // same state, and needs no new run made to be compared
+        if (!para.runs.isEmpty() && m_runChars == m_state.chars) {
+            para.runs.last().text += t;
+            return;
+        }
         const Run run = makeRun();
+        m_runChars = m_state.chars;
         if (!para.runs.isEmpty() && sameFormat(para.runs.last(), run))
-            para.runs.last().text += c;
+            para.runs.last().text += t;
         else {
             para.runs.append(run);
-            para.runs.last().text = QString(c);
+            para.runs.last().text = t.toString();
         }
     }
 
@@ -350,8 +377,10 @@ private:
 
     void endFontName()
     {
-        if (m_font >= 0 && m_fonts.size() < kMaxFonts)
+        if (m_font >= 0 && m_fonts.size() < kMaxFonts) {
             m_fonts.insert(m_font, m_fontName.trimmed());
+            m_runChars.reset(); // a state may name another font now
+        }
         m_font = -1;
         m_fontName.clear();
     }
@@ -373,13 +402,12 @@ private:
         return r;
     }
 
-    static bool sameFormat(const Run &a, const Run &b)
-    {
-        return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-               a.strike == b.strike && a.pointSize == b.pointSize && a.family == b.family &&
-               a.colour == b.colour && a.highlight == b.highlight;
-    }
+    static bool sameFormat(const Run &a, const Run &b) { return sameLook(a, b); }
 
+    static bool isSpecial(char c)
+    {
+        return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n';
+    }
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
     static int hexValue(char c)
@@ -401,6 +429,7 @@ private:
     int m_overflow = 0;
     int m_skipFallback = 0;
     QHash<int, QString> m_fonts;
+    std::optional<CharState> m_runChars;
     int m_font = -1;
     QString m_fontName;
     QList<std::optional<quint32>> m_colours;
@@ -408,6 +437,13 @@ private:
 };
 
 } // namespace
+
+bool sameLook(const Run &a, const Run &b)
+{
+    return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.strike == b.strike && a.pointSize == b.pointSize && a.family == b.family &&
+           a.colour == b.colour && a.highlight == b.highlight;
+}
 
 bool looksLikeRtf(QByteArrayView bytes)
 {

@@ -39,6 +39,9 @@ struct Document
     QList<Paragraph> paragraphs;
 };
 
+// Whether two runs look the same: everything but their text.
+bool sameLook(const Run &a, const Run &b);
+
 // True when the bytes start as an RTF document does, "{\rtf".
 bool looksLikeRtf(QByteArrayView bytes);
 

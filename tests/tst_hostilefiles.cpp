@@ -11,6 +11,8 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,9 +203,13 @@ void TestHostileFiles::oversizedReadmeIsCutWithALastLine()
             QVERIFY(f.write(chunk) == chunk.size());
     }
     QVERIFY(startProgram());
-    const QString shown = showReadme();
-    QVERIFY2(shown.endsWith(LanguageFile::builtInCaption(LanguageFile::kReadmeRestNotShown)),
-             qPrintable(shown.right(80)));
+    QVERIFY(!showReadme().isEmpty());
+    // a long document is laid in a slice at a time once the window shows its beginning
+    QTextDocument *doc = control<QTextEdit>(Form5, "RichEdit1")->document();
+    const QString notice = LanguageFile::builtInCaption(LanguageFile::kReadmeRestNotShown);
+    QTRY_VERIFY_WITH_TIMEOUT(doc->lastBlock().text().endsWith(notice), 300000);
+    const QString shown = doc->toPlainText();
+    QVERIFY2(shown.endsWith(notice), qPrintable(shown.right(80)));
     QVERIFY(shown.size() <= kReadmeLimit + 200);
     QVERIFY(shown.size() > kReadmeLimit / 2);
 }

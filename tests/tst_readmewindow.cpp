@@ -29,6 +29,7 @@ private slots:
     void readmeIsReadOnlyWithVerticalBar();
     void unchangedReadmeIsNotReadAgain();
     void rtfReadmesOneAfterAnother();
+    void longRtfReadmeArrivesWhole();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -168,6 +169,51 @@ void TestReadmeWindow::rtfReadmesOneAfterAnother()
     QCOMPARE(showReadme(), "cuatro");
     auto *view = control<QTextEdit>(Form5, "RichEdit1");
     QCOMPARE(view->document()->defaultFont(), view->font()); // the window's font, still
+}
+
+// A long RTF readme shows its beginning at once and the rest is laid in from the event
+// loop: in the end the whole text is there, in its formats; a readme read meanwhile
+// takes the view, and nothing of the earlier one is laid into it.
+void TestReadmeWindow::longRtfReadmeArrivesWhole()
+{
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    QString expected;
+    for (int p = 0; p < 3000; ++p) {
+        for (int w = 0; w < 10; ++w) {
+            rtf += (w % 2 ? "\\b " : "\\b0 ") + QByteArray("p") + QByteArray::number(p) + "w" +
+                   QByteArray::number(w) + " ";
+            expected += QStringLiteral("p%1w%2 ").arg(p).arg(w);
+        }
+        rtf += "\\par ";
+        expected += QLatin1Char('\n');
+    }
+    rtf += "}";
+    expected.chop(1); // the last \par ends the text
+    m_folder->write("leeme.txt", rtf);
+    QVERIFY(startProgram());
+    QVERIFY(showReadme().startsWith("p0w0 p0w1 "));
+    QTextDocument *doc = control<QTextEdit>(Form5, "RichEdit1")->document();
+    QTRY_VERIFY_WITH_TIMEOUT(doc->lastBlock().text().startsWith("p2999w0"), 60000);
+    QCOMPARE(doc->toPlainText(), expected);
+    QTextCursor last(doc->lastBlock());
+    last.movePosition(QTextCursor::EndOfBlock);
+    QCOMPARE(last.charFormat().fontWeight(), int(QFont::Bold)); // "p2999w9" is bold
+
+    // read again (it changed), and another readme while it may still be being laid in
+    m_folder->write("leeme.txt", rtf + " ");
+    QVERIFY(showReadme().startsWith("p0w0 p0w1 "));
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=corto.txt\r\n");
+    m_folder->write("corto.txt", "{\\rtf1\\ansi corto}");
+    QCOMPARE(showReadme(), "corto");
+    QTest::qWait(200);
+    QCOMPARE(control<QTextEdit>(Form5, "RichEdit1")->toPlainText(), "corto");
+    // and a plain one, written into the view's present document
+    m_folder->write("corto.txt", rtf + "  ");
+    QVERIFY(showReadme().startsWith("p0w0 p0w1 "));
+    m_folder->write("corto.txt", "simple");
+    QCOMPARE(showReadme(), "simple");
+    QTest::qWait(200);
+    QCOMPARE(control<QTextEdit>(Form5, "RichEdit1")->toPlainText(), "simple");
 }
 
 int main(int argc, char *argv[])

@@ -3,9 +3,11 @@
 #include "core/Cp1252.h"
 #include "core/FileAccess.h"
 
+#include <QBasicTimer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimerEvent>
 
 namespace vintoral {
 
@@ -43,34 +45,110 @@ QTextCharFormat charFormat(const rtf::Run &run)
     return f;
 }
 
-} // namespace
-
-void fillDocument(QTextDocument *target, const rtf::Document &source)
+// Lays a read document into a text document a slice of runs at a time, so that a long
+// readme shows its beginning at once and the rest follows between the user's events,
+// each slice well within a frame. It belongs to the document it fills and goes with it.
+class DocumentFiller : public QObject
 {
-    target->clear();
-    QTextCursor cursor(target);
-    // One edit: the document is laid out once, at the end, not after every run.
-    cursor.beginEditBlock();
-    bool first = true;
-    for (const rtf::Paragraph &para : source.paragraphs) {
-        QTextBlockFormat block;
-        block.setAlignment(alignment(para.align));
-        if (first)
-            cursor.setBlockFormat(block);
-        else
-            cursor.insertBlock(block);
-        first = false;
-        for (const rtf::Run &run : para.runs)
-            cursor.insertText(run.text, charFormat(run));
+public:
+    DocumentFiller(QTextDocument *target, rtf::Document source)
+        : QObject(target), m_target(target), m_source(std::move(source))
+    {
+        setObjectName(kName);
+        m_target->clear();
+        // a read-only view has nothing to undo: no undo step is kept per run
+        m_undo = m_target->isUndoRedoEnabled();
+        m_target->setUndoRedoEnabled(false);
     }
-    cursor.endEditBlock();
-}
+
+    // Lays the next runs (at least this many, to the end of a paragraph); true when
+    // the whole document is in.
+    bool fillSlice(qsizetype runs)
+    {
+        QTextCursor cursor(m_target);
+        cursor.movePosition(QTextCursor::End);
+        // one edit: the document is laid out once per slice, not after every run
+        cursor.beginEditBlock();
+        qsizetype laid = 0;
+        while (m_para < m_source.paragraphs.size() && laid < runs) {
+            const rtf::Paragraph &para = m_source.paragraphs[m_para];
+            QTextBlockFormat block;
+            block.setAlignment(alignment(para.align));
+            if (m_para == 0)
+                cursor.setBlockFormat(block);
+            else
+                cursor.insertBlock(block);
+            for (const rtf::Run &run : para.runs)
+                cursor.insertText(run.text, formatOf(run));
+            laid += para.runs.size() + 1;
+            ++m_para;
+        }
+        cursor.endEditBlock();
+        const bool done = m_para >= m_source.paragraphs.size();
+        if (done)
+            m_target->setUndoRedoEnabled(m_undo);
+        return done;
+    }
+
+    // Fills the rest from the event loop, a slice per turn.
+    void continueLater() { m_timer.start(0, this); }
+
+    static constexpr qsizetype kSlice = 4000;
+    static constexpr QLatin1StringView kName{"documentFiller"};
+
+    // Stops the filling of a document, if one goes on: it is about to hold other text.
+    static void stop(QTextDocument *document)
+    {
+        const auto children = document->children();
+        for (QObject *child : children) {
+            if (child->objectName() == kName)
+                delete child;
+        }
+    }
+
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_timer.timerId())
+            return QObject::timerEvent(event);
+        if (fillSlice(kSlice)) {
+            m_timer.stop();
+            deleteLater();
+        }
+    }
+
+private:
+    // Runs of one look share one format: the document finds a shared format at once,
+    // where an equal new one is hashed and compared property by property. A document
+    // has a few looks; the first few dozen are kept.
+    QTextCharFormat formatOf(const rtf::Run &run)
+    {
+        for (const auto &[seen, format] : std::as_const(m_looks)) {
+            if (rtf::sameLook(*seen, run))
+                return format;
+        }
+        QTextCharFormat format = charFormat(run);
+        if (m_looks.size() < 32)
+            m_looks.append({&run, format});
+        return format;
+    }
+
+    QTextDocument *m_target;
+    rtf::Document m_source;
+    qsizetype m_para = 0;
+    bool m_undo = true;
+    QList<std::pair<const rtf::Run *, QTextCharFormat>> m_looks;
+    QBasicTimer m_timer;
+};
+
+} // namespace
 
 bool loadRichText(QTextEdit *view, const QString &path, const QString &restNotShown)
 {
     const FileAccess::ReadResult file = FileAccess::readFile(path, kReadmeLimit, true);
     if (file.status != FileAccess::ReadResult::Ok)
         return false;
+    DocumentFiller::stop(view->document());
     if (rtf::looksLikeRtf(file.bytes)) {
         rtf::Document doc = rtf::read(file.bytes);
         if (file.truncated) {
@@ -84,13 +162,19 @@ bool loadRichText(QTextEdit *view, const QString &path, const QString &restNotSh
         filled->setDefaultFont(view->document()->defaultFont());
         filled->setDocumentMargin(view->document()->documentMargin());
         filled->setDefaultTextOption(view->document()->defaultTextOption());
-        fillDocument(filled, doc);
+        // the beginning now, the rest from the event loop once the window shows
+        auto *filler = new DocumentFiller(filled, std::move(doc));
+        const bool whole = filler->fillSlice(DocumentFiller::kSlice);
         // the view frees the document it made itself; one of ours is freed here
         QTextDocument *old = view->document();
         const bool ours = old->parent() == view;
         view->setDocument(filled);
         if (ours)
             delete old;
+        if (whole)
+            delete filler;
+        else
+            filler->continueLater();
     } else {
         QString text = cp1252::decode(file.bytes);
         if (file.truncated)

@@ -7,9 +7,6 @@ class QTextEdit;
 
 namespace vintoral {
 
-// Lays a read RTF document into a text document, replacing what it held.
-void fillDocument(QTextDocument *target, const rtf::Document &source);
-
 // A readme is shown up to this size; no real one comes near it.
 constexpr qint64 kReadmeLimit = 8 * 1024 * 1024;
 
@@ -17,6 +14,8 @@ constexpr qint64 kReadmeLimit = 8 * 1024 * 1024;
 // it is RTF, otherwise plain Windows-1252 text in the view's own font. A file over the
 // bound shows its first kReadmeLimit bytes and then a last line, restNotShown. False,
 // with the view as it was, when there is no regular file to read or it cannot be read.
+// A long RTF document shows its beginning at once; the rest is laid in from the event
+// loop, a slice at a time, each well within a frame.
 bool loadRichText(QTextEdit *view, const QString &path, const QString &restNotShown);
 
 } // namespace vintoral
