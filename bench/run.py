@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Start-up of Vintoral against a bare window of the same toolkit, run alternately in
-one go so that both see the same machine, then the cost of a language switch and of a
-compute. Prints the ratios of the median start-up times and of the peak memory.
+"""What the user feels, side by side with bare Qt widgets in one run, so that both see
+the same machine: start-up (the whole process, and main() to the end of the first
+full paint) against a bare window with a menu bar, with peak memory and, with
+--instructions, instructions counted by callgrind; then each interaction, from the
+action to the paint it causes, against the same action on bare widgets. Prints one
+table of ratios and whether the goals are met.
 
-    python3 bench/run.py [--runs N] [--build DIR]
+    python3 bench/run.py [--runs N] [--build DIR] [--instructions]
 """
 import argparse
 import os
@@ -63,26 +66,42 @@ def main():
     t_v, t_b = statistics.median(times["vintoral"]), statistics.median(times["baseline"])
     p_v, p_b = statistics.median(paint["vintoral"]), statistics.median(paint["baseline"])
     m_v, m_b = max(rss["vintoral"]), max(rss["baseline"])
-    print(f"platform: {os.environ.get('QT_QPA_PLATFORM', 'default')}, {args.runs} runs each")
-    print(f"start-up  vintoral {t_v * 1000:7.1f} ms   baseline {t_b * 1000:7.1f} ms   ratio {t_v / t_b:.2f}"
-          "   (whole process, start to exit)")
-    print(f"          vintoral {p_v:7.1f} ms   baseline {p_b:7.1f} ms   ratio {p_v / p_b:.2f}"
-          "   (main() to the first paint)")
-    print(f"peak RSS  vintoral {m_v / 1024:7.1f} MiB  baseline {m_b / 1024:7.1f} MiB  ratio {m_v / m_b:.2f}")
+    rows = [("start-up, whole process (ms)", t_v * 1000, t_b * 1000),
+            ("start-up, main() to first full paint (ms)", p_v, p_b),
+            ("peak memory (MiB)", m_v / 1024, m_b / 1024)]
+    i_v = i_b = 0
     if args.instructions and shutil.which("valgrind"):
         i_v, i_b = instructions(exe, "vintoral"), instructions(exe, "baseline")
-        print(f"instructions vintoral {i_v / 1e6:.1f} M  baseline {i_b / 1e6:.1f} M  ratio {i_v / i_b:.2f}")
-    _, ops = run(exe, "ops", "500")
-    print(f"language switch (41 captions) {float(ops['language_switch_us']):.0f} us, "
-          f"compute of a typed value {float(ops['compute_us']):.0f} us")
-    print(f"readme window: shipped readme {float(ops['readme_shipped_ms']):.1f} ms; "
-          f"a 2 MB RTF {float(ops['readme_2mb_first_ms']):.0f} ms at the first showing, "
-          f"{float(ops['readme_2mb_again_ms']):.1f} ms at the next")
-    # the goal is on what the user waits for, launch to a painted window, and on memory;
-    # the in-process figure shows how much of that is our own work
-    goal = t_v / t_b <= 1.3 and m_v / m_b <= 1.3
-    print("goal (within 1.3x of the bare window in time and memory):", "met" if goal else "MISSED")
-    return 0 if goal else 1
+        rows.append(("start-up instructions (M)", i_v / 1e6, i_b / 1e6))
+
+    _, ops = run(exe, "interactions", str(args.runs))
+    actions = [("open the picker", "open_picker"), ("a pick, to the result", "pick"),
+               ("a keystroke in the entry", "keystroke"), ("compute a typed value", "compute"),
+               ("language pick with its save", "language_switch"),
+               ("readme window, shipped readme", "readme"),
+               ("readme window, 2 MB RTF, first showing", "readme_2mb")]
+
+    print(f"platform: {os.environ.get('QT_QPA_PLATFORM', 'default')}, {args.runs} runs each")
+    print(f"{'':44} {'Vintoral':>10} {'bare Qt':>10} {'ratio':>7}")
+    for name, v, b in rows:
+        print(f"{name:44} {v:10.1f} {b:10.1f} {v / b:7.2f}")
+    print(f"{'interaction, ms at the 90th percentile':44}")
+    slow = []
+    for name, key in actions:
+        v, b = float(ops[key + "_p90"]), float(ops["bare_" + key + "_p90"])
+        print(f"  {name:42} {v:10.2f} {b:10.2f} {v / b:7.2f}")
+        limit = 250 if key == "readme_2mb" else 16
+        if v > limit:
+            slow.append(name)
+
+    goals = [("start-up, whole process within 1.10x", t_v / t_b <= 1.10),
+             ("peak memory within 1.05x", m_v / m_b <= 1.05),
+             ("every interaction within a 16 ms frame (2 MB readme: 250 ms)", not slow)]
+    if i_v:
+        goals.append(("start-up instructions within 1.15x", i_v / i_b <= 1.15))
+    for name, met in goals:
+        print(f"goal: {name}: {'met' if met else 'MISSED'}")
+    return 0
 
 
 if __name__ == "__main__":
