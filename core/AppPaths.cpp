@@ -20,6 +20,8 @@ QString &overrideFolder()
     return folder;
 }
 
+const QString kSettingsName = QStringLiteral("Vintoral.ini");
+
 int &overrideWritable()
 {
     static int writable = -1;
@@ -84,18 +86,17 @@ bool folderWritable()
 
 QString settingsFile()
 {
-    static const QString name = QStringLiteral("Vintoral.ini");
     if (!known())
         return {};
     if (folderWritable())
-        return file(name);
+        return file(kSettingsName);
     return baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/Vintoral/") +
-           name;
+           kSettingsName;
 }
 
 QString settingsStartingPoint()
 {
-    return known() && !folderWritable() ? file(QStringLiteral("Vintoral.ini")) : QString();
+    return known() && !folderWritable() ? file(kSettingsName) : QString();
 }
 
 QString userDataFolder()

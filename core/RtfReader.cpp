@@ -358,7 +358,7 @@ private:
         }
         const Run run = makeRun();
         m_runChars = m_state.chars;
-        if (!para.runs.isEmpty() && sameFormat(para.runs.last(), run))
+        if (!para.runs.isEmpty() && sameLook(para.runs.last(), run))
             para.runs.last().text += t;
         else {
             para.runs.append(run);
@@ -401,8 +401,6 @@ private:
             r.highlight = m_colours[cs.highlight];
         return r;
     }
-
-    static bool sameFormat(const Run &a, const Run &b) { return sameLook(a, b); }
 
     static bool isSpecial(char c)
     {

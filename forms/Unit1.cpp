@@ -592,8 +592,7 @@ void TForm1::setBandMode(int bands)
         swatch->setVisible(shown);
         button->setVisible(shown);
     }
-    ui->Image1->setPixmap(picture(this, bands == 4 ? QStringLiteral(":/assets/resistor")
-                                                   : QStringLiteral(":/assets/resistor-long")));
+    showResistorPicture(true);
     QRadioButton *const caps[] = {ui->cap1, ui->cap2, ui->cap3, ui->cap4, ui->cap5, ui->cap6};
     for (int i = 1; i <= kToleranceChoices; ++i)
         caps[i - 1]->setText(bands == 4 ? toleranceCaption(i) : precise::toleranceCaption(i));

@@ -11,9 +11,9 @@
 #include "toolkit/LineStore.h"
 
 #include <QFileInfo>
-
 #include <QLineEdit>
 #include <QTimer>
+
 #include <exception>
 
 using namespace vintoral;

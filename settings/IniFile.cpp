@@ -26,11 +26,6 @@ bool isSectionLine(const QString &line)
 
 } // namespace
 
-QString settingsPath()
-{
-    return AppPaths::settingsFile();
-}
-
 IniFile openSettings()
 {
     return IniFile(AppPaths::settingsFile(), AppPaths::settingsStartingPoint());

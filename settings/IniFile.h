@@ -57,10 +57,9 @@ private:
     bool m_changed = false;
 };
 
-// The settings file: "Vintoral.ini" beside the executable, or in the user's
-// configuration folder when the program's folder cannot be written.
-QString settingsPath();
-// The settings file opened where it lies, from the installed copy until the user has one.
+// The settings file, "Vintoral.ini", opened where it lies: beside the executable, or in
+// the user's configuration folder when the program's folder cannot be written, read
+// from the installed copy until the user has one.
 IniFile openSettings();
 
 } // namespace vintoral

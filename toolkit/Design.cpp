@@ -72,9 +72,11 @@ void pressButtonsOnReturn(QWidget *window)
         b->installEventFilter(filter);
 }
 
+const QString kDesignedFamily = QStringLiteral("MS Sans Serif");
+
 QFont designedFont(int pixelSize)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(kDesignedFamily);
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -83,7 +85,7 @@ void prepareApplication()
 {
     installAccessibility();
     QApplication::setApplicationName(QStringLiteral("Vintoral"));
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+    QFont::insertSubstitutions(kDesignedFamily,
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QApplication::setFont(designedFont(kDesignedPixelSize));
     QTimer::singleShot(0, qApp, [] {
@@ -99,7 +101,7 @@ void applyPixelSizes(QWidget *window)
     // too.
     const QVariant windowPx = window->property("pixelSize");
     QFont windowFont = window->font(); // with what the design adds (bold)
-    windowFont.setFamily(QStringLiteral("MS Sans Serif"));
+    windowFont.setFamily(kDesignedFamily);
     windowFont.setPixelSize(windowPx.isValid() ? windowPx.toInt() : kDesignedPixelSize);
     window->setFont(windowFont);
     const auto children = window->findChildren<QWidget *>();
