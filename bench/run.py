@@ -51,28 +51,35 @@ def main():
     if "DISPLAY" not in os.environ and "WAYLAND_DISPLAY" not in os.environ:
         os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 
-    times = {"vintoral": [], "baseline": []}
-    paint = {"vintoral": [], "baseline": []}
-    rss = {"vintoral": [], "baseline": []}
-    for mode in ("vintoral", "baseline"):  # warm the caches once each
+    modes = ("vintoral", "others", "baseline")
+    times = {mode: [] for mode in modes}
+    paint = {mode: [] for mode in modes}
+    rss = {mode: [] for mode in modes}
+    for mode in modes:  # warm the caches once each
         run(exe, mode)
     for _ in range(args.runs):
-        for mode in ("vintoral", "baseline"):
+        for mode in modes:
             elapsed, values = run(exe, mode)
             times[mode].append(elapsed)
             paint[mode].append(float(values["first_paint_ms"]))
             rss[mode].append(int(values["maxrss_kb"]))
 
-    t_v, t_b = statistics.median(times["vintoral"]), statistics.median(times["baseline"])
-    p_v, p_b = statistics.median(paint["vintoral"]), statistics.median(paint["baseline"])
-    m_v, m_b = max(rss["vintoral"]), max(rss["baseline"])
+    t_v, t_o, t_b = (statistics.median(times[m]) for m in modes)
+    p_v, p_o, p_b = (statistics.median(paint[m]) for m in modes)
+    m_v, m_o, m_b = (max(rss[m]) for m in modes)
     rows = [("start-up, whole process (ms)", t_v * 1000, t_b * 1000),
             ("start-up, main() to first full paint (ms)", p_v, p_b),
             ("peak memory (MiB)", m_v / 1024, m_b / 1024)]
-    i_v = i_b = 0
+    i_v = i_b = i_o = 0
     if args.instructions and shutil.which("valgrind"):
-        i_v, i_b = instructions(exe, "vintoral"), instructions(exe, "baseline")
+        i_v, i_o, i_b = (instructions(exe, m) for m in modes)
         rows.append(("start-up instructions (M)", i_v / 1e6, i_b / 1e6))
+    # after the first paint, while the user already sees the window, the other four
+    # windows are made: not start-up, but shown beside it
+    later = [("  main() to the other windows made (ms)", p_o, p_b),
+             ("  peak memory then (MiB)", m_o / 1024, m_b / 1024)]
+    if i_o:
+        later.append(("  instructions then (M)", i_o / 1e6, i_b / 1e6))
 
     _, ops = run(exe, "interactions", str(args.runs))
     actions = [("open the picker", "open_picker"), ("a pick, to the result", "pick"),
@@ -84,6 +91,9 @@ def main():
     print(f"platform: {os.environ.get('QT_QPA_PLATFORM', 'default')}, {args.runs} runs each")
     print(f"{'':44} {'Vintoral':>10} {'bare Qt':>10} {'ratio':>7}")
     for name, v, b in rows:
+        print(f"{name:44} {v:10.1f} {b:10.1f} {v / b:7.2f}")
+    print("after the first paint, the other four windows made")
+    for name, v, b in later:
         print(f"{name:44} {v:10.1f} {b:10.1f} {v / b:7.2f}")
     print(f"{'interaction, ms at the 90th percentile':44}")
     slow = []

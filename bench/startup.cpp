@@ -1,7 +1,10 @@
 // Start-up of the program beside a bare window of the same toolkit.
 //
-//   startup vintoral   the real start-up: application, the five windows, the first
-//                      showing with the language loaded; ends at the first paint
+//   startup vintoral   the real start-up: application, the main window, its first
+//                      showing with the language loaded; ends at the end of its first
+//                      full paint
+//   startup others     the same, on until the other four windows are made, hidden,
+//                      after that paint
 //   startup baseline   a bare window of the same size with a menu bar, shown once
 //   startup interactions N
 //                      after the real start-up, times each action of the user N
@@ -52,12 +55,23 @@ QElapsedTimer &sinceMain()
     return timer;
 }
 
-// Ends the event loop once the first paint pass of the given window, its children
-// included, is over, and says when that was: the first full picture the user sees.
+long maxRssKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Ends the process once the first paint pass of the given window, its children included,
+// is over, or once done() is true after it, and says when that was and the peak memory
+// until then. The process ends there, for the program and the bare window alike: what
+// would run after it is no part of what is measured.
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(QWidget *window) : m_window(window) {}
+    explicit FirstPaint(QWidget *window, std::function<bool()> done = {})
+        : m_window(window), m_done(std::move(done))
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -65,28 +79,28 @@ protected:
         if (event->type() == QEvent::Paint && watched == m_window && !m_seen) {
             m_seen = true;
             // queued: runs after the children have painted in the same pass
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    std::printf("first_paint_ms=%.3f\n", sinceMain().nsecsElapsed() / 1e6);
-                    QCoreApplication::quit();
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &FirstPaint::finish, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    void finish()
+    {
+        if (m_done && !m_done()) {
+            QMetaObject::invokeMethod(this, &FirstPaint::finish, Qt::QueuedConnection);
+            return;
+        }
+        std::printf("first_paint_ms=%.3f\nmaxrss_kb=%ld\n", sinceMain().nsecsElapsed() / 1e6,
+                    maxRssKb());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
     QWidget *m_window;
+    std::function<bool()> m_done;
     bool m_seen = false;
 };
-
-long maxRssKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 int baseline()
 {
@@ -108,10 +122,13 @@ void startProgram()
     createForms();
 }
 
-int program()
+// With othersMade, it goes on until the other four windows are made after the first
+// paint, while the user already sees the main window.
+int program(bool othersMade)
 {
     startProgram();
-    FirstPaint quitter(Form1);
+    FirstPaint quitter(Form1, othersMade ? std::function<bool()>([] { return Form5 != nullptr; })
+                                         : std::function<bool()>());
     Form1->installEventFilter(&quitter);
     Form1->show();
     return QApplication::exec();
@@ -194,7 +211,8 @@ int interactions(int n)
     vintoral::AppPaths::setFolderForTests(dir.path());
     startProgram();
     Form1->show();
-    QApplication::processEvents();
+    if (!QTest::qWaitFor([] { return Form5 != nullptr; })) // the others, made after the first paint
+        return 1;
     auto *edit = Form1->findChild<QLineEdit *>(QStringLiteral("Edit1"));
     auto *result = Form1->findChild<QLabel *>(QStringLiteral("Label2"));
     auto *band = Form1->findChild<QWidget *>(QStringLiteral("SpeedButton1"));
@@ -378,7 +396,7 @@ int main(int argc, char *argv[])
     else if (mode == "interactions")
         rc = interactions(argc > 2 ? std::atoi(argv[2]) : 30);
     else
-        rc = program();
+        rc = program(mode == "others");
     std::printf("maxrss_kb=%ld\n", maxRssKb());
     return rc;
 }

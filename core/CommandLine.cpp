@@ -492,7 +492,7 @@ QHash<QString, int> colourNamesOfLanguageFiles(const QString &folder)
     if (folder.isEmpty())
         return names;
     const QDir dir(folder);
-    for (const QString &file : dir.entryList({QStringLiteral("*.vtl")}, QDir::Files)) {
+    for (const QString &file : dir.entryList({LanguageFile::kFileMask}, QDir::Files)) {
         try {
             const QStringList lines = LanguageFile::read(dir.filePath(file));
             for (int row = 1; row < kPickerRows; ++row) { // not "no band"

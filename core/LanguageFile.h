@@ -8,6 +8,9 @@ namespace vintoral {
 // A language file: Windows-1252 text, one caption per line by line number from 0.
 namespace LanguageFile {
 
+// The names of language files: the chooser lists these in the program's folder.
+inline const QString kFileMask = QStringLiteral("*.vtl");
+
 // Lines end at CR LF, a lone LF or a lone CR; a break at the very end opens no line.
 QStringList splitLines(const QString &text);
 

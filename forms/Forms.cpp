@@ -23,12 +23,20 @@ void createForm(T *&reference, QWidget *owner)
 
 void createForms()
 {
+    TForm3::forgetEntries();
     createForm(Form1, nullptr);
-    // The others belong to the main window: modal over it, gone with it.
+}
+
+void createOtherForms()
+{
+    if (!Form1 || Form2)
+        return;
+    // They belong to the main window: modal over it, gone with it.
     createForm(Form2, Form1);
     createForm(Form3, Form1);
     createForm(Form4, Form1);
     createForm(Form5, Form1);
+    Form1->captionOtherForms();
 }
 
 void destroyForms()

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include "Forms.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -353,7 +354,7 @@ void TForm1::FormCreate()
 // Runs once, at the first showing: the chooser's entries are read here and only here.
 void TForm1::FormShow()
 {
-    Form3->fillEntries();
+    TForm3::fillEntries();
     cargaridioma();
 }
 
@@ -370,8 +371,8 @@ void TForm1::cargaridioma()
 // so nothing is read back from the disk.
 void TForm1::cargaridioma(const IniFile &ini)
 {
-    if (Form3->entryCount() > 0) {
-        Form3->replaceSelectedText(Settings::languageShown(ini));
+    if (TForm3::entryCount() > 0) {
+        TForm3::replaceSelectedText(Settings::languageShown(ini));
         const QString name = Settings::languageToLoad(ini);
         showLanguage(LanguageFile::read(AppPaths::dataFile(name)));
     }
@@ -388,10 +389,22 @@ void TForm1::showLanguage(const QStringList &lines)
     ui->Memo1->setLines(lines);
     useQtTranslation(ui->Memo1->line(LanguageFile::kLanguageCode));
     applyCaptions(*ui->Memo1);
-    Form2->applyCaptions(*ui->Memo1);
-    Form3->applyCaptions(*ui->Memo1);
-    Form4->applyCaptions(*ui->Memo1);
-    Form5->applyCaptions(*ui->Memo1);
+    m_languageShown = true;
+    captionOtherForms();
+}
+
+void TForm1::captionOtherForms()
+{
+    if (!m_languageShown)
+        return; // they keep their designed captions
+    if (Form2)
+        Form2->applyCaptions(*ui->Memo1);
+    if (Form3)
+        Form3->applyCaptions(*ui->Memo1);
+    if (Form4)
+        Form4->applyCaptions(*ui->Memo1);
+    if (Form5)
+        Form5->applyCaptions(*ui->Memo1);
 }
 
 // Each line of the loaded file feeds fixed captions; a missing line gives an empty one.
@@ -457,6 +470,12 @@ bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::ScreenChangeInternal)
         showResistorPicture(false); // moved to a screen of another scale, perhaps
+    if (event->type() == QEvent::Paint && !m_painted) {
+        // The other windows are made once this one is on the screen, after this paint
+        // and its children's.
+        m_painted = true;
+        QMetaObject::invokeMethod(this, &createOtherForms, Qt::QueuedConnection);
+    }
     return QMainWindow::event(event);
 }
 
@@ -503,6 +522,7 @@ void TForm1::openPicker(int band, int offset)
     ui->Edit2->setText(QString::number(band));
     // in 64 bits: a saved left near the largest int must not overflow
     const qint64 left = qint64(pos().x()) + offset;
+    createOtherForms();
     Form2->move(int(std::clamp<qint64>(left, INT_MIN, INT_MAX)), pos().y());
     // opened from the keyboard, the palette is used with the keys and the focus comes
     // back to the band afterwards
@@ -658,6 +678,7 @@ void TForm1::SpeedButton4MouseMove()
 // The band and the picker's place stay as the last band button left them.
 void TForm1::Shape1ContextPopup()
 {
+    createOtherForms();
     Form2->setKeyboardUse(false);
     Form2->exec();
 }
@@ -734,21 +755,25 @@ void TForm1::Salir1Click()
 
 void TForm1::Idioma1Click()
 {
+    createOtherForms();
     Form3->exec();
 }
 
 void TForm1::Leeme1Click()
 {
+    createOtherForms();
     Form5->exec();
 }
 
 void TForm1::Info1Click()
 {
+    createOtherForms();
     Form4->exec();
 }
 
 void TForm1::Acercade1Click()
 {
+    createOtherForms();
     // titled like the menu entry that opens it, with the same button as the other windows
     showAboutBox(this, QStringLiteral("Vintoral V1.0 "), Form4->rightsNotice(), windowIcon(),
                  withoutAccessKeyMarks(ui->Acercade1->text()), Form4->okCaption());

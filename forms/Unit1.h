@@ -70,6 +70,8 @@ public:
     // The loaded language's lines, and every caption set from lines.
     QStringList languageLines() const;
     void showLanguage(const QStringList &lines);
+    // Sets the captions of the other windows, made after a language was shown, from it.
+    void captionOtherForms();
 
     // What the picker works on: the swatch of band 1..6 (Shape1..Shape6), the band the
     // last band button chose (the hidden field Edit2, "1".."6"), the result line, how
@@ -125,6 +127,8 @@ private:
     // The typed value's band codes, index 1..4; 27 is no band.
     vintoral::BandCodes colores{};
     bool m_shown = false;
+    bool m_painted = false;
+    bool m_languageShown = false;
     // 4 as designed, or 5 or 6.
     int m_bands = 4;
     int m_pictureScale = 1; // the device pixels to a pixel the resistor picture is drawn for

@@ -7,6 +7,7 @@
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "toolkit/Design.h"
+#include "toolkit/FileListBox.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/LineStore.h"
 
@@ -15,10 +16,30 @@
 #include <QTimer>
 
 #include <exception>
+#include <optional>
 
 using namespace vintoral;
 
 TForm3 *Form3 = nullptr;
+
+namespace {
+
+// What the chooser shows, read at the main window's first showing; the chooser itself
+// may be made later.
+struct Entries
+{
+    bool read = false;
+    QStringList names;
+    std::optional<QString> shown; // put into the edit part before the chooser was made
+};
+
+Entries &entries()
+{
+    static Entries e;
+    return e;
+}
+
+} // namespace
 
 TForm3::TForm3(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_unique<Ui::TForm3>())
 {
@@ -33,6 +54,7 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_u
             guarded([&] { ComboBox1Select(index); });
     });
     ui->ComboBox1->installEventFilter(this);
+    showEntries();
 }
 
 TForm3::~TForm3() = default;
@@ -48,17 +70,40 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
 
 void TForm3::fillEntries()
 {
+    Entries &e = entries();
+    if (e.read)
+        return;
+    // the chooser's list box, on its own: the chooser may not be made yet
+    FileListBox files;
+    files.setMask(LanguageFile::kFileMask);
     // Only names the settings file can store and give back: a name with a line break
     // would write a line of its own, one outside Windows-1252 would come back as "?".
-    QStringList names = ui->FileListBox1->items();
-    names.removeIf([](const QString &name) { return !Settings::canStore(name); });
-    ui->ComboBox1->addItems(names);
-    ui->ComboBox1->setCurrentIndex(-1); // the edit part stays empty until the load
+    e.names = files.items();
+    e.names.removeIf([](const QString &name) { return !Settings::canStore(name); });
+    e.read = true;
+    if (Form3)
+        Form3->showEntries();
 }
 
-int TForm3::entryCount() const
+void TForm3::showEntries()
 {
-    return ui->ComboBox1->count();
+    const Entries &e = entries();
+    if (!e.read)
+        return;
+    ui->ComboBox1->addItems(e.names);
+    ui->ComboBox1->setCurrentIndex(-1); // the edit part stays empty until the load
+    if (e.shown)
+        insertText(*e.shown);
+}
+
+int TForm3::entryCount()
+{
+    return int(entries().names.size());
+}
+
+void TForm3::forgetEntries()
+{
+    entries() = {};
 }
 
 void TForm3::applyCaptions(const LineStore &lines)
@@ -71,6 +116,14 @@ void TForm3::applyCaptions(const LineStore &lines)
 }
 
 void TForm3::replaceSelectedText(const QString &text)
+{
+    if (Form3)
+        Form3->insertText(text);
+    else
+        entries().shown = entries().shown.value_or(QString()) + text; // at the cursor, the end
+}
+
+void TForm3::insertText(const QString &text)
 {
     ui->ComboBox1->lineEdit()->insert(text);
     const int entry = ui->ComboBox1->findText(ui->ComboBox1->currentText(), Qt::MatchExactly);

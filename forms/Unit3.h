@@ -23,12 +23,16 @@ public:
     void Button1Click();
     void ComboBox1Select(int index);
 
-    // Fills the drop-down's entries from the file list (read here, once); the edit part
-    // stays empty until the first load.
-    void fillEntries();
-    int entryCount() const;
-    // Puts text into the edit part in place of its selected text.
-    void replaceSelectedText(const QString &text);
+    // Reads the drop-down's entries from the file list, once, at the main window's first
+    // showing, whether or not the chooser is made yet: a chooser made later shows the
+    // entries read then. The edit part stays empty until the first load.
+    static void fillEntries();
+    static int entryCount();
+    // Puts text into the edit part in place of its selected text; kept until the chooser
+    // is made if it is not yet.
+    static void replaceSelectedText(const QString &text);
+    // Forgets the entries read, for a new start of the program.
+    static void forgetEntries();
 
     // The title (line 4) and the button (line 33).
     void applyCaptions(const vintoral::LineStore &lines);
@@ -37,6 +41,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showEntries();
+    void insertText(const QString &text);
+
     std::unique_ptr<Ui::TForm3> ui;
     // Set while the edit part loses the focus: the drop-down then takes a typed name
     // that matches an entry as chosen, but typing is no pick.

@@ -139,13 +139,23 @@ inline void cancelModalHandlers()
     ++modalGeneration();
 }
 
-// The program as it starts: five windows, the main one shown.
+// The program as it starts: the main window shown and painted, then the four others
+// made hidden, all before a user could click.
 [[nodiscard]] inline bool startProgram()
 {
     vintoral::prepareApplication();
     createForms();
     Form1->show();
-    return QTest::qWaitForWindowExposed(Form1);
+    return QTest::qWaitForWindowExposed(Form1) && QTest::qWaitFor([] { return Form5 != nullptr; });
+}
+
+// Makes a window the active one and waits until it is itself: the toolkit's own wait
+// counts a window as active while a window it owns (the palette, the chooser) has the
+// focus, and the other way round, so typing could still go to the other one.
+[[nodiscard]] inline bool activate(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 // Ends the program as the test left it. A window that a test left open (an error box, a

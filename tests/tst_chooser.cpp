@@ -7,9 +7,11 @@
 #include "forms/Unit4.h"
 #include "forms/Unit5.h"
 #include "settings/Settings.h"
+#include "toolkit/FileListBox.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -451,8 +453,7 @@ void TestChooser::typingIsNoPick()
     QString completed;
     inChooser([&] {
         QLineEdit *edit = control<QComboBox>(Form3, "ComboBox1")->lineEdit();
-        Form3->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QVERIFY(activate(Form3));
         control<QComboBox>(Form3, "ComboBox1")->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, "in");
@@ -474,8 +475,7 @@ void TestChooser::returnOnAnEntryNameIsAPick()
     QVERIFY(startProgram());
     QString title;
     inChooser([&] {
-        Form3->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        QVERIFY(activate(Form3));
         control<QComboBox>(Form3, "ComboBox1")->setFocus();
         control<QComboBox>(Form3, "ComboBox1")->lineEdit()->selectAll();
         QTest::keyClicks(control<QComboBox>(Form3, "ComboBox1")->lineEdit(), "in");
@@ -691,10 +691,108 @@ void TestChooser::screenReaderNames()
     QCOMPARE(announced, names);
 }
 
+// The picker, chooser, information and readme windows are made once the main window has
+// been painted, or earlier when something asks for one; nothing else tells.
+class TestWindowsMadeLater : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void madeAfterTheFirstPaintWithTheLanguage();
+    void chooserListsWhatWasThereAtTheFirstShowing();
+    void askedForBeforeTheFirstPaint();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+void TestWindowsMadeLater::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=ingles.vtl\r\n");
+    vintoral::prepareApplication();
+}
+
+void TestWindowsMadeLater::cleanup()
+{
+    stopProgram();
+    m_folder.reset();
+}
+
+void TestWindowsMadeLater::madeAfterTheFirstPaintWithTheLanguage()
+{
+    createForms();
+    QVERIFY(Form1);
+    QVERIFY(!Form2 && !Form3 && !Form4 && !Form5);
+    // what exists while the main window paints for the first time
+    struct FirstPaint : QObject
+    {
+        int painted = 0;
+        bool othersMade = false;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && painted++ == 0)
+                othersMade = Form2 || Form3 || Form4 || Form5;
+            return false;
+        }
+    } watch;
+    Form1->installEventFilter(&watch);
+    Form1->show();
+    QTRY_VERIFY(Form5);
+    Form1->removeEventFilter(&watch);
+    QVERIFY(watch.painted > 0);
+    QVERIFY(!watch.othersMade);
+    for (QWidget *w : {static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),
+                       static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5)}) {
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->parentWidget(), Form1);
+    }
+    expectCaptions(shippedLines("ingles.vtl"));
+    auto *box = control<QComboBox>(Form3, "ComboBox1");
+    QCOMPARE(box->currentText(), "ingles.vtl");
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(control<FileListBox>(Form3, "FileListBox1")->mask(), LanguageFile::kFileMask);
+}
+
+void TestWindowsMadeLater::chooserListsWhatWasThereAtTheFirstShowing()
+{
+    createForms();
+    Form1->show(); // the entries are read here, before the chooser is made
+    QVERIFY(!Form3);
+    m_folder->write("zz.vtl", m_folder->read("ingles.vtl"));
+    QTRY_VERIFY(Form5);
+    QStringList entries;
+    inChooser([&] {
+        auto *box = control<QComboBox>(Form3, "ComboBox1");
+        for (int i = 0; i < box->count(); ++i)
+            entries << box->itemText(i);
+    });
+    QCOMPARE(entries, QStringList({kSpanish, "ingles.vtl"}));
+}
+
+void TestWindowsMadeLater::askedForBeforeTheFirstPaint()
+{
+    createForms(); // never shown, never painted
+    QString opened;
+    auto seen = onNextModal([&](QWidget *modal) { opened = modal->objectName(); });
+    control<QAction>(Form1, "Info1")->trigger();
+    QVERIFY(*seen);
+    QCOMPARE(opened, "Form4");
+    QVERIFY(Form2 && Form3 && Form4 && Form5);
+    // no language was loaded: the designed captions
+    QCOMPARE(Form3->windowTitle(), "Idioma");
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    TestChooser t;
-    return QTest::qExec(&t, argc, argv);
+    TestChooser chooser;
+    TestWindowsMadeLater later;
+    const int failed = QTest::qExec(&chooser, argc, argv);
+    return failed + QTest::qExec(&later, argc, argv);
 }
 #include "tst_chooser.moc"

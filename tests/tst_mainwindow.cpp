@@ -147,8 +147,7 @@ void TestMainWindow::fixedWindow()
 // and the clear-all button, and comes back to the entry.
 void TestMainWindow::tabOrder()
 {
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(activate(Form1));
     control<QLineEdit>(Form1, "Edit1")->setFocus();
     QStringList visited;
     for (int i = 0; i < 10; ++i) {
@@ -318,8 +317,7 @@ void TestMainWindow::typingKeepsTheEntryWellFormed()
 
 void TestMainWindow::ctrlCComputesFromTheEntry()
 {
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(activate(Form1));
     typeValue("47");
     QTest::keyClick(control<QLineEdit>(Form1, "Edit1"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"47 Ohms ±5%"_qs);
@@ -328,8 +326,7 @@ void TestMainWindow::ctrlCComputesFromTheEntry()
 
 void TestMainWindow::ctrlVOpensTheChooserFromTheEntry()
 {
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(activate(Form1));
     QGuiApplication::clipboard()->setText(QStringLiteral("12"));
     typeValue("4");
     QWidget *opened = nullptr;
@@ -342,8 +339,7 @@ void TestMainWindow::ctrlVOpensTheChooserFromTheEntry()
 
 void TestMainWindow::ctrlIClearsAndCtrlSCloses()
 {
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(activate(Form1));
     typeValue("47");
     QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
     QVERIFY(!control<QLabel>(Form1, "Label2")->text().isEmpty());
@@ -924,8 +920,8 @@ void TestBandModes::sixBandsTypedKeepTheCoefficientPicked()
 void TestBandModes::shortcutFromTheEntry()
 {
     QVERIFY(startProgram());
+    QVERIFY(activate(Form1));
     control<QLineEdit>(Form1, "Edit1")->setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
     QTest::keyClick(control<QLineEdit>(Form1, "Edit1"), Qt::Key_5, Qt::ControlModifier);
     QCOMPARE(Form1->bandCount(), 5);
     QTest::keyClick(control<QLineEdit>(Form1, "Edit1"), Qt::Key_4, Qt::ControlModifier);
@@ -1158,8 +1154,7 @@ void TestKeyboardAndScreenReaders::cleanup()
 void TestKeyboardAndScreenReaders::bandsByKeyboardAlone()
 {
     QVERIFY(startProgram());
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(activate(Form1));
     QCOMPARE(focused(), "Edit1");
     press(Qt::Key_Tab, 3);
     QCOMPARE(focused(), "SpeedButton3");
@@ -1197,8 +1192,7 @@ void TestKeyboardAndScreenReaders::bandsByKeyboardAlone()
 void TestKeyboardAndScreenReaders::escapeReturnsToTheBand()
 {
     QVERIFY(startProgram());
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(activate(Form1));
     press(Qt::Key_Tab, 2);
     auto seen = onNextModal([](QWidget *) {
         press(Qt::Key_Down, 2);
@@ -1351,8 +1345,7 @@ void TestKeyboardAndScreenReaders::bandsAreNamedByPlaceAndColour()
 void TestKeyboardAndScreenReaders::focusedControlCarriesTheResult()
 {
     QVERIFY(startProgram());
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(activate(Form1));
     press(Qt::Key_Tab);
     auto seen = onNextModal([](QWidget *) {
         press(Qt::Key_Down, 4); // yellow
@@ -1363,8 +1356,7 @@ void TestKeyboardAndScreenReaders::focusedControlCarriesTheResult()
     QCOMPARE(focused(), "SpeedButton1");
     QCOMPARE(control<SpeedButton>(Form1, "SpeedButton1")->accessibleDescription(), "40 ohms");
     auto *edit = control<QLineEdit>(Form1, "Edit1");
-    Form1->activateWindow(); // the window system does it when the palette closes
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(activate(Form1)); // the window system does it when the palette closes
     edit->setFocus();
     QTest::keyClicks(edit, "47");
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); // compute, the focus stays

@@ -67,6 +67,8 @@ int main(int argc, char *argv[])
     createForms();
     Form1->show();
     QTest::qWait(50);
+    if (!QTest::qWaitFor([] { return Form5 != nullptr; })) // the others, made after the first paint
+        return 1;
     // a typed value on the bands, so the picture shows them painted
     Form1->findChild<QRadioButton *>(QStringLiteral("R2"))->setChecked(true);
     Form1->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("4,7"));
