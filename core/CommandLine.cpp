@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "ColourTable.h"
+#include "FileAccess.h"
 #include "LanguageFile.h"
 #include "PreciseBands.h"
 #include "Readings.h"
@@ -492,7 +493,7 @@ QHash<QString, int> colourNamesOfLanguageFiles(const QString &folder)
     if (folder.isEmpty())
         return names;
     const QDir dir(folder);
-    for (const QString &file : dir.entryList({LanguageFile::kFileMask}, QDir::Files)) {
+    for (const QString &file : FileAccess::filesMatching(folder, LanguageFile::kFileMask)) {
         try {
             const QStringList lines = LanguageFile::read(dir.filePath(file));
             for (int row = 1; row < kPickerRows; ++row) { // not "no band"

@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -225,6 +226,42 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason)
     }
     return true;
 #endif
+}
+
+bool matchesMask(const QString &name, const QString &mask)
+{
+    // by characters, not UTF-16 units; case folded as the system's own matching does
+    const QList<uint> n = name.toCaseFolded().toUcs4();
+    const QList<uint> m = mask.toCaseFolded().toUcs4();
+    qsizetype i = 0, j = 0;
+    qsizetype star = -1, resume = 0; // the last "*" seen, and where its run would end
+    while (i < n.size()) {
+        if (j < m.size() && (m[j] == '?' || (m[j] != '*' && m[j] == n[i]))) {
+            ++i;
+            ++j;
+        } else if (j < m.size() && m[j] == '*') {
+            star = j++;
+            resume = i;
+        } else if (star >= 0) {
+            j = star + 1; // let the last "*" take one character more
+            i = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (j < m.size() && m[j] == '*')
+        ++j;
+    return j == m.size();
+}
+
+QStringList filesMatching(const QString &folder, const QString &mask)
+{
+    // matched here rather than by the folder listing's own filter, which would bring in a
+    // whole regular-expression engine for one file mask
+    QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    names.removeIf([&mask](const QString &name) { return !matchesMask(name, mask); });
+    return names;
 }
 
 } // namespace vintoral::FileAccess

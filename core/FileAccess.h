@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vintoral {
 
@@ -36,6 +37,15 @@ ReadResult readFile(const QString &path, qint64 limit, bool truncate = false);
 // is synced and renamed over it only when every byte was written. Any failure removes
 // the new file, leaves the old one exactly as it was and gives the system's reason.
 bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason);
+
+// Whether a file name matches a mask of "*" (any run of characters, or none) and "?"
+// (any one character), every other character standing for itself, letters compared
+// without regard to case.
+bool matchesMask(const QString &name, const QString &mask);
+
+// The plain files of a folder (no folders, no hidden files) whose names match the mask,
+// sorted without regard to case.
+QStringList filesMatching(const QString &folder, const QString &mask);
 
 } // namespace FileAccess
 

@@ -1,8 +1,7 @@
 #include "FileListBox.h"
 
 #include "core/AppPaths.h"
-
-#include <QDir>
+#include "core/FileAccess.h"
 
 #include <algorithm>
 
@@ -22,8 +21,7 @@ const QStringList &FileListBox::items()
         if (folder.isEmpty())
             return m_items; // no folder known: no files, never the current directory
         const auto list = [this](const QString &path) {
-            return QDir(path).entryList({m_mask}, QDir::Files | QDir::NoDotAndDotDot,
-                                        QDir::Name | QDir::IgnoreCase);
+            return FileAccess::filesMatching(path, m_mask);
         };
         m_items = list(folder);
         // an installed program also lists what the user added in the data folder; a
