@@ -51,7 +51,7 @@ def main():
     if "DISPLAY" not in os.environ and "WAYLAND_DISPLAY" not in os.environ:
         os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 
-    modes = ("vintoral", "others", "baseline")
+    modes = ("vintoral", "others", "design", "baseline")
     times = {mode: [] for mode in modes}
     paint = {mode: [] for mode in modes}
     rss = {mode: [] for mode in modes}
@@ -64,15 +64,15 @@ def main():
             paint[mode].append(float(values["first_paint_ms"]))
             rss[mode].append(int(values["maxrss_kb"]))
 
-    t_v, t_o, t_b = (statistics.median(times[m]) for m in modes)
-    p_v, p_o, p_b = (statistics.median(paint[m]) for m in modes)
-    m_v, m_o, m_b = (max(rss[m]) for m in modes)
+    t_v, t_o, t_d, t_b = (statistics.median(times[m]) for m in modes)
+    p_v, p_o, p_d, p_b = (statistics.median(paint[m]) for m in modes)
+    m_v, m_o, m_d, m_b = (max(rss[m]) for m in modes)
     rows = [("start-up, whole process (ms)", t_v * 1000, t_b * 1000),
             ("start-up, main() to first full paint (ms)", p_v, p_b),
             ("peak memory (MiB)", m_v / 1024, m_b / 1024)]
-    i_v = i_b = i_o = 0
+    i_v = i_b = i_o = i_d = 0
     if args.instructions and shutil.which("valgrind"):
-        i_v, i_o, i_b = (instructions(exe, m) for m in modes)
+        i_v, i_o, i_d, i_b = (instructions(exe, m) for m in modes)
         rows.append(("start-up instructions (M)", i_v / 1e6, i_b / 1e6))
     # after the first paint, while the user already sees the window, the other four
     # windows are made: not start-up, but shown beside it
@@ -80,6 +80,13 @@ def main():
              ("  peak memory then (MiB)", m_o / 1024, m_b / 1024)]
     if i_o:
         later.append(("  instructions then (M)", i_o / 1e6, i_b / 1e6))
+    # the main window's design alone, built by uic with none of the program's code: what
+    # any program that shows this window pays
+    design = [("  whole process (ms)", t_d * 1000, t_b * 1000),
+              ("  main() to first full paint (ms)", p_d, p_b),
+              ("  peak memory (MiB)", m_d / 1024, m_b / 1024)]
+    if i_d:
+        design.append(("  instructions (M)", i_d / 1e6, i_b / 1e6))
 
     _, ops = run(exe, "interactions", str(args.runs))
     actions = [("open the picker", "open_picker"), ("a pick, to the result", "pick"),
@@ -94,6 +101,9 @@ def main():
         print(f"{name:44} {v:10.1f} {b:10.1f} {v / b:7.2f}")
     print("after the first paint, the other four windows made")
     for name, v, b in later:
+        print(f"{name:44} {v:10.1f} {b:10.1f} {v / b:7.2f}")
+    print("the main window's design alone (uic, no program code)")
+    for name, v, b in design:
         print(f"{name:44} {v:10.1f} {b:10.1f} {v / b:7.2f}")
     print(f"{'interaction, ms at the 90th percentile':44}")
     slow = []

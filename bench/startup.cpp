@@ -5,6 +5,9 @@
 //                      full paint
 //   startup others     the same, on until the other four windows are made, hidden,
 //                      after that paint
+//   startup design     the main window's design alone: its .ui built by uic, with the
+//                      designed font and none of the program's own code; what any
+//                      program showing this window pays
 //   startup baseline   a bare window of the same size with a menu bar, shown once
 //   startup interactions N
 //                      after the real start-up, times each action of the user N
@@ -22,6 +25,7 @@
 #include "forms/Unit3.h"
 #include "forms/Unit5.h"
 #include "toolkit/Design.h"
+#include "ui_Unit1.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -131,6 +135,18 @@ int program(bool othersMade)
                                          : std::function<bool()>());
     Form1->installEventFilter(&quitter);
     Form1->show();
+    return QApplication::exec();
+}
+
+int designAlone()
+{
+    vintoral::prepareApplication();
+    QMainWindow window;
+    Ui::TForm1 design;
+    design.setupUi(&window);
+    FirstPaint quitter(&window);
+    window.installEventFilter(&quitter);
+    window.show();
     return QApplication::exec();
 }
 
@@ -393,6 +409,8 @@ int main(int argc, char *argv[])
     int rc = 0;
     if (mode == "baseline")
         rc = baseline();
+    else if (mode == "design")
+        rc = designAlone();
     else if (mode == "interactions")
         rc = interactions(argc > 2 ? std::atoi(argv[2]) : 30);
     else
