@@ -11,8 +11,8 @@ using namespace vintoral;
 
 namespace {
 
-template <class T>
-void createForm(T *&reference, QWidget *owner)
+template <class T, class Reference>
+void createForm(Reference &reference, QWidget *owner)
 {
     reference = new T(owner);
     if constexpr (requires { reference->FormCreate(); })
@@ -24,18 +24,21 @@ void createForm(T *&reference, QWidget *owner)
 void createForms()
 {
     TForm3::forgetEntries();
-    createForm(Form1, nullptr);
+    createForm<TForm1>(Form1, nullptr);
 }
 
 void createOtherForms()
 {
-    if (!Form1 || Form2)
+    static bool making = false; // a window reached while they are being made stays null
+    if (!Form1 || Form2.made() || making)
         return;
+    making = true;
     // They belong to the main window: modal over it, gone with it.
-    createForm(Form2, Form1);
-    createForm(Form3, Form1);
-    createForm(Form4, Form1);
-    createForm(Form5, Form1);
+    createForm<TForm2>(Form2, Form1);
+    createForm<TForm3>(Form3, Form1);
+    createForm<TForm4>(Form4, Form1);
+    createForm<TForm5>(Form5, Form1);
+    making = false;
     Form1->captionOtherForms();
 }
 

@@ -522,7 +522,6 @@ void TForm1::openPicker(int band, int offset)
     ui->Edit2->setText(QString::number(band));
     // in 64 bits: a saved left near the largest int must not overflow
     const qint64 left = qint64(pos().x()) + offset;
-    createOtherForms();
     Form2->move(int(std::clamp<qint64>(left, INT_MIN, INT_MAX)), pos().y());
     // opened from the keyboard, the palette is used with the keys and the focus comes
     // back to the band afterwards
@@ -678,7 +677,6 @@ void TForm1::SpeedButton4MouseMove()
 // The band and the picker's place stay as the last band button left them.
 void TForm1::Shape1ContextPopup()
 {
-    createOtherForms();
     Form2->setKeyboardUse(false);
     Form2->exec();
 }
@@ -755,25 +753,21 @@ void TForm1::Salir1Click()
 
 void TForm1::Idioma1Click()
 {
-    createOtherForms();
     Form3->exec();
 }
 
 void TForm1::Leeme1Click()
 {
-    createOtherForms();
     Form5->exec();
 }
 
 void TForm1::Info1Click()
 {
-    createOtherForms();
     Form4->exec();
 }
 
 void TForm1::Acercade1Click()
 {
-    createOtherForms();
     // titled like the menu entry that opens it, with the same button as the other windows
     showAboutBox(this, QStringLiteral("Vintoral V1.0 "), Form4->rightsNotice(), windowIcon(),
                  withoutAccessKeyMarks(ui->Acercade1->text()), Form4->okCaption());

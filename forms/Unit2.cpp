@@ -20,7 +20,7 @@
 
 using namespace vintoral;
 
-TForm2 *Form2 = nullptr;
+FormRef<TForm2> Form2;
 
 TForm2::TForm2(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm2>())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormRef.h"
+
 #include "core/PickedBands.h"
 #include "core/PreciseBands.h"
 
@@ -79,4 +81,4 @@ private:
     vintoral::precise::PickedBands preciseBands;
 };
 
-extern TForm2 *Form2;
+extern FormRef<TForm2> Form2;

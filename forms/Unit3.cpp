@@ -20,7 +20,7 @@
 
 using namespace vintoral;
 
-TForm3 *Form3 = nullptr;
+FormRef<TForm3> Form3;
 
 namespace {
 

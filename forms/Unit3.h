@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormRef.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -50,4 +52,4 @@ private:
     bool m_leavingEdit = false;
 };
 
-extern TForm3 *Form3;
+extern FormRef<TForm3> Form3;

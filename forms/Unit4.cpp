@@ -9,7 +9,7 @@
 
 using namespace vintoral;
 
-TForm4 *Form4 = nullptr;
+FormRef<TForm4> Form4;
 
 TForm4::TForm4(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_unique<Ui::TForm4>())
 {

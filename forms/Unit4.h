@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormRef.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -36,4 +38,4 @@ private:
     std::unique_ptr<Ui::TForm4> ui;
 };
 
-extern TForm4 *Form4;
+extern FormRef<TForm4> Form4;

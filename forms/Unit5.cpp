@@ -14,7 +14,7 @@
 
 using namespace vintoral;
 
-TForm5 *Form5 = nullptr;
+FormRef<TForm5> Form5;
 
 TForm5::TForm5(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_unique<Ui::TForm5>())
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormRef.h"
+
 #include <QDateTime>
 #include <QDialog>
 
@@ -47,4 +49,4 @@ private:
     Loaded m_loaded;
 };
 
-extern TForm5 *Form5;
+extern FormRef<TForm5> Form5;

@@ -703,6 +703,7 @@ private slots:
     void madeAfterTheFirstPaintWithTheLanguage();
     void chooserListsWhatWasThereAtTheFirstShowing();
     void askedForBeforeTheFirstPaint();
+    void reachedThroughItsReference();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -785,6 +786,24 @@ void TestWindowsMadeLater::askedForBeforeTheFirstPaint()
     QVERIFY(Form2 && Form3 && Form4 && Form5);
     // no language was loaded: the designed captions
     QCOMPARE(Form3->windowTitle(), "Idioma");
+}
+
+void TestWindowsMadeLater::reachedThroughItsReference()
+{
+    // with no main window there is nothing to make them for
+    QVERIFY(!Form1);
+    QCOMPARE(static_cast<TForm3 *>(Form3), nullptr);
+    createForms();
+    // asking whether one is there makes none
+    QVERIFY(!Form2);
+    QVERIFY(Form4 == nullptr);
+    QVERIFY(!Form5.made());
+    // reaching one makes all four, once
+    QCOMPARE(Form4->objectName(), "Form4");
+    QVERIFY(Form2 && Form3 && Form5);
+    TForm2 *picker = Form2;
+    QCOMPARE(static_cast<TForm2 *>(Form2), picker);
+    QCOMPARE(Form1->findChildren<TForm2 *>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 int main(int argc, char *argv[])

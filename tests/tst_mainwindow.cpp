@@ -174,7 +174,7 @@ void TestMainWindow::roadOfAPick()
     QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"27 Kohms ±5%"_qs);
     QCOMPARE(control<QLineEdit>(Form1, "Edit2")->text(), "4");
     // the picker is hidden, not destroyed, and reused
-    QPointer<TForm2> picker = Form2;
+    QPointer<TForm2> picker(Form2);
     QVERIFY(pickColour(4, 2));
     QVERIFY(picker);
     QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"27 Kohms ±1%"_qs);
