@@ -12,7 +12,10 @@
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (vintoral::CommandLine::isCommandLineCall(arguments)) {
         // the command line: no window, no display, no settings file
         QCoreApplication app(argc, argv);
         QTextStream out(stdout);
@@ -24,6 +27,7 @@ int main(int argc, char *argv[])
             vintoral::AppPaths::userDataFolder()));
         return vintoral::CommandLine::run(QCoreApplication::arguments().mid(1), out, err, names);
     }
+    // any other argument is Qt's own (-style, -platform, -reverse, -qwindowgeometry)
     QApplication app(argc, argv);
     vintoral::prepareApplication();
     if (!vintoral::AppPaths::known()) // then nothing is read or written

@@ -314,22 +314,28 @@ double parsePercent(const QString &text)
     return v;
 }
 
+const QStringList &programOptions()
+{
+    static const QStringList known = {
+        "--bands",  "--value", "--tolerance", "--bands-count", "--ppm", "--smd", "--nearest",
+        "--series", "--json",  "--help",      "--version",     "-h",    "-V"};
+    return known;
+}
+
 int runChecked(const QStringList &arguments, QTextStream &out,
                const QHash<QString, int> &extraColourNames)
 {
-    static const QStringList known = {"--bands", "--value", "--tolerance", "--bands-count",
-                                      "--ppm",   "--smd",   "--nearest",   "--series",
-                                      "--json",  "--help",  "--version"};
+    const QStringList &known = programOptions();
     for (const QString &a : arguments) {
         if (a.startsWith(QLatin1String("--")) && !known.contains(a))
             throw BadInput{QStringLiteral("unknown option %1 (see --help)").arg(a)};
     }
     const Arguments args(arguments);
-    if (args.has(QStringLiteral("--help"))) {
+    if (args.has(QStringLiteral("--help")) || args.has(QStringLiteral("-h"))) {
         out << usage();
         return 0;
     }
-    if (args.has(QStringLiteral("--version"))) {
+    if (args.has(QStringLiteral("--version")) || args.has(QStringLiteral("-V"))) {
         out << "Vintoral 1.0\n";
         return 0;
     }
@@ -471,9 +477,18 @@ QString usage()
         "  --smd CODE                        read an SMD code: 472, 4702, 4R7, 01C (EIA-96)\n"
         "  --nearest V --series E24          the standard values below and above V\n"
         "  --json                            print one JSON object\n"
-        "  --help, --version\n"
+        "  -h, --help; -V, --version\n"
         "\n"
         "Exit status: 0 done, 2 bad input.\n");
+}
+
+bool isCommandLineCall(const QStringList &arguments)
+{
+    for (const QString &a : arguments) {
+        if (programOptions().contains(a.section(QLatin1Char('='), 0, 0)))
+            return true;
+    }
+    return false;
 }
 
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err,

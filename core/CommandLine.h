@@ -22,6 +22,11 @@ QHash<QString, int> colourNamesOfLanguageFiles(const QString &folder);
 
 QString usage();
 
+// Whether these arguments (the program's name left out) ask for the command line: any
+// one of them is one of the program's own options. Anything else (Qt's -style,
+// -platform, -reverse, a file name) is left to Qt and the window opens.
+bool isCommandLineCall(const QStringList &arguments);
+
 } // namespace CommandLine
 
 } // namespace vintoral

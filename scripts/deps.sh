@@ -7,6 +7,8 @@ pkgs=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts-liberation
 if [ "$mode" = test ]; then
     # the private Gui headers let a test switch accessibility on without a screen reader
     pkgs+=(clang libclang-rt-dev qt6-base-private-dev)
+    # the format check is one of the tests: it must never drop out for a missing tool
+    pkgs+=(clang-format)
     # the Debian package is built, checked and started by the package test
     pkgs+=(dpkg-dev file lintian appstream desktop-file-utils)
 fi

@@ -1,9 +1,10 @@
 // Loaded into the packaged program with LD_PRELOAD: once the program runs, it prints
-// the main window's caption and closes that window as the user would, which saves its
-// place and ends the program. The program itself is not changed.
+// the main window's caption and the style in use, and closes that window as the user would, which
+// saves its place and ends the program. The program itself is not changed.
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +19,7 @@ void closeMainWindowSoon()
         for (QWidget *w : windows) {
             if (w->objectName() == QLatin1String("Form1") && w->isVisible()) {
                 std::printf("caption: %s\n", w->windowTitle().toUtf8().constData());
+                std::printf("style: %s\n", qPrintable(QApplication::style()->name()));
                 std::fflush(stdout);
                 w->close();
                 return;

@@ -1,6 +1,8 @@
 // The command line, run as a process from a scratch copy of the program's folder, with
 // no display and no settings file.
 
+#include "core/CommandLine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -21,6 +23,9 @@ private slots:
     void badInput_data();
     void badInput();
     void noDisplayAndNoSettings();
+    void commandLineOrWindow_data();
+    void commandLineOrWindow();
+    void qtOptionsOpenTheWindow();
 
 private:
     struct Run
@@ -179,7 +184,8 @@ void TestCommandLine::badInput_data()
     QTest::newRow("too large") << QStringList{"--value", "100000M"} << "too large";
     QTest::newRow("no tolerance band") << QStringList{"--value", "4k7", "--tolerance", "3"} << "3%";
     QTest::newRow("unknown series") << QStringList{"--nearest", "4k7", "--series", "E7"} << "E7";
-    QTest::newRow("unknown option") << QStringList{"--frob"} << "--frob";
+    QTest::newRow("unknown option beside one of ours")
+        << QStringList{"--value", "4k7", "--frob"} << "--frob";
     QTest::newRow("option without its value") << QStringList{"--value"} << "--value";
     QTest::newRow("nothing to do") << QStringList{"--json"} << "nothing to do";
 }
@@ -215,6 +221,56 @@ void TestCommandLine::noDisplayAndNoSettings()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QVERIFY(QFile::remove(ini));
+}
+
+// Only the program's own options make a command-line call; every other argument is
+// Qt's, and the window opens with it.
+void TestCommandLine::commandLineOrWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("commandLine");
+    QTest::newRow("no arguments") << QStringList{} << false;
+    QTest::newRow("-style fusion") << QStringList{"-style", "fusion"} << false;
+    QTest::newRow("--style=fusion") << QStringList{"--style=fusion"} << false;
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << false;
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << false;
+    QTest::newRow("-qwindowgeometry") << QStringList{"-qwindowgeometry", "100x100+0+0"} << false;
+    QTest::newRow("an option of no one") << QStringList{"--frob"} << false;
+    QTest::newRow("--bands") << QStringList{"--bands", "red", "red", "red"} << true;
+    QTest::newRow("--value=4k7") << QStringList{"--value=4k7"} << true;
+    QTest::newRow("Qt's option beside ours") << QStringList{"-style", "fusion", "--help"} << true;
+    QTest::newRow("-h") << QStringList{"-h"} << true;
+    QTest::newRow("-V") << QStringList{"-V"} << true;
+}
+
+void TestCommandLine::commandLineOrWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, commandLine);
+    QCOMPARE(vintoral::CommandLine::isCommandLineCall(arguments), commandLine);
+}
+
+// The real program given Qt's -style opens its window in that style (a preloaded closer
+// reports the window and closes it as a user would).
+void TestCommandLine::qtOptionsOpenTheWindow()
+{
+#ifndef VINTORAL_CLOSER
+    QSKIP("the closer is not built in a sanitizer build");
+#else
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LD_PRELOAD", VINTORAL_CLOSER);
+    env.insert("HOME", m_folder.path());
+    p.setProcessEnvironment(env);
+    p.start(m_program, {"-style", "fusion"});
+    QVERIFY(p.waitForFinished(20000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(out.contains("caption: Vintoral\n") && out.contains("style: fusion\n"),
+             qPrintable(out + p.readAllStandardError()));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(QFile::remove(QDir(m_folder.path()).filePath("Vintoral.ini"))); // closing saved it
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
