@@ -1,6 +1,9 @@
 #include "ColourTable.h"
 
+#include "LanguageFile.h"
+
 #include <array>
+#include <cmath>
 
 namespace vintoral {
 
@@ -28,6 +31,27 @@ const std::array<ColourRow, kPinkRow> kRows = {{
     {kPink, 0.001, solid(0xFFC0CB), "Rosado", false},
 }};
 
+// What each colour means, by IEC 60062, and where the design's four-band palette
+// agrees. Names are on lines 20 (black) to 32 (no band) of a language file, pink on 42.
+constexpr auto none = std::nullopt;
+const std::array<ColourFacts, 14> kFacts = {{
+    {0, "black", 20, 0, 0, nullptr, 0, false, 250},
+    {1, "brown", 21, 1, 1, u"\u00B11%", 1, true, 100},
+    {2, "red", 22, 2, 2, u"\u00B12%", 2, true, 50},
+    {3, "orange", 23, 3, 3, u"\u00B10,05%", 0.05, false, 15},
+    {4, "yellow", 24, 4, 4, u"\u00B10,02%", 0.02, false, 25},
+    {5, "green", 25, 5, 5, u"\u00B10,5%", 0.5, true, 20},
+    {6, "blue", 26, 6, 6, u"\u00B10,25%", 0.25, false, 10},
+    {7, "violet", 27, 7, 7, u"\u00B10,1%", 0.1, false, 5},
+    {8, "grey", 28, 8, 8, u"\u00B10,01%", 0.01, false, 1},
+    {9, "white", 29, 9, 9, nullptr, 0, false, none},
+    {kGold, "gold", 30, none, -1, u"\u00B15%", 5, true, none},
+    {kSilver, "silver", 31, none, -2, u"\u00B110%", 10, true, none},
+    {kPink, "pink", LanguageFile::kPinkName, none, -3, nullptr, 0, false, none},
+    // no band: a tolerance of ±20% in the four-band palette only
+    {kNoBandPicked, "none", 32, none, none, u"\u00B120%", 0, true, none},
+}};
+
 const std::array<ToleranceChoice, kToleranceChoices> kTolerances = {{
     {u"\u00B10,5%", 5},
     {u"\u00B11%", 1},
@@ -43,6 +67,18 @@ const ColourRow &pickerRow(int row)
 {
     Q_ASSERT(row >= 1 && row <= kPinkRow);
     return kRows[static_cast<size_t>(row - 1)];
+}
+
+int pickerRowOfCode(int code)
+{
+    if (code == kNoBandTyped)
+        code = kNoBandPicked;
+    for (int row = 1; row <= kPinkRow; ++row) {
+        if (pickerRow(row).code == code)
+            return row;
+    }
+    Q_ASSERT(false);
+    return kPickerRows;
 }
 
 double pickerMultiplier(int row, int band)
@@ -79,25 +115,124 @@ int codeOfLook(const BandLook &look)
     return -1;
 }
 
+const ColourFacts *factsOf(int code)
+{
+    if (code == kNoBandTyped)
+        code = kNoBandPicked;
+    for (const ColourFacts &f : kFacts) {
+        if (f.code == code)
+            return &f;
+    }
+    return nullptr;
+}
+
+const QList<int> &allColourCodes()
+{
+    static const QList<int> codes = [] {
+        QList<int> all;
+        for (const ColourFacts &f : kFacts)
+            all << f.code;
+        return all;
+    }();
+    return codes;
+}
+
+std::optional<int> digitOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    return f ? f->digit : std::nullopt;
+}
+
+std::optional<int> exponentOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    return f ? f->exponent : std::nullopt;
+}
+
+std::optional<int> codeOfExponent(int exponent)
+{
+    for (const ColourFacts &f : kFacts) {
+        if (f.exponent == exponent)
+            return f.code;
+    }
+    return std::nullopt;
+}
+
 QString toleranceOfCode(int code)
 {
-    switch (code) {
-    case 1:
-        return QStringLiteral("\u00B11%");
-    case 2:
-        return QStringLiteral("\u00B12%");
-    case 5: // written with a comma whatever the locale
-        return QStringLiteral("\u00B10,5%");
-    case kGold:
-        return QStringLiteral("\u00B15%");
-    case kSilver:
-        return QStringLiteral("\u00B110%");
-    case kNoBandPicked:
-    case kNoBandTyped:
-        return QStringLiteral("\u00B120%");
-    default:
-        return {};
+    const ColourFacts *f = factsOf(code);
+    return f && f->tolerancePercent > 0 ? QString::fromUtf16(f->tolerance) : QString();
+}
+
+std::optional<double> tolerancePercentOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    if (!f || f->tolerancePercent <= 0)
+        return std::nullopt;
+    return f->tolerancePercent;
+}
+
+std::optional<int> codeOfTolerance(double percent)
+{
+    for (const ColourFacts &f : kFacts) {
+        if (f.tolerancePercent > 0 && std::abs(f.tolerancePercent - percent) < 1e-9)
+            return f.code;
     }
+    return std::nullopt;
+}
+
+std::optional<int> coefficientOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    return f ? f->ppmPerKelvin : std::nullopt;
+}
+
+std::optional<int> codeOfCoefficient(int ppmPerKelvin)
+{
+    for (const ColourFacts &f : kFacts) {
+        if (f.ppmPerKelvin == ppmPerKelvin)
+            return f.code;
+    }
+    return std::nullopt;
+}
+
+QString englishName(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    return f ? QString::fromLatin1(f->englishName) : QString();
+}
+
+std::optional<int> codeOfEnglishName(const QString &name)
+{
+    const QString key = name.toLower();
+    for (const ColourFacts &f : kFacts) {
+        if (f.code == kNoBandPicked)
+            continue; // no band is no colour to name
+        if (key == QLatin1String(f.englishName) || (key == QLatin1String("gray") && f.code == 8))
+            return f.code;
+    }
+    return std::nullopt;
+}
+
+int captionLineOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    Q_ASSERT(f);
+    return f ? f->captionLine : 0;
+}
+
+QString designedToleranceOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    return f && f->inDesignedToleranceColumn ? QString::fromUtf16(f->tolerance) : QString();
+}
+
+std::optional<double> designedTolerancePercentOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    if (!f || !f->inDesignedToleranceColumn)
+        return std::nullopt;
+    return f->code == kNoBandPicked ? 20.0 : f->tolerancePercent;
 }
 
 QString toleranceCaption(int choice)

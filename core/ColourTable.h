@@ -16,8 +16,11 @@
 // the echo line ("4,7 Khms ±10%"). The two paths share only the swatches and the
 // result line; the line shows whichever path wrote last.
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace vintoral {
 
@@ -61,6 +64,8 @@ struct ToleranceChoice
 
 // Row 1 (black) to 13 (no band), in the picker's order from the top, and 14 (pink).
 const ColourRow &pickerRow(int row);
+// The row of a colour code (23 and 27 both the no-band row).
+int pickerRowOfCode(int code);
 
 // The factor a pick of this row hands on: 10^code for the digit colours, 0.1 and 0.01
 // for gold and silver; the no-band row passes 1 for band 3 and 0 for any other band.
@@ -73,8 +78,48 @@ BandLook lookOfCode(int code);
 // or a look of no colour of the table.
 int codeOfLook(const BandLook &look);
 
-// The tolerance a band-4 code stands for ("±1%"), or empty when it carries none.
+// What each colour means on a band, after IEC 60062: one table for every mode, the
+// window and the command line. The designed four-band palette reads fewer tolerances
+// than the standard gives (designedToleranceOfCode).
+struct ColourFacts
+{
+    int code;
+    const char *englishName; // "red": the command line's and the JSON's name
+    int captionLine;         // the language line that names it in the palette
+    std::optional<int> digit;
+    std::optional<int> exponent;     // a multiplier of 10^exponent
+    const char16_t *tolerance;       // "±0,05%", comma whatever the locale; null: none
+    double tolerancePercent;         // 0: none
+    bool inDesignedToleranceColumn;  // the four-band palette's tolerance band reads it
+    std::optional<int> ppmPerKelvin; // a temperature coefficient band
+};
+// Every colour a band can carry: 0..9, gold, silver, pink; the no-band codes (23 and 27)
+// are the same colour. Null for a code of no colour.
+const ColourFacts *factsOf(int code);
+// The codes of the colours above, no band last: 0..9, 21, 22, 24, 23.
+const QList<int> &allColourCodes();
+
+std::optional<int> digitOfCode(int code);
+std::optional<int> exponentOfCode(int code);
+// The multiplier colour of a power of ten from -3 (pink) to 9 (white).
+std::optional<int> codeOfExponent(int exponent);
+// The tolerance as the standard reads it: "±0,05%" and its percent, if the colour has one.
 QString toleranceOfCode(int code);
+std::optional<double> tolerancePercentOfCode(int code);
+// The colour of a tolerance in percent, if one shows it.
+std::optional<int> codeOfTolerance(double percent);
+std::optional<int> coefficientOfCode(int code);
+std::optional<int> codeOfCoefficient(int ppmPerKelvin);
+// The English name ("grey"), and the colour of a name (English, any case, "gray" too).
+QString englishName(int code);
+std::optional<int> codeOfEnglishName(const QString &name);
+// The language line that names the colour in the palette.
+int captionLineOfCode(int code);
+
+// The tolerance the designed four-band palette gives a band-4 code ("±1%"), or empty
+// when its table shows none there: brown, red, green, gold, silver and no band (±20%).
+QString designedToleranceOfCode(int code);
+std::optional<double> designedTolerancePercentOfCode(int code);
 
 // The tolerance radio buttons cap1..cap6: their caption and the band-4 code they give.
 QString toleranceCaption(int choice);

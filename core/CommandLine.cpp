@@ -1,10 +1,12 @@
 #include "CommandLine.h"
 
 #include "ColourTable.h"
+#include "Decimal.h"
+#include "Error.h"
 #include "FileAccess.h"
 #include "LanguageFile.h"
 #include "PreciseBands.h"
-#include "Readings.h"
+#include "Resistor.h"
 #include "StandardValues.h"
 
 #include <QDir>
@@ -27,44 +29,9 @@ struct BadInput
     QString message;
 };
 
-const QList<std::pair<QString, int>> &englishColours()
-{
-    static const QList<std::pair<QString, int>> names = {
-        {"black", 0},    {"brown", 1},        {"red", 2},     {"orange", 3}, {"yellow", 4},
-        {"green", 5},    {"blue", 6},         {"violet", 7},  {"grey", 8},   {"white", 9},
-        {"gold", kGold}, {"silver", kSilver}, {"pink", kPink}};
-    return names;
-}
-
-QString englishName(int code)
-{
-    for (const auto &[name, c] : englishColours()) {
-        if (c == code)
-            return name;
-    }
-    return {};
-}
-
-// A decimal number held exactly: digits × 10^exponent.
-struct Decimal
-{
-    qint64 digits = 0;
-    int exponent = 0;
-    double value() const
-    {
-        return exponent >= 0 ? double(digits) * std::pow(10.0, exponent)
-                             : double(digits) / std::pow(10.0, -exponent);
-    }
-};
-
 std::optional<Decimal> decimalOf(const QString &whole, const QString &fraction, int exponent)
 {
-    if ((whole + fraction).isEmpty() || (whole + fraction).size() > 15)
-        return std::nullopt;
-    Decimal d{0, exponent - int(fraction.size())};
-    for (QChar c : whole + fraction)
-        d.digits = d.digits * 10 + (c.unicode() - '0');
-    return d;
+    return Decimal::fromParts(whole, fraction, exponent);
 }
 
 // "4k7", "4.7k", "4,7k", "4R7", "R47", "2M2", "470", with or without Ω, "ohm" or "ohms".
@@ -130,68 +97,6 @@ QString percentText(double percent)
     return QStringLiteral("\u00B1") + QString::number(percent, 'g', 15) + QLatin1Char('%');
 }
 
-std::optional<int> toleranceColour(double percent)
-{
-    for (int code : {1, 2, 3, 4, 5, 6, 7, 8, kGold, kSilver}) {
-        if (std::abs(*Readings::tolerancePercentOfCode(code) - percent) < 1e-9)
-            return code;
-    }
-    return std::nullopt;
-}
-
-// The bands that show a value: count 4 (two digits) or 5 and 6 (three), the multiplier
-// from ×0.01 (×0.001 on five and six bands) up.
-QList<int> bandsOf(Decimal value, int count, std::optional<double> tolerance, int ppmCode)
-{
-    const int digitCount = count == 4 ? 2 : 3;
-    const int lowest = count == 4 ? -2 : -3;
-    qint64 digits = value.digits;
-    int exponent = value.exponent;
-    while (digits != 0 && digits % 10 == 0) {
-        digits /= 10;
-        ++exponent;
-    }
-    int significant = 0;
-    for (qint64 m = digits; m > 0; m /= 10)
-        ++significant;
-    if (significant > digitCount)
-        throw BadInput{QStringLiteral("%1 needs more than %2 digits: no %3-band resistor shows it")
-                           .arg(ohmsText(value.value()))
-                           .arg(digitCount)
-                           .arg(count)};
-    // pad to the band's digits, then lower the multiplier as far as it goes
-    int e = digits == 0 ? 0 : exponent - (digitCount - significant);
-    qint64 shown = digits;
-    for (int i = significant; i < digitCount && digits != 0; ++i)
-        shown *= 10;
-    while (e < lowest && shown % 10 == 0 && shown != 0) {
-        shown /= 10;
-        ++e;
-    }
-    if (e < lowest)
-        throw BadInput{QStringLiteral("%1 is too small for a %2-band resistor")
-                           .arg(ohmsText(value.value()))
-                           .arg(count)};
-    if (e > 9)
-        throw BadInput{QStringLiteral("%1 is too large for a %2-band resistor")
-                           .arg(ohmsText(value.value()))
-                           .arg(count)};
-    QList<int> bands;
-    for (int i = digitCount - 1; i >= 0; --i)
-        bands << int(shown / qint64(std::pow(10, i)) % 10);
-    bands << precise::codeOfExponent(e);
-    if (tolerance && !(count == 4 && std::abs(*tolerance - 20) < 1e-9)) {
-        const auto colour = toleranceColour(*tolerance);
-        if (!colour)
-            throw BadInput{
-                QStringLiteral("no tolerance band shows %1").arg(percentText(*tolerance))};
-        bands << *colour;
-    }
-    if (count == 6)
-        bands << ppmCode;
-    return bands;
-}
-
 QJsonObject describe(double ohms, std::optional<double> tolerance, std::optional<int> ppm,
                      const QList<int> &bands)
 {
@@ -209,24 +114,40 @@ QJsonObject describe(double ohms, std::optional<double> tolerance, std::optional
     return o;
 }
 
-// Bands for an SMD or --nearest value, when some resistor shows it: four bands if two
-// digits do, else five.
-QList<int> anyBandsOf(double ohms)
+// The model's reasons are the command line's bad input.
+Resistor marked(Decimal value, int count, double tolerance, int ppmCode)
 {
-    const auto d = Decimal{qint64(std::llround(ohms * 1000)), -3};
-    for (int count : {4, 5}) {
-        try {
-            return bandsOf(d, count, std::nullopt, 1);
-        } catch (const BadInput &) {
-        }
+    try {
+        return Resistor::mark(value, count, tolerance, ppmCode);
+    } catch (const Error &e) {
+        throw BadInput{e.text()};
     }
-    return {};
+}
+
+QJsonObject describe(const Resistor &r)
+{
+    return describe(r.ohms(), r.tolerancePercent(), r.ppmPerKelvin(), r.bands());
+}
+
+// An SMD code or a value to look up carries no tolerance: its bands are those of the
+// usual part, with their tolerance; none when no resistor's bands mark it, with why.
+QJsonObject describeUsualMarking(Decimal value)
+{
+    try {
+        return describe(Resistor::usualMarking(value));
+    } catch (const Error &e) {
+        QJsonObject o = describe(value.value(), std::nullopt, std::nullopt, {});
+        o[QStringLiteral("bands")] = QJsonValue();
+        o[QStringLiteral("bands_missing_because")] = e.text();
+        return o;
+    }
 }
 
 struct SmdReading
 {
-    double ohms;
+    Decimal value;
     QString notation;
+    double ohms() const { return value.value(); }
 };
 
 QList<SmdReading> readSmd(const QString &given)
@@ -239,21 +160,21 @@ QList<SmdReading> readSmd(const QString &given)
     static const QRegularExpression eia96(QStringLiteral("^(\\d{2})([A-Z])$"));
     if (code == QLatin1String("0") || code == QLatin1String("00") || code == QLatin1String("000") ||
         code == QLatin1String("0000")) {
-        readings.append({0, QStringLiteral("zero-ohm link")});
+        readings.append({{0, 0}, QStringLiteral("zero-ohm link")});
         return readings;
     }
     if (digits3.match(code).hasMatch()) {
-        readings.append({Decimal{code.left(2).toLongLong(), code.mid(2).toInt()}.value(),
+        readings.append({Decimal{code.left(2).toLongLong(), code.mid(2).toInt()},
                          QStringLiteral("three digits")});
     }
     if (digits4.match(code).hasMatch()) {
-        readings.append({Decimal{code.left(3).toLongLong(), code.mid(3).toInt()}.value(),
+        readings.append({Decimal{code.left(3).toLongLong(), code.mid(3).toInt()},
                          QStringLiteral("four digits")});
     }
     if (const auto m = rNotation.match(code); m.hasMatch()) {
         // R notation only: a code with R is never read as EIA-96
         if (const auto d = decimalOf(m.captured(1), m.captured(2), 0))
-            readings.append({d->value(), QStringLiteral("R notation")});
+            readings.append({*d, QStringLiteral("R notation")});
         return readings;
     }
     if (const auto m = eia96.match(code); m.hasMatch()) {
@@ -264,7 +185,7 @@ QList<SmdReading> readSmd(const QString &given)
         const auto letter = kLetters.constFind(m.captured(2).front());
         const QList<int> &e96 = StandardValues::values(Series::E96);
         if (index >= 1 && index <= 96 && letter != kLetters.constEnd())
-            readings.append({Decimal{e96[index - 1], *letter}.value(), QStringLiteral("EIA-96")});
+            readings.append({Decimal{e96[index - 1], *letter}, QStringLiteral("EIA-96")});
     }
     return readings;
 }
@@ -354,34 +275,27 @@ int runChecked(const QStringList &arguments, QTextStream &out,
 
     if (args.has(QStringLiteral("--bands"))) {
         const QStringList names = args.valuesAfter(QStringLiteral("--bands"));
-        if (names.size() < 3 || names.size() > 6)
-            throw BadInput{
-                QStringLiteral("--bands takes 3 to 6 colours, not %1").arg(names.size())};
+        if (names.size() != 1 && (names.size() < 3 || names.size() > 6))
+            throw BadInput{QStringLiteral("--bands takes 3 to 6 colours (or black alone), not %1")
+                               .arg(names.size())};
         QList<int> codes;
         for (const QString &name : names) {
-            const QString key = name.toLower();
-            int code = -1;
-            for (const auto &[english, c] : englishColours()) {
-                if (english == key || (key == QLatin1String("gray") && english == "grey"))
-                    code = c;
-            }
-            if (code < 0)
-                code = extraColourNames.value(key, -1);
-            if (code < 0)
+            const auto code = codeOfEnglishName(name);
+            const int extra = extraColourNames.value(name.toLower(), -1);
+            if (!code && extra < 0)
                 throw BadInput{QStringLiteral("unknown colour '%1'").arg(name)};
-            codes << code;
+            codes << (code ? *code : extra);
         }
-        const auto r = Readings::read(codes);
+        const auto r = Resistor::read(codes);
         if (!r)
             throw BadInput{
                 QStringLiteral("these colours read as no resistor: %1").arg(names.join(' '))};
-        QString text = ohmsText(r->ohms);
-        if (r->tolerancePercent)
-            text += QLatin1Char(' ') + percentText(*r->tolerancePercent);
-        if (r->ppmPerKelvin)
-            text += QStringLiteral(" %1 ppm/K").arg(*r->ppmPerKelvin);
-        print(describe(r->ohms, r->tolerancePercent, r->ppmPerKelvin, codes),
-              text + QLatin1Char('\n') + seriesLine(r->ohms));
+        QString text = ohmsText(r->ohms());
+        if (r->tolerancePercent())
+            text += QLatin1Char(' ') + percentText(*r->tolerancePercent());
+        if (r->ppmPerKelvin())
+            text += QStringLiteral(" %1 ppm/K").arg(*r->ppmPerKelvin());
+        print(describe(*r), text + QLatin1Char('\n') + seriesLine(r->ohms()));
         return 0;
     }
 
@@ -397,25 +311,21 @@ int runChecked(const QStringList &arguments, QTextStream &out,
         if (const auto t = args.value(QStringLiteral("--tolerance")))
             tolerance = parsePercent(*t);
         int ppmCode = precise::kDefaultCoefficient;
-        std::optional<int> ppm;
         if (count == 6) {
-            ppm = 100;
             if (const auto p = args.value(QStringLiteral("--ppm"))) {
-                ppmCode = -1;
-                for (int code = 0; code <= 8; ++code) {
-                    if (QString::number(*precise::coefficientOfCode(code)) == p->trimmed())
-                        ppmCode = code;
-                }
-                if (ppmCode < 0)
+                bool ok = false;
+                const int ppm = p->trimmed().toInt(&ok);
+                const auto code = ok ? codeOfCoefficient(ppm) : std::nullopt;
+                if (!code)
                     throw BadInput{QStringLiteral("no coefficient band shows %1 ppm/K").arg(*p)};
-                ppm = *precise::coefficientOfCode(ppmCode);
+                ppmCode = *code;
             }
         }
-        const QList<int> bands = bandsOf(value, count, tolerance, ppmCode);
+        const Resistor r = marked(value, count, tolerance, ppmCode);
         QStringList names;
-        for (int code : bands)
+        for (int code : r.bands())
             names << englishName(code);
-        print(describe(value.value(), tolerance, ppm, bands), names.join(' '));
+        print(describe(r), names.join(' '));
         return 0;
     }
 
@@ -424,13 +334,12 @@ int runChecked(const QStringList &arguments, QTextStream &out,
         if (readings.isEmpty())
             throw BadInput{
                 QStringLiteral("'%1' reads as no SMD code (472, 4702, 4R7, 01C)").arg(*code)};
-        QJsonObject o = describe(readings.front().ohms, std::nullopt, std::nullopt,
-                                 anyBandsOf(readings.front().ohms));
+        QJsonObject o = describeUsualMarking(readings.front().value);
         QJsonArray all;
         QStringList lines;
         for (const SmdReading &r : readings) {
-            all.append(QJsonObject{{"ohms", r.ohms}, {"notation", r.notation}});
-            lines << QStringLiteral("%1 (%2)").arg(ohmsText(r.ohms), r.notation);
+            all.append(QJsonObject{{"ohms", r.ohms()}, {"notation", r.notation}});
+            lines << QStringLiteral("%1 (%2)").arg(ohmsText(r.ohms()), r.notation);
         }
         o[QStringLiteral("readings")] = all;
         o[QStringLiteral("notation")] = readings.front().notation;
@@ -439,7 +348,8 @@ int runChecked(const QStringList &arguments, QTextStream &out,
     }
 
     if (const auto given = args.value(QStringLiteral("--nearest"))) {
-        const double ohms = parseValue(*given).value();
+        const Decimal value = parseValue(*given);
+        const double ohms = value.value();
         const auto name = args.value(QStringLiteral("--series"));
         if (!name)
             throw BadInput{QStringLiteral("--nearest needs --series (E3 to E192)")};
@@ -450,7 +360,7 @@ int runChecked(const QStringList &arguments, QTextStream &out,
         const auto n = StandardValues::nearest(*series, ohms);
         if (!n)
             throw BadInput{QStringLiteral("%1 has no standard neighbours").arg(*given)};
-        QJsonObject o = describe(ohms, std::nullopt, std::nullopt, anyBandsOf(ohms));
+        QJsonObject o = describeUsualMarking(value);
         o[QStringLiteral("below")] = n->below;
         o[QStringLiteral("above")] = n->above;
         print(o,
@@ -511,14 +421,13 @@ QHash<QString, int> colourNamesOfLanguageFiles(const QString &folder)
     for (const QString &file : FileAccess::filesMatching(folder, LanguageFile::kFileMask)) {
         try {
             const QStringList lines = LanguageFile::read(dir.filePath(file));
-            for (int row = 1; row < kPickerRows; ++row) { // not "no band"
-                const QString name = lines.value(19 + row).trimmed().toLower();
+            for (int code : allColourCodes()) {
+                if (code == kNoBandPicked)
+                    continue; // no band is no colour to name
+                const QString name = lines.value(captionLineOfCode(code)).trimmed().toLower();
                 if (!name.isEmpty())
-                    names.insert(name, pickerRow(row).code);
+                    names.insert(name, code);
             }
-            const QString pink = lines.value(LanguageFile::kPinkName).trimmed().toLower();
-            if (!pink.isEmpty())
-                names.insert(pink, kPink);
         } catch (...) {
             // a file that cannot be read gives no names
         }

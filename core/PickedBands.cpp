@@ -26,11 +26,11 @@ QString PickedBands::mostrarvalor(int band, int code, double multiplier)
     else if (band == 4)
         datos[4] = QString::number(code);
 
-    // Only the texts written for these codes carry a tolerance.
+    // Only the texts written for the designed tolerance colours carry a tolerance.
     QString suffix;
-    for (int c : {1, 2, 5, kGold, kSilver, kNoBandPicked}) {
-        if (datos[4] == QString::number(c))
-            suffix = QLatin1Char(' ') + toleranceOfCode(c);
+    for (int c : allColourCodes()) {
+        if (datos[4] == QString::number(c) && !designedToleranceOfCode(c).isEmpty())
+            suffix = QLatin1Char(' ') + designedToleranceOfCode(c);
     }
 
     double v = ohms();
@@ -56,11 +56,9 @@ double PickedBands::ohms() const
 
 std::optional<double> PickedBands::tolerancePercent() const
 {
-    static const QList<std::pair<int, double>> kPercent = {
-        {1, 1}, {2, 2}, {5, 0.5}, {kGold, 5}, {kSilver, 10}, {kNoBandPicked, 20}};
-    for (const auto &[code, percent] : kPercent) {
-        if (datos[4] == QString::number(code))
-            return percent;
+    for (int c : allColourCodes()) {
+        if (datos[4] == QString::number(c))
+            return designedTolerancePercentOfCode(c);
     }
     return std::nullopt;
 }

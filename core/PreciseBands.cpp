@@ -1,7 +1,7 @@
 #include "PreciseBands.h"
 
+#include "Decimal.h"
 #include "Error.h"
-#include "Readings.h"
 
 namespace vintoral::precise {
 
@@ -53,82 +53,6 @@ bool accepts(Role role, int code)
     return false;
 }
 
-std::optional<int> exponentOfCode(int code)
-{
-    if (isDigitCode(code))
-        return code;
-    switch (code) {
-    case kGold:
-        return -1;
-    case kSilver:
-        return -2;
-    case kPink:
-        return -3;
-    default:
-        return std::nullopt;
-    }
-}
-
-double multiplierOfExponent(int exponent)
-{
-    // as written, not computed: 0.1 is one tenth exactly as the number text reads it
-    static constexpr double kMultipliers[] = {0.001, 0.01, 0.1, 1,   10,  100, 1e3,
-                                              1e4,   1e5,  1e6, 1e7, 1e8, 1e9};
-    Q_ASSERT(exponent >= -3 && exponent <= 9);
-    return kMultipliers[exponent + 3];
-}
-
-int codeOfExponent(int exponent)
-{
-    Q_ASSERT(exponent >= -3 && exponent <= 9);
-    switch (exponent) {
-    case -1:
-        return kGold;
-    case -2:
-        return kSilver;
-    case -3:
-        return kPink;
-    default:
-        return exponent;
-    }
-}
-
-QString toleranceOfCode(int code)
-{
-    switch (code) {
-    case 1:
-        return QStringLiteral("\u00B11%");
-    case 2:
-        return QStringLiteral("\u00B12%");
-    case 3:
-        return QStringLiteral("\u00B10,05%");
-    case 4:
-        return QStringLiteral("\u00B10,02%");
-    case 5:
-        return QStringLiteral("\u00B10,5%");
-    case 6:
-        return QStringLiteral("\u00B10,25%");
-    case 7:
-        return QStringLiteral("\u00B10,1%");
-    case 8:
-        return QStringLiteral("\u00B10,01%");
-    case kGold:
-        return QStringLiteral("\u00B15%");
-    case kSilver:
-        return QStringLiteral("\u00B110%");
-    default:
-        return {};
-    }
-}
-
-std::optional<int> coefficientOfCode(int code)
-{
-    static constexpr int kPpm[] = {250, 100, 50, 15, 25, 20, 10, 5, 1};
-    if (code >= 0 && code <= 8)
-        return kPpm[code];
-    return std::nullopt;
-}
-
 QString toleranceCaption(int choice)
 {
     if (choice < 1 || choice > kToleranceChoices)
@@ -174,12 +98,12 @@ double PickedBands::ohms() const
     };
     const auto exponent = m_codes[4] ? exponentOfCode(*m_codes[4]) : std::nullopt;
     return (100 * digit(1) + 10 * digit(2) + digit(3)) *
-           (exponent ? multiplierOfExponent(*exponent) : 1.0);
+           (exponent ? Decimal{1, *exponent}.value() : 1.0);
 }
 
 std::optional<double> PickedBands::tolerancePercent() const
 {
-    return m_codes[5] ? Readings::tolerancePercentOfCode(*m_codes[5]) : std::nullopt;
+    return m_codes[5] ? tolerancePercentOfCode(*m_codes[5]) : std::nullopt;
 }
 
 QList<int> PickedBands::codes(int bands) const
@@ -273,7 +197,7 @@ Codes typedCodes(const QString &text, ValueUnit unit, int toleranceChoice, int c
     codes[1] = int(digits / 100 % 10);
     codes[2] = int(digits / 10 % 10);
     codes[3] = int(digits % 10);
-    codes[4] = codeOfExponent(std::min(exponent, 9));
+    codes[4] = *codeOfExponent(std::min(exponent, 9));
     return codes;
 }
 

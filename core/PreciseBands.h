@@ -29,17 +29,6 @@ Role roleOfBand(int band);
 // Whether a colour means anything in a band of this role.
 bool accepts(Role role, int code);
 
-// The power of ten of a multiplier colour (-3 to 9), if it is one.
-std::optional<int> exponentOfCode(int code);
-// The factor of a power of ten from -3 to 9.
-double multiplierOfExponent(int exponent);
-// The multiplier colour of a power of ten from -3 to 9.
-int codeOfExponent(int exponent);
-// "±0,05%" and the like, comma whatever the locale; empty for a colour with none.
-QString toleranceOfCode(int code);
-// ppm/K of a coefficient colour.
-std::optional<int> coefficientOfCode(int code);
-
 // The tolerance radio buttons cap1..cap6 in five- and six-band mode: ±0,05%, ±0,1%,
 // ±0,25%, ±0,5%, ±1%, ±2%; cap5 (±1%) is the one checked when the mode is chosen.
 constexpr int kDefaultToleranceChoice = 5;

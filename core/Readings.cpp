@@ -1,6 +1,7 @@
 #include "Readings.h"
 
 #include "ColourTable.h"
+#include "Decimal.h"
 #include "PreciseBands.h"
 #include "editbox.h"
 
@@ -71,74 +72,6 @@ bool stands(const QString &text, ValueUnit unit, int bands)
 
 } // namespace
 
-std::optional<double> tolerancePercentOfCode(int code)
-{
-    switch (code) {
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 3:
-        return 0.05;
-    case 4:
-        return 0.02;
-    case 5:
-        return 0.5;
-    case 6:
-        return 0.25;
-    case 7:
-        return 0.1;
-    case 8:
-        return 0.01;
-    case kGold:
-        return 5;
-    case kSilver:
-        return 10;
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<Reading> read(const QList<int> &codes)
-{
-    const qsizetype n = codes.size();
-    if (n < 3 || n > 6)
-        return std::nullopt;
-    const int digitCount = n >= 5 ? 3 : 2;
-    double number = 0;
-    for (int i = 0; i < digitCount; ++i) {
-        if (codes[i] < 0 || codes[i] > 9)
-            return std::nullopt;
-        number = number * 10 + codes[i];
-    }
-    const auto exponent = precise::exponentOfCode(codes[digitCount]);
-    if (!exponent)
-        return std::nullopt;
-    Reading r;
-    r.ohms = number * precise::multiplierOfExponent(*exponent);
-    if (n == 3) {
-        r.tolerancePercent = 20;
-        return r;
-    }
-    r.tolerancePercent = tolerancePercentOfCode(codes[digitCount + 1]);
-    if (!r.tolerancePercent)
-        return std::nullopt;
-    if (n == 6) {
-        r.ppmPerKelvin = precise::coefficientOfCode(codes[5]);
-        if (!r.ppmPerKelvin)
-            return std::nullopt;
-    }
-    return r;
-}
-
-std::optional<Reading> readReversed(const QList<int> &codes)
-{
-    if (codes.size() < 4)
-        return std::nullopt; // three bands have no tolerance colour to turn round
-    QList<int> reversed(codes.rbegin(), codes.rend());
-    return read(reversed);
-}
-
 Check check(double ohms, std::optional<double> tolerancePercent, const QList<int> &bands)
 {
     using namespace StandardValues;
@@ -148,8 +81,12 @@ Check check(double ohms, std::optional<double> tolerancePercent, const QList<int
     if (c.smallest)
         return c;
     c.neighbours = nearest(c.fitting, ohms);
-    if (const auto other = readReversed(bands)) {
-        if (smallestSeriesOf(other->ohms))
+    // three bands have no tolerance colour to turn round
+    const auto other = bands.size() < 4
+                           ? std::nullopt
+                           : Resistor::read(QList<int>(bands.crbegin(), bands.crend()));
+    if (other) {
+        if (smallestSeriesOf(other->ohms()))
             c.reversed = other;
     }
     return c;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Resistor.h"
 #include "StandardValues.h"
 #include "TypedValue.h"
 
@@ -13,31 +14,13 @@ namespace vintoral {
 // A resistor read from a whole set of bands, and what the standard series say of it.
 namespace Readings {
 
-struct Reading
-{
-    double ohms = 0;
-    std::optional<double> tolerancePercent; // none: no tolerance band
-    std::optional<int> ppmPerKelvin;        // six bands only
-};
-
-// Reads 3 to 6 colour codes from the left: two digits (three from five bands on), the
-// multiplier, the tolerance (three bands: ±20%) and the coefficient. Strict: a colour
-// that means nothing in its place gives no reading. Multipliers: black ×1 … white ×10^9,
-// gold ×0.1, silver ×0.01, pink ×0.001. Tolerances: brown 1, red 2, orange 0.05, yellow
-// 0.02, green 0.5, blue 0.25, violet 0.1, grey 0.01, gold 5, silver 10.
-std::optional<Reading> read(const QList<int> &codes);
-
-// The same bands read from the other end, when that gives a reading with a tolerance
-// colour at its right.
-std::optional<Reading> readReversed(const QList<int> &codes);
-
 // What the mark beside the result line says of a value.
 struct Check
 {
     std::optional<StandardValues::Series> smallest;               // the smallest series holding it
     StandardValues::Series fitting = StandardValues::Series::E24; // that fits the tolerance
     std::optional<StandardValues::Neighbours> neighbours;         // in it, when not standard
-    std::optional<Reading> reversed; // standard when read from the other end, if this is not
+    std::optional<Resistor> reversed; // standard when read from the other end, if this is not
 };
 // tolerance none: the series of ±5%, E24. bands: the colours read, when all were picked.
 Check check(double ohms, std::optional<double> tolerancePercent, const QList<int> &bands = {});
@@ -56,9 +39,6 @@ std::optional<Entry> step(int direction, const QString &text, ValueUnit unit, in
 // The series Page Up and Page Down step through for a tolerance in percent: the one that
 // fits it; on four bands, which hold two digits, ±1% steps through E24.
 StandardValues::Series steppingSeries(double tolerancePercent, int bands);
-
-// Tolerance in percent of a tolerance colour, for the readings above.
-std::optional<double> tolerancePercentOfCode(int code);
 
 } // namespace Readings
 

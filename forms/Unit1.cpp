@@ -8,6 +8,7 @@
 #include "Unit5.h"
 #include "core/AppPaths.h"
 #include "core/ColourTable.h"
+#include "core/Decimal.h"
 #include "core/LanguageFile.h"
 #include "core/NumberText.h"
 #include "core/PreciseBands.h"
@@ -67,7 +68,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // The bands start as white hatch lines over the picture (the designed caption-text
     // colour), the look a clearing gives them.
     for (int n = 1; n <= 6; ++n)
-        band(n)->setLook(lookOfCode(kNoBandTyped));
+        showBandColour(n, kNoBandTyped);
+    datos.borrardatos();
     for (int n = 1; n <= 4; ++n) {
         m_designedBands << band(n)->geometry();
         m_designedButtons << bandButton(n)->geometry();
@@ -172,9 +174,10 @@ SpeedButton *TForm1::bandButton(int n) const
     return buttons[n - 1];
 }
 
-QString TForm1::activeBand() const
+void TForm1::showBandColour(int n, int code)
 {
-    return ui->Edit2->text();
+    m_shownCodes[size_t(n)] = code;
+    band(n)->setLook(lookOfCode(code));
 }
 
 void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts> &facts)
@@ -202,14 +205,14 @@ QString TForm1::bandMeaning(int band, int code) const
         case precise::Role::Digit:
             return code >= 0 && code <= 9 ? QString::number(code) : QString();
         case precise::Role::Multiplier: {
-            const auto e = precise::exponentOfCode(code);
-            return e ? QStringLiteral("\u00D7") + numbers.format(precise::multiplierOfExponent(*e))
+            const auto e = exponentOfCode(code);
+            return e ? QStringLiteral("\u00D7") + numbers.format(Decimal{1, *e}.value())
                      : QString();
         }
         case precise::Role::Tolerance:
-            return precise::toleranceOfCode(code);
+            return toleranceOfCode(code);
         case precise::Role::Coefficient: {
-            const auto ppm = precise::coefficientOfCode(code);
+            const auto ppm = coefficientOfCode(code);
             return ppm ? QStringLiteral("%1 ppm/K").arg(*ppm) : QString();
         }
         }
@@ -230,7 +233,7 @@ QString TForm1::bandMeaning(int band, int code) const
     case 3:
         return QStringLiteral("\u00D7") + numbers.format(pickerMultiplier(row, band));
     default:
-        return toleranceOfCode(code);
+        return designedToleranceOfCode(code);
     }
 }
 
@@ -240,8 +243,8 @@ void TForm1::describeBands()
 {
     const LineStore &lines = *ui->Memo1;
     for (int n = 1; n <= 6; ++n) {
-        const int code =
-            codeOfLook({band(n)->brushColor().rgb() & 0xFFFFFF, band(n)->brushStyle()});
+        const int shown = m_shownCodes[size_t(n)];
+        const int code = shown == kNoBandPicked || shown == kNoBandTyped ? -1 : shown;
         LanguageFile::AddedLine place = LanguageFile::kTolerancePlace;
         if (m_bands == 4) {
             static constexpr LanguageFile::AddedLine kPlaces[] = {
@@ -295,10 +298,10 @@ void TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
                 QStringList names;
                 for (auto it = facts->bands.crbegin(); it != facts->bands.crend(); ++it)
                     names << colourName(*it);
-                tip += QLatin1Char(' ') +
-                       lines.caption(LanguageFile::kReversedTip)
-                           .arg(names.join(QStringLiteral(", ")),
-                                valueText(check.reversed->ohms, check.reversed->tolerancePercent));
+                tip += QLatin1Char(' ') + lines.caption(LanguageFile::kReversedTip)
+                                              .arg(names.join(QStringLiteral(", ")),
+                                                   valueText(check.reversed->ohms(),
+                                                             check.reversed->tolerancePercent()));
             }
         }
     }
@@ -318,7 +321,7 @@ QString TForm1::colourName(int code) const
             continue;
         if (row == kPinkRow)
             return withoutAccessKeyMarks(lines.caption(LanguageFile::kPinkName));
-        const QString name = withoutAccessKeyMarks(lines.line(19 + row));
+        const QString name = withoutAccessKeyMarks(lines.line(captionLineOfCode(code)));
         return name.isEmpty() ? QString::fromLatin1(pickerRow(row).name) : name;
     }
     return {};
@@ -519,6 +522,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::openPicker(int band, int offset)
 {
+    m_activeBand = band;
     ui->Edit2->setText(QString::number(band));
     // in 64 bits: a saved left near the largest int must not overflow
     const qint64 left = qint64(pos().x()) + offset;
@@ -526,10 +530,42 @@ void TForm1::openPicker(int band, int offset)
     // opened from the keyboard, the palette is used with the keys and the focus comes
     // back to the band afterwards
     const bool keyboard = bandButton(band)->clickedByKeyboard();
-    Form2->setKeyboardUse(keyboard);
-    Form2->exec();
+    runPicker(keyboard);
     if (keyboard)
         bandButton(band)->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::runPicker(bool keyboard)
+{
+    const int shown = m_shownCodes[size_t(m_activeBand)];
+    const bool coloured = shown != kNoBandPicked && shown != kNoBandTyped;
+    Form2->prepare(m_activeBand, m_bands, coloured ? std::optional(shown) : std::nullopt, keyboard);
+    Form2->exec();
+    if (const auto code = Form2->chosenCode())
+        pickColour(*code);
+}
+
+// A colour picked for the active band: the band shows it and the result line the value
+// read from the bands picked so far.
+void TForm1::pickColour(int code)
+{
+    const int n = m_activeBand;
+    showBandColour(n, code);
+    m_picked[size_t(n)] = code;
+    if (m_bands != 4) {
+        const QString line = m_precisePicked.pick(m_bands, n, code);
+        if (n == 6)
+            m_coefficient = code;
+        setResultLine(line, ResultFacts{m_precisePicked.ohms(), m_precisePicked.tolerancePercent(),
+                                        m_precisePicked.codes(m_bands)});
+        return;
+    }
+    const QString line = datos.mostrarvalor(n, code, pickerMultiplier(pickerRowOfCode(code), n));
+    ResultFacts facts{datos.ohms(), datos.tolerancePercent(), {}};
+    if (std::all_of(m_picked.begin() + 1, m_picked.begin() + 5,
+                    [](const std::optional<int> &c) { return c.has_value(); }))
+        facts.bands = {*m_picked[1], *m_picked[2], *m_picked[3], *m_picked[4]};
+    setResultLine(line, facts);
 }
 
 // Beside the band: the designed places in four-band mode, the same distance from the
@@ -587,6 +623,10 @@ void TForm1::chooseBands(int bands)
 void TForm1::setBandMode(int bands)
 {
     m_bands = bands;
+    if (m_activeBand > bands) { // the band chosen last is gone: back to the first
+        m_activeBand = 1;
+        ui->Edit2->setText(QStringLiteral("1"));
+    }
     m_coefficient = precise::kDefaultCoefficient;
     ui->Bandas4->setChecked(bands == 4);
     ui->Bandas5->setChecked(bands == 5);
@@ -677,8 +717,7 @@ void TForm1::SpeedButton4MouseMove()
 // The band and the picker's place stay as the last band button left them.
 void TForm1::Shape1ContextPopup()
 {
-    Form2->setKeyboardUse(false);
-    Form2->exec();
+    runPicker(false);
 }
 
 void TForm1::R1Click()
@@ -800,12 +839,12 @@ void TForm1::vercolores()
         const precise::Codes codes =
             precise::typedCodes(ui->Edit1->text(), unit(), tolerance(), m_coefficient);
         for (int n = 1; n <= m_bands; ++n)
-            band(n)->setLook(lookOfCode(codes[size_t(n)]));
+            showBandColour(n, codes[size_t(n)]);
         return;
     }
     TypedValue::assignCodes(colores, ui->Edit1->text(), unit(), tolerance());
     for (int n = 1; n <= 4; ++n)
-        band(n)->setLook(lookOfCode(colores[n]));
+        showBandColour(n, colores[n]);
 }
 
 void TForm1::mostrardatos()
@@ -853,14 +892,12 @@ void TForm1::stepStandardValue(int direction)
 void TForm1::borrarvalores()
 {
     TypedValue::reset(colores);
+    for (int n = 1; n <= 6; ++n)
+        showBandColour(n, kNoBandTyped);
+    datos.borrardatos();
+    m_picked.fill(std::nullopt);
+    m_precisePicked.clear();
     setResultLine(QString());
-    const BandLook none = lookOfCode(kNoBandTyped);
-    for (int n = 1; n <= 6; ++n)
-        band(n)->setBrushColor(QColor::fromRgb(none.rgb));
-    for (int n = 1; n <= 6; ++n)
-        band(n)->setBrushStyle(none.fill);
-    if (Form2)
-        Form2->borrardatos();
 }
 
 void TForm1::revisarohms()

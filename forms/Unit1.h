@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PickedBands.h"
+#include "core/PreciseBands.h"
 #include "core/TypedValue.h"
 
 #include <QMainWindow>
@@ -73,11 +75,8 @@ public:
     // Sets the captions of the other windows, made after a language was shown, from it.
     void captionOtherForms();
 
-    // What the picker works on: the swatch of band 1..6 (Shape1..Shape6), the band the
-    // last band button chose (the hidden field Edit2, "1".."6"), the result line, how
-    // many bands the resistor has (4, 5 or 6), and on six bands the coefficient picked.
+    // The swatch of band 1..6 (Shape1..Shape6).
     vintoral::Shape *band(int n) const;
-    QString activeBand() const;
     // What a result says, for the mark beside it: the value in ohms, the tolerance in
     // percent, and the colours read when every band was picked.
     struct ResultFacts
@@ -88,7 +87,6 @@ public:
     };
     void setResultLine(const QString &text, const std::optional<ResultFacts> &facts = {});
     int bandCount() const { return m_bands; }
-    void coefficientPicked(int code) { m_coefficient = code; }
 
     const vintoral::BandCodes &bandCodes() const { return colores; }
 
@@ -105,6 +103,12 @@ private:
     void nameForScreenReaders();
     void openPicker(int band, int offset);
     void openPicker(int band);
+    // Shows the picker for the active band and takes the colour chosen there, if any.
+    void runPicker(bool keyboard);
+    void pickColour(int code);
+    // What band n shows (a colour code; 23 and 27 are no band), painted there and named
+    // for screen readers from that.
+    void showBandColour(int n, int code);
     vintoral::SpeedButton *bandButton(int n) const;
     void chooseBands(int bands);
     void setBandMode(int bands);
@@ -126,6 +130,15 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     // The typed value's band codes, index 1..4; 27 is no band.
     vintoral::BandCodes colores{};
+    // The band the picker works on, 1..6, and shown in the hidden field Edit2.
+    int m_activeBand = 1;
+    // The colour each band 1..6 shows (index 0 unused).
+    std::array<int, 7> m_shownCodes{};
+    // The bands picked since the last clearing: as the four-band result line keeps them,
+    // each band's colour (for the mark's reading), and on five and six bands.
+    vintoral::PickedBands datos;
+    std::array<std::optional<int>, 7> m_picked{};
+    vintoral::precise::PickedBands m_precisePicked;
     bool m_shown = false;
     bool m_painted = false;
     bool m_languageShown = false;

@@ -1,10 +1,8 @@
 #include "Unit2.h"
 #include "ui_Unit2.h"
 
-#include "Unit1.h"
 #include "core/ColourTable.h"
 #include "core/LanguageFile.h"
-#include "core/NumberText.h"
 #include "core/PreciseBands.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
@@ -132,23 +130,30 @@ void TForm2::nameForScreenReaders()
         rowButton(row)->setAccessibleName(rowLabel(row)->text());
 }
 
-// Laid out afresh at every opening for the main window's band mode: the designed
+void TForm2::prepare(int band, int bands, std::optional<int> currentCode, bool keyboard)
+{
+    Q_ASSERT(band >= 1 && band <= bands && bands <= 6);
+    m_band = band;
+    m_bands = bands;
+    m_current = currentCode;
+    m_keyboard = keyboard;
+}
+
+// Laid out afresh at every opening for the band mode it was prepared for: the designed
 // thirteen rows for four bands; with five or six, pink below them and only the rows
 // that mean something for the band being picked enabled.
 void TForm2::showEvent(QShowEvent *event)
 {
-    const int bands = Form1->bandCount();
-    const bool pinkShown = bands != 4;
+    m_chosen.reset();
+    const bool pinkShown = m_bands != 4;
     setFixedSize(104, pinkShown ? 286 : 266);
     for (QWidget *w :
          {static_cast<QWidget *>(swatch(kPinkRow)), static_cast<QWidget *>(rowLabel(kPinkRow)),
           static_cast<QWidget *>(rowButton(kPinkRow))})
         w->setVisible(pinkShown);
-    bool ok = false;
-    const int band = Form1->activeBand().toInt(&ok);
     for (int row = 1; row <= kPinkRow; ++row) {
         const bool meaningful =
-            !pinkShown || (ok && precise::accepts(precise::roleOfBand(band), pickerRow(row).code));
+            !pinkShown || precise::accepts(precise::roleOfBand(m_band), pickerRow(row).code);
         rowButton(row)->setEnabled(meaningful);
         rowLabel(row)->setEnabled(meaningful);
         // a colour that means nothing here is shown faded, its name grey
@@ -164,14 +169,9 @@ void TForm2::showEvent(QShowEvent *event)
     // the focus starts on the band's own colour, or on the first row when it has none
     const QList<int> rows = pickableRows();
     int start = rows.isEmpty() ? 1 : rows.front();
-    if (ok && band >= 1 && band <= 6) {
-        const Shape *current = Form1->band(band);
-        const int code =
-            codeOfLook({current->brushColor().rgb() & 0xFFFFFF, current->brushStyle()});
-        for (int row : rows) {
-            if (code >= 0 && pickerRow(row).code == code)
-                start = row;
-        }
+    for (int row : rows) {
+        if (pickerRow(row).code == m_current)
+            start = row;
     }
     rowButton(start)->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
@@ -181,62 +181,16 @@ void TForm2::applyCaptions(const LineStore &lines)
 {
     setWindowTitle(lines.line(3));
     for (int row = 1; row <= kPickerRows; ++row)
-        rowLabel(row)->setText(withoutAccessKeyMarks(lines.line(19 + row)));
-    rowLabel(kPinkRow)->setText(withoutAccessKeyMarks(lines.caption(LanguageFile::kPinkName)));
+        rowLabel(row)->setText(
+            withoutAccessKeyMarks(lines.line(captionLineOfCode(pickerRow(row).code))));
+    rowLabel(kPinkRow)->setText(withoutAccessKeyMarks(lines.caption(captionLineOfCode(kPink))));
     nameForScreenReaders();
 }
 
-void TForm2::FormCreate()
-{
-    borrardatos();
-}
-
-void TForm2::borrardatos()
-{
-    datos.borrardatos();
-    m_picked.fill(-1);
-    preciseBands.clear();
-}
-
-void TForm2::mostrarvalor(int band, int code, double multiplier)
-{
-    const QString line = datos.mostrarvalor(band, code, multiplier);
-    m_picked[size_t(band)] = code;
-    TForm1::ResultFacts facts{datos.ohms(), datos.tolerancePercent(), {}};
-    if (std::all_of(m_picked.begin() + 1, m_picked.end(), [](int c) { return c >= 0; }))
-        facts.bands = {m_picked[1], m_picked[2], m_picked[3], m_picked[4]};
-    Form1->setResultLine(line, facts);
-}
-
-// Paints the active band like this row's swatch, shows the value, closes.
+// Closes with this row's colour chosen.
 void TForm2::pick(int row)
 {
-    const Shape *source = swatch(row);
-    const int bands = Form1->bandCount();
-    if (bands != 4) {
-        const int band = parseInteger(Form1->activeBand());
-        Form1->band(band)->setBrushColor(source->brushColor());
-        Form1->band(band)->setBrushStyle(source->brushStyle());
-        const int code = pickerRow(row).code;
-        const QString line = preciseBands.pick(bands, band, code);
-        Form1->setResultLine(line, TForm1::ResultFacts{preciseBands.ohms(),
-                                                       preciseBands.tolerancePercent(),
-                                                       preciseBands.codes(bands)});
-        if (band == 6)
-            Form1->coefficientPicked(code);
-        accept();
-        return;
-    }
-    for (int n = 1; n <= 4; ++n) {
-        if (Form1->activeBand() == QString::number(n))
-            Form1->band(n)->setBrushColor(source->brushColor());
-    }
-    for (int n = 1; n <= 4; ++n) {
-        if (Form1->activeBand() == QString::number(n))
-            Form1->band(n)->setBrushStyle(source->brushStyle());
-    }
-    const int band = parseInteger(Form1->activeBand());
-    mostrarvalor(band, pickerRow(row).code, pickerMultiplier(row, band));
+    m_chosen = pickerRow(row).code;
     accept();
 }
 

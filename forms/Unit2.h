@@ -2,12 +2,10 @@
 
 #include "FormRef.h"
 
-#include "core/PickedBands.h"
-#include "core/PreciseBands.h"
-
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 namespace Ui {
@@ -19,8 +17,9 @@ class Shape;
 class SpeedButton;
 } // namespace vintoral
 
-// The band colour picker: thirteen rows of colour; a click on a row paints the band
-// the main window names as active, shows the value read from the bands and closes.
+// The band colour picker: thirteen rows of colour (fourteen with pink on five and six
+// bands). A click on a row closes it with that colour chosen; the window that opened it
+// asks chosenCode() after exec() and paints the band itself.
 class TForm2 : public QDialog
 {
     Q_OBJECT
@@ -29,7 +28,6 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
-    void FormCreate();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -46,11 +44,12 @@ public:
     // Pink, ×0.001: shown in five- and six-band mode only.
     void SpeedButton14Click();
 
-    void borrardatos();
-    void mostrarvalor(int band, int code, double multiplier);
-
-    // Whether the palette is opened from the keyboard: the rows then show a focus frame.
-    void setKeyboardUse(bool keyboard) { m_keyboard = keyboard; }
+    // What the next showing is for: the band (1..6) of a resistor of this many bands,
+    // the colour the band shows (the focus starts there; none: on the first row), and
+    // whether it is used from the keyboard (the rows then show a focus frame).
+    void prepare(int band, int bands, std::optional<int> currentCode, bool keyboard);
+    // The colour code of the row picked at the last showing; none if it closed without.
+    std::optional<int> chosenCode() const { return m_chosen; }
 
     // The caption (line 3) and the row names (lines 20 to 32).
     void applyCaptions(const vintoral::LineStore &lines);
@@ -69,16 +68,13 @@ private:
     vintoral::SpeedButton *rowButton(int row) const;
 
     std::unique_ptr<Ui::TForm2> ui;
-    // The bands picked so far; cleared by FormCreate and by every clearing of the
-    // main window.
-    vintoral::PickedBands datos;
-    // The colour codes picked for bands 1..4 since the last clearing (-1: none yet).
-    std::array<int, 5> m_picked{-1, -1, -1, -1, -1};
+    int m_band = 1;
+    int m_bands = 4;
+    std::optional<int> m_current;
     bool m_keyboard = false;
+    std::optional<int> m_chosen;
     // The rows that can be picked now, top to bottom.
     QList<int> pickableRows() const;
-    // The same on five and six bands.
-    vintoral::precise::PickedBands preciseBands;
 };
 
 extern FormRef<TForm2> Form2;

@@ -67,7 +67,7 @@ void TestColourTable::noBandLooksTheSameOnBothPaths()
 {
     QCOMPARE(lookOfCode(kNoBandPicked).rgb, lookOfCode(kNoBandTyped).rgb);
     QCOMPARE(lookOfCode(kNoBandTyped).fill, Fill::BackwardDiagonal);
-    QCOMPARE(toleranceOfCode(kNoBandPicked), toleranceOfCode(kNoBandTyped));
+    QCOMPARE(designedToleranceOfCode(kNoBandPicked), designedToleranceOfCode(kNoBandTyped));
 }
 
 void TestColourTable::whiteIsSolidAndDistinctFromNoBand()
@@ -118,7 +118,7 @@ void TestColourTable::band4Tolerances()
 {
     QFETCH(int, code);
     QFETCH(QString, tolerance);
-    QCOMPARE(toleranceOfCode(code), tolerance);
+    QCOMPARE(designedToleranceOfCode(code), tolerance);
 }
 
 void TestColourTable::toleranceChoices_data()
@@ -141,7 +141,7 @@ void TestColourTable::toleranceChoices()
     QFETCH(int, code);
     QCOMPARE(toleranceCaption(choice), caption);
     QCOMPARE(band4CodeOfTolerance(choice), code);
-    QCOMPARE(toleranceOfCode(code), caption); // the band read back gives the same tolerance
+    QCOMPARE(designedToleranceOfCode(code), caption); // the band read back gives the same tolerance
 }
 
 QTEST_APPLESS_MAIN(TestColourTable)

@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 class TestCommandLine : public QObject
 {
@@ -23,6 +25,8 @@ private slots:
     void badInput_data();
     void badInput();
     void noDisplayAndNoSettings();
+    void bandsReadBack_data();
+    void bandsReadBack();
     void commandLineOrWindow_data();
     void commandLineOrWindow();
     void qtOptionsOpenTheWindow();
@@ -140,10 +144,16 @@ void TestCommandLine::json_data()
     QTest::newRow("value") << QStringList{"--value", "4k7", "--tolerance", "5"}
                            << R"({"ohms":4700,"tolerance_percent":5,"ppm_per_kelvin":null,
                                  "bands":["yellow","violet","red","gold"],"series":"E3"})";
-    QTest::newRow("smd") << QStringList{"--smd", "4702"}
-                         << R"({"ohms":47000,"tolerance_percent":null,
+    // a code says no tolerance: the bands are those of the usual part, with theirs
+    QTest::newRow("smd") << QStringList{"--smd", "4702"} << R"({"ohms":47000,"tolerance_percent":5,
                                              "ppm_per_kelvin":null,"series":"E3",
-                                             "bands":["yellow","violet","orange"]})";
+                                             "bands":["yellow","violet","orange","gold"]})";
+    QTest::newRow("smd of three digits")
+        << QStringList{"--smd", "68X"} << R"({"ohms":49.9,"tolerance_percent":1,
+                               "bands":["yellow","white","white","gold","brown"]})";
+    QTest::newRow("a value no bands mark")
+        << QStringList{"--nearest", "0.0083", "--series", "E12"}
+        << R"({"ohms":0.0083,"bands":null,"below":0.0082,"above":0.01})";
     QTest::newRow("nearest") << QStringList{"--nearest", "40M", "--series", "E96"}
                              << R"({"ohms":40000000,"below":39200000,"above":40200000,
                                    "series":null})";
@@ -221,6 +231,70 @@ void TestCommandLine::noDisplayAndNoSettings()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QVERIFY(QFile::remove(ini));
+}
+
+namespace {
+
+// One call of the command line in this process: its status and what it printed.
+std::pair<int, QString> callInProcess(const QStringList &arguments)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int status = vintoral::CommandLine::run(arguments, o, e);
+    o.flush();
+    return {status, out + err};
+}
+
+} // namespace
+
+// Every set of bands the command line prints, read back with --bands, gives the value
+// and the tolerance printed beside it.
+void TestCommandLine::bandsReadBack_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    for (int index = 1; index <= 96; ++index)
+        for (const char letter : QByteArrayLiteral("ZYXSABHCDEF"))
+            QTest::addRow("--smd %02d%c", index, letter)
+                << QStringList{"--smd", QStringLiteral("%1%2")
+                                            .arg(index, 2, 10, QLatin1Char('0'))
+                                            .arg(QLatin1Char(letter))};
+    for (const char *code : {"472", "4702", "4R7", "R47", "000", "100", "1000", "68R"})
+        QTest::addRow("--smd %s", code) << QStringList{"--smd", code};
+    for (const char *value : {"4k7", "R47", "R01", "0", "1", "10", "2M2", "990M", "9G9"})
+        for (const char *tolerance : {"20", "10", "5", "2", "1", "0.5"})
+            QTest::addRow("--value %s ±%s%%", value, tolerance)
+                << QStringList{"--value", value, "--tolerance", tolerance};
+    for (const char *value : {"4.99k", "R001", "0.1", "976M", "1.05"})
+        for (const char *count : {"5", "6"})
+            QTest::addRow("--value %s on %s bands", value, count)
+                << QStringList{"--value", value, "--tolerance", "0.05", "--bands-count", count};
+    for (const char *value : {"0.0083", "0.083", "4k8", "9.5", "40M", "123"})
+        for (const char *series : {"E3", "E12", "E24", "E96", "E192"})
+            QTest::addRow("--nearest %s %s", value, series)
+                << QStringList{"--nearest", value, "--series", series};
+}
+
+void TestCommandLine::bandsReadBack()
+{
+    QFETCH(QStringList, arguments);
+    const auto [status, text] = callInProcess(arguments << "--json");
+    if (status != 0)
+        return; // bad input: nothing printed to read back (its rows are in badInput)
+    const QJsonObject printed = QJsonDocument::fromJson(text.toUtf8()).object();
+    QVERIFY2(printed.contains("bands"), qPrintable(text));
+    if (printed["bands"].isNull()) {
+        QVERIFY2(!printed["bands_missing_because"].toString().isEmpty(), qPrintable(text));
+        return;
+    }
+    QStringList bands{"--bands"};
+    for (const QJsonValue &b : printed["bands"].toArray())
+        bands << b.toString();
+    const auto [readStatus, readText] = callInProcess(bands << "--json");
+    QVERIFY2(readStatus == 0, qPrintable(bands.join(' ') + ": " + readText));
+    const QJsonObject read = QJsonDocument::fromJson(readText.toUtf8()).object();
+    QCOMPARE(read["ohms"].toDouble(), printed["ohms"].toDouble());
+    QCOMPARE(read["tolerance_percent"], printed["tolerance_percent"]);
+    QCOMPARE(read["ppm_per_kelvin"], printed["ppm_per_kelvin"]);
 }
 
 // Only the program's own options make a command-line call; every other argument is

@@ -87,7 +87,7 @@ private slots:
     void solidSwatchColours();
     void hatchRisesWithPictureBetween();
     void whiteIsSolidNotNoBand();
-    void errorInAHandlerShowsTheBox();
+    void hiddenBandFieldOnlyShows();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -531,36 +531,25 @@ void TestMainWindow::whiteIsSolidNotNoBand()
     QCOMPARE(control<Shape>(Form1, "Shape1")->brushStyle(), Fill::Solid);
 }
 
-void TestMainWindow::errorInAHandlerShowsTheBox()
+// The hidden band field only shows the band the palette works on: text written into it
+// from outside steers nothing.
+void TestMainWindow::hiddenBandFieldOnlyShows()
 {
-    // the picker reads the band from Edit2; a band text that is no number fails the
-    // conversion, which skips the rest of the handler and shows the box
+    QVERIFY(pickColour(3, 4)); // orange
     control<QLineEdit>(Form1, "Edit2")->setText(QStringLiteral("x"));
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    auto seenPicker = onNextModal([&](QWidget *) {
-        auto seenBox = onNextModal([&](QWidget *box) {
-            auto *mb = qobject_cast<QMessageBox *>(box);
-            QVERIFY(mb);
-            title = mb->windowTitle();
-            text = mb->text();
-            icon = mb->icon();
-            buttons = mb->buttons().size();
-        });
-        QTest::mouseClick(control<SpeedButton>(Form2, "SpeedButton2"), Qt::LeftButton);
-        QVERIFY(*seenBox);
+    auto collected = collectErrorBoxes();
+    auto seen = onNextModal([](QWidget *modal) {
+        if (modal == Form2)
+            QTest::mouseClick(control<SpeedButton>(Form2, "SpeedButton2"), Qt::LeftButton);
     });
     Form1->Shape1ContextPopup();
-    QVERIFY(*seenPicker);
-    QCOMPARE(title, "Vintoral");
-    QCOMPARE(text, "'x' is not a valid integer value.");
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, 1);
-    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), QString()); // mostrarvalor never ran
+    QVERIFY(*seen);
+    cancelModalHandlers();
+    QVERIFY(collected->isEmpty());
+    QCOMPARE(Form1->band(3)->brushColor(), QColor(128, 0, 0)); // band 3, chosen last
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "0 ohms");
 }
 
-// The window's place kept in the settings file between runs.
 class TestMainWindowPosition : public QObject
 {
     Q_OBJECT
@@ -706,6 +695,10 @@ private slots:
     void pickerOffersOnlyMeaningfulRows();
     void sixBandsTypedKeepTheCoefficientPicked();
     void shortcutFromTheEntry();
+    void pickAfterAModeChange_data();
+    void pickAfterAModeChange();
+    void bandNamesSayWhatTheBandsShow_data();
+    void bandNamesSayWhatTheBandsShow();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -895,6 +888,131 @@ void TestBandModes::pickerOffersOnlyMeaningfulRows()
     QTest::mouseClick(control<SpeedButton>(Form1, "SpeedButton4"), Qt::LeftButton);
     QVERIFY(*seen);
     QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"0 ohms ±20%"_qs);
+}
+
+// Brown (row 2) means something on every band of every mode.
+constexpr int kBrownRow = 2;
+
+void TestBandModes::pickAfterAModeChange_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("road");
+    for (int before : {4, 5, 6})
+        for (int band = 1; band <= before; ++band)
+            for (int after : {4, 5, 6}) {
+                if (after == before)
+                    continue;
+                for (const char *road :
+                     {"click", "keyboard", "right click top", "right click bottom"})
+                    QTest::addRow("%d bands, band %d, then %d bands, %s", before, band, after, road)
+                        << before << band << after << QString::fromLatin1(road);
+            }
+}
+
+// The band chosen last may be gone after a change of mode: whichever way the palette
+// is opened then, a pick paints one band of those shown, and none that is hidden.
+void TestBandModes::pickAfterAModeChange()
+{
+    QFETCH(int, before);
+    QFETCH(int, band);
+    QFETCH(int, after);
+    QFETCH(QString, road);
+    m_folder->write("Vintoral.ini",
+                    QStringLiteral("[Configuracion]\r\nBandas=%1\r\n").arg(before).toLatin1());
+    QVERIFY(startProgram());
+    QVERIFY(pickColour(band, kBrownRow));
+    control<QAction>(Form1, QStringLiteral("Bandas%1").arg(after))->trigger();
+
+    auto seen = onNextModal([](QWidget *modal) {
+        QCOMPARE(modal, static_cast<QWidget *>(Form2));
+        QTest::mouseClick(pickerRowButton(kBrownRow), Qt::LeftButton);
+    });
+    int expected = band <= after ? band : 1; // the band chosen last, or the first
+    if (road == "click") {
+        expected = after;
+        QTest::mouseClick(control<SpeedButton>(Form1, QStringLiteral("SpeedButton%1").arg(after)),
+                          Qt::LeftButton);
+    } else if (road == "keyboard") {
+        expected = after;
+        auto *button = control<SpeedButton>(Form1, QStringLiteral("SpeedButton%1").arg(after));
+        QVERIFY(activate(Form1));
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        auto *first = control<Shape>(Form1, "Shape1");
+        QTest::mouseClick(
+            Form1->windowHandle(), Qt::RightButton, {},
+            first->mapTo(
+                Form1, QPoint(first->width() / 2, road.endsWith("top") ? 0 : first->height() - 1)));
+    }
+    QVERIFY(*seen);
+    QCOMPARE(control<QLineEdit>(Form1, "Edit2")->text(), QString::number(expected));
+    const QColor brown = QColor::fromRgb(lookOfCode(1).rgb);
+    for (int n = 1; n <= 6; ++n) {
+        const bool shown = n <= after;
+        QCOMPARE(Form1->band(n)->isVisible(), shown);
+        if (n == expected) {
+            QCOMPARE(Form1->band(n)->brushColor(), brown);
+            QCOMPARE(Form1->band(n)->brushStyle(), Fill::Solid);
+        } else {
+            QCOMPARE(Form1->band(n)->brushStyle(), Fill::BackwardDiagonal); // cleared by the change
+        }
+    }
+    QVERIFY(!control<QLabel>(Form1, "Label2")->text().isEmpty());
+}
+
+void TestBandModes::bandNamesSayWhatTheBandsShow_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("change");
+    for (int start : {4, 5, 6}) {
+        QTest::addRow("%d bands, Limpiar todo", start) << start << "clear";
+        QTest::addRow("%d bands, a unit change", start) << start << "unit";
+        for (int after : {4, 5, 6}) {
+            if (after != start)
+                QTest::addRow("%d bands, then %d", start, after)
+                    << start << QStringLiteral("Bandas%1").arg(after);
+        }
+    }
+}
+
+// After a clearing of any kind every band is named as having no colour, and the palette
+// then starts on the first row, not on the colour the band had before.
+void TestBandModes::bandNamesSayWhatTheBandsShow()
+{
+    QFETCH(int, start);
+    QFETCH(QString, change);
+    m_folder->write("Vintoral.ini",
+                    QStringLiteral("[Configuracion]\r\nBandas=%1\r\n").arg(start).toLatin1());
+    QVERIFY(startProgram());
+    for (int band = 1; band <= start; ++band)
+        QVERIFY(pickColour(band, kBrownRow));
+    QCOMPARE(Form1->band(1)->accessibleName(), "Banda 1 (primer d\u00edgito): Cafe");
+    if (change == "clear")
+        QTest::mouseClick(control<QPushButton>(Form1, "Button2"), Qt::LeftButton);
+    else if (change == "unit")
+        QTest::mouseClick(control<QRadioButton>(Form1, "R2"), Qt::LeftButton);
+    else
+        control<QAction>(Form1, change)->trigger();
+    const int shown = Form1->bandCount();
+    for (int n = 1; n <= shown; ++n) {
+        QCOMPARE(Form1->band(n)->brushStyle(), Fill::BackwardDiagonal);
+        QVERIFY2(Form1->band(n)->accessibleName().endsWith(": sin color"),
+                 qPrintable(Form1->band(n)->accessibleName()));
+        QCOMPARE(
+            control<SpeedButton>(Form1, QStringLiteral("SpeedButton%1").arg(n))->accessibleName(),
+            Form1->band(n)->accessibleName());
+    }
+    QString firstFocus;
+    auto seen = onNextModal([&firstFocus](QWidget *) {
+        firstFocus = Form2->focusWidget() ? Form2->focusWidget()->objectName() : QString();
+        QTest::keyClick(Form2->focusWidget(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(control<SpeedButton>(Form1, "SpeedButton1"), Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(firstFocus, "SpeedButton1"); // black, the first row: band 1 has no colour
 }
 
 void TestBandModes::sixBandsTypedKeepTheCoefficientPicked()

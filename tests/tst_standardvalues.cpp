@@ -214,11 +214,11 @@ void TestStandardValues::readingsOfBands()
     QFETCH(QString, bands);
     QFETCH(double, ohms);
     QFETCH(double, tolerance);
-    const auto r = Readings::read(colours(bands));
+    const auto r = Resistor::read(colours(bands));
     QCOMPARE(r.has_value(), ohms >= 0);
     if (r) {
-        QCOMPARE(r->ohms, ohms);
-        QCOMPARE(*r->tolerancePercent, tolerance);
+        QCOMPARE(r->ohms(), ohms);
+        QCOMPARE(*r->tolerancePercent(), tolerance);
     }
 }
 
@@ -250,7 +250,7 @@ void TestStandardValues::reversedReadingHint()
     const Readings::Check c = Readings::check(readOhms, 5, codes);
     QCOMPARE(c.reversed.has_value(), hintOhms > 0);
     if (c.reversed)
-        QCOMPARE(c.reversed->ohms, hintOhms);
+        QCOMPARE(c.reversed->ohms(), hintOhms);
 }
 
 void TestStandardValues::steppingThroughTheEntry_data()

@@ -48,18 +48,6 @@ QStringList standingTexts(ValueUnit unit)
     return texts;
 }
 
-// The picker row that paints a typed-path code; 27 is the picker's no-band row.
-int pickerRowOfCode(int code)
-{
-    if (code >= 0 && code <= 9)
-        return code + 1;
-    if (code == kGold)
-        return 11;
-    if (code == kSilver)
-        return 12;
-    return 13;
-}
-
 BandCodes codesFor(const QString &text, ValueUnit unit, int tolerance)
 {
     BandCodes colores;

@@ -1,0 +1,66 @@
+#include "Decimal.h"
+
+#include <cmath>
+
+namespace vintoral {
+
+std::optional<Decimal> Decimal::fromParts(const QString &whole, const QString &fraction,
+                                          int exponent)
+{
+    const QString all = whole + fraction;
+    if (all.isEmpty() || all.size() > kMaxDigits)
+        return std::nullopt;
+    Decimal d{0, exponent - int(fraction.size())};
+    for (const QChar c : all) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        d.digits = d.digits * 10 + (c.unicode() - '0');
+    }
+    return d;
+}
+
+double Decimal::value() const
+{
+    // divided by an exact power of ten, so that 47 × 10^-1 is the double nearest 4.7
+    return exponent >= 0 ? double(digits) * std::pow(10.0, exponent)
+                         : double(digits) / std::pow(10.0, -exponent);
+}
+
+Decimal Decimal::normalized() const
+{
+    Decimal d = *this;
+    if (d.digits == 0)
+        return {0, 0};
+    while (d.digits % 10 == 0) {
+        d.digits /= 10;
+        ++d.exponent;
+    }
+    return d;
+}
+
+int Decimal::significantDigits() const
+{
+    int n = 0;
+    for (qint64 m = normalized().digits; m > 0; m /= 10)
+        ++n;
+    return n;
+}
+
+QString Decimal::text(QChar decimalMark) const
+{
+    const Decimal d = normalized();
+    QString whole = QString::number(d.digits);
+    if (d.exponent >= 0)
+        return d.digits == 0 ? QStringLiteral("0") : whole + QString(d.exponent, QLatin1Char('0'));
+    while (whole.size() <= -d.exponent)
+        whole.prepend(QLatin1Char('0'));
+    return whole.left(whole.size() + d.exponent) + decimalMark + whole.right(-d.exponent);
+}
+
+bool operator==(const Decimal &a, const Decimal &b)
+{
+    const Decimal x = a.normalized(), y = b.normalized();
+    return x.digits == y.digits && x.exponent == y.exponent;
+}
+
+} // namespace vintoral

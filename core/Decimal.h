@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace vintoral {
+
+// A decimal number held exactly: digits × 10^exponent. Values of resistors are written
+// with a few digits and a power of ten, so they are kept so and never rounded through
+// a binary fraction on the way.
+struct Decimal
+{
+    qint64 digits = 0;
+    int exponent = 0;
+
+    // The most digits a value may carry: far more than any marking, and no overflow.
+    static constexpr int kMaxDigits = 15;
+
+    // Whole digits, the digits after the decimal mark and a power of ten: ("4", "7", 3)
+    // is 4.7 × 10^3. Only ASCII digits; none at all, or more than kMaxDigits, is no number.
+    static std::optional<Decimal> fromParts(const QString &whole, const QString &fraction,
+                                            int exponent = 0);
+
+    double value() const;
+    // The same number with the trailing zeros of its digits moved into the exponent.
+    Decimal normalized() const;
+    // How many significant digits it has (0 for zero).
+    int significantDigits() const;
+    bool isZero() const { return digits == 0; }
+
+    // Plain decimal text, without exponent: "4.7", "4700", "0.047", with this mark.
+    QString text(QChar decimalMark = QLatin1Char('.')) const;
+
+    friend bool operator==(const Decimal &a, const Decimal &b);
+};
+
+// The power of ten of each unit, written once: ohms, kilo-ohms, mega-ohms, giga-ohms.
+enum class Scale { Ohms = 0, Kilo = 3, Mega = 6, Giga = 9 };
+constexpr int exponentOf(Scale scale)
+{
+    return int(scale);
+}
+
+} // namespace vintoral
