@@ -112,16 +112,6 @@ std::optional<Series> seriesForTolerance(double percent)
     return std::nullopt;
 }
 
-QList<Series> seriesFittingTolerance(double percent)
-{
-    QList<Series> fitting;
-    if (const auto s = seriesForTolerance(percent))
-        fitting << *s;
-    if (std::abs(percent - 1) < 1e-9)
-        fitting << Series::E24;
-    return fitting;
-}
-
 bool contains(Series series, double ohms)
 {
     const auto d = threeDigits(ohms);

@@ -27,8 +27,6 @@ const QList<int> &values(Series series);
 // The series sold in a tolerance (in percent): ±20% E6, ±10% E12, ±5% E24, ±2% E48,
 // ±1% E96, ±0,5% and finer E192. None for another tolerance.
 std::optional<Series> seriesForTolerance(double percent);
-// ±1% parts are sold in E24 too: what fits a tolerance, all of them.
-QList<Series> seriesFittingTolerance(double percent);
 
 // Whether a resistance (ohms) is a value of the series in some decade. Zero is in none.
 bool contains(Series series, double ohms);

@@ -149,7 +149,7 @@ void TestStandardValues::seriesOfTolerance_data()
     QTest::newRow("10") << 10.0 << QStringList{"E12"};
     QTest::newRow("5") << 5.0 << QStringList{"E24"};
     QTest::newRow("2") << 2.0 << QStringList{"E48"};
-    QTest::newRow("1: E96 and E24") << 1.0 << QStringList{"E96", "E24"};
+    QTest::newRow("1") << 1.0 << QStringList{"E96"};
     QTest::newRow("0,5") << 0.5 << QStringList{"E192"};
     QTest::newRow("0,05") << 0.05 << QStringList{"E192"};
     QTest::newRow("3: none") << 3.0 << QStringList{};
@@ -160,8 +160,8 @@ void TestStandardValues::seriesOfTolerance()
     QFETCH(double, percent);
     QFETCH(QStringList, series);
     QStringList got;
-    for (Series s : seriesFittingTolerance(percent))
-        got << nameOf(s);
+    if (const auto s = seriesForTolerance(percent))
+        got << nameOf(*s);
     QCOMPARE(got, series);
 }
 

@@ -17,7 +17,7 @@ const QStringList &FileListBox::items()
 {
     if (!m_read) {
         m_read = true;
-        const QString folder = m_dir.isEmpty() ? AppPaths::folder() : m_dir;
+        const QString folder = AppPaths::folder();
         if (folder.isEmpty())
             return m_items; // no folder known: no files, never the current directory
         const auto list = [this](const QString &path) {
@@ -26,7 +26,7 @@ const QStringList &FileListBox::items()
         m_items = list(folder);
         // an installed program also lists what the user added in the data folder; a
         // name found in both is listed once, and the user's file is the one loaded
-        const QString user = m_dir.isEmpty() ? AppPaths::userDataFolder() : QString();
+        const QString user = AppPaths::userDataFolder();
         if (!user.isEmpty()) {
             for (const QString &name : list(user)) {
                 if (!m_items.contains(name))
