@@ -36,11 +36,4 @@ struct Decimal
     friend bool operator==(const Decimal &a, const Decimal &b);
 };
 
-// The power of ten of each unit, written once: ohms, kilo-ohms, mega-ohms, giga-ohms.
-enum class Scale { Ohms = 0, Kilo = 3, Mega = 6, Giga = 9 };
-constexpr int exponentOf(Scale scale)
-{
-    return int(scale);
-}
-
 } // namespace vintoral

@@ -178,7 +178,7 @@ Codes typedCodes(const QString &text, ValueUnit unit, int toleranceChoice, int c
         if (afterComma)
             ++decimals;
     }
-    const int unitExponent = unit == ValueUnit::Kilo ? 3 : unit == ValueUnit::Mega ? 6 : 0;
+    const int unitExponent = exponentOfUnit(unit);
     // value = mantissa × 10^(unitExponent - decimals); find e with three digits left
     int significant = 0;
     for (qint64 m = mantissa; m > 0; m /= 10)

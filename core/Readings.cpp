@@ -11,13 +11,6 @@ namespace vintoral::Readings {
 
 namespace {
 
-// A decimal value as digits × 10^exponent, exactly.
-struct Decimal
-{
-    qint64 digits = 0;
-    int exponent = 0;
-};
-
 std::optional<Decimal> parseEntry(const QString &text, ValueUnit unit)
 {
     Decimal d;
@@ -33,20 +26,14 @@ std::optional<Decimal> parseEntry(const QString &text, ValueUnit unit)
         if (comma)
             --d.exponent;
     }
-    d.exponent += unit == ValueUnit::Kilo ? 3 : unit == ValueUnit::Mega ? 6 : 0;
+    d.exponent += exponentOfUnit(unit);
     return d;
-}
-
-double toDouble(Decimal d)
-{
-    return d.exponent >= 0 ? double(d.digits) * std::pow(10.0, d.exponent)
-                           : double(d.digits) / std::pow(10.0, -d.exponent);
 }
 
 // The entry text of digits × 10^exponent ohms in a unit: "4,7" for 4700 in kilo-ohms.
 QString textIn(int digits, int exponent, ValueUnit unit)
 {
-    const int shift = exponent - (unit == ValueUnit::Kilo ? 3 : unit == ValueUnit::Mega ? 6 : 0);
+    const int shift = exponent - exponentOfUnit(unit);
     QString whole = QString::number(digits);
     if (shift >= 0)
         return whole + QString(shift, QLatin1Char('0'));
@@ -106,7 +93,7 @@ std::optional<Entry> step(int direction, const QString &text, ValueUnit unit, in
     const auto current = parseEntry(text, unit);
     if (!current || unit == ValueUnit::None)
         return std::nullopt;
-    const double now = toDouble(*current);
+    const double now = current->value();
     // the nearest value of the series beyond the typed one that the entry can hold
     const ValueUnit order[] = {unit, ValueUnit::Ohms, ValueUnit::Kilo, ValueUnit::Mega};
     std::optional<Entry> found;
@@ -114,7 +101,7 @@ std::optional<Entry> step(int direction, const QString &text, ValueUnit unit, in
     for (int decade = -3; decade <= 11; ++decade) {
         for (int digits : StandardValues::values(series)) {
             const int exponent = decade - 2;
-            const double value = toDouble({digits, exponent});
+            const double value = Decimal{digits, exponent}.value();
             const bool beyond = direction > 0 ? value > now * (1 + 1e-12) + 1e-12
                                               : value < now * (1 - 1e-12) - 1e-12;
             if (!beyond)

@@ -9,6 +9,12 @@ namespace vintoral {
 // Which unit radio button is checked; None only if no button were checked.
 enum class ValueUnit { None, Ohms, Kilo, Mega };
 
+// The power of ten of a unit: 0, 3, 6 (0 for None).
+constexpr int exponentOfUnit(ValueUnit unit)
+{
+    return unit == ValueUnit::Kilo ? 3 : unit == ValueUnit::Mega ? 6 : 0;
+}
+
 // colores: the typed path's band codes, index 1..4 (index 0 unused).
 using BandCodes = std::array<int, 5>;
 

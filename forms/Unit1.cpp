@@ -855,8 +855,8 @@ void TForm1::mostrardatos()
                              : precise::echoLine(text, unit(), tolerance(), m_bands, m_coefficient);
     ResultFacts facts;
     bool ok = false;
-    const double scale = unit() == ValueUnit::Kilo ? 1e3 : unit() == ValueUnit::Mega ? 1e6 : 1;
-    facts.ohms = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) * scale;
+    facts.ohms = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) *
+                 Decimal{1, exponentOfUnit(unit())}.value();
     facts.tolerancePercent = tolerancePercent();
     setResultLine(line, ok ? std::optional(facts) : std::nullopt);
 }
