@@ -131,7 +131,7 @@ void startProgram()
 int program(bool othersMade)
 {
     startProgram();
-    FirstPaint quitter(Form1, othersMade ? std::function<bool()>([] { return Form5.made(); })
+    FirstPaint quitter(Form1, othersMade ? std::function<bool()>([] { return Form5 != nullptr; })
                                          : std::function<bool()>());
     Form1->installEventFilter(&quitter);
     Form1->show();
@@ -227,7 +227,7 @@ int interactions(int n)
     vintoral::AppPaths::setFolderForTests(dir.path());
     startProgram();
     Form1->show();
-    if (!QTest::qWaitFor([] { return Form5.made(); })) // the others, made after the first paint
+    if (!QTest::qWaitFor([] { return Form5 != nullptr; })) // the others, made after the first paint
         return 1;
     auto *edit = Form1->findChild<QLineEdit *>(QStringLiteral("Edit1"));
     auto *result = Form1->findChild<QLabel *>(QStringLiteral("Label2"));

@@ -21,7 +21,9 @@
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/LineStore.h"
+
 #include "toolkit/TextColours.h"
+#include <QFileInfo>
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -90,6 +92,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         connect(group, &QButtonGroup::buttonToggled, this, tabStopOnChecked);
     }
     nameForScreenReaders();
+    connect(&m_language, &Language::changed, this, [this] { applyCaptions(m_language); });
     ui->Edit1->setFocus();
     // The menu's Ctrl shortcuts come before the entry's own copy and paste.
     ui->Edit1->installEventFilter(this);
@@ -157,7 +160,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     describeBands();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // the dialogs go with this window
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+}
 
 Shape *TForm1::band(int n) const
 {
@@ -241,7 +251,7 @@ QString TForm1::bandMeaning(int band, int code) const
 // colour means there ("Naranjo: ×1000"), for everyone who cannot tell the colours apart.
 void TForm1::describeBands()
 {
-    const LineStore &lines = *ui->Memo1;
+    const Language &lines = m_language;
     for (int n = 1; n <= 6; ++n) {
         const int shown = m_shownCodes[size_t(n)];
         const int code = shown == kNoBandPicked || shown == kNoBandTyped ? -1 : shown;
@@ -279,7 +289,7 @@ void TForm1::describeBands()
 // and for zero, which no series holds and no part is ordered by.
 void TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
 {
-    const LineStore &lines = *ui->Memo1;
+    const Language &lines = m_language;
     QString mark, tip;
     if (facts && facts->ohms > 0) {
         const Readings::Check check =
@@ -315,7 +325,7 @@ void TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
 // A colour as the palette names it in the loaded language.
 QString TForm1::colourName(int code) const
 {
-    const LineStore &lines = *ui->Memo1;
+    const Language &lines = m_language;
     for (int row = 1; row <= kPinkRow; ++row) {
         if (pickerRow(row).code != code)
             continue;
@@ -381,37 +391,71 @@ void TForm1::cargaridioma(const IniFile &ini)
     }
 }
 
-QStringList TForm1::languageLines() const
-{
-    return ui->Memo1->lines();
-}
-
-// Every caption of every window, and Qt's own texts, from these lines.
+// Every caption of every window, and Qt's own texts, from these lines. The hidden field
+// Memo1 holds them too, as designed.
 void TForm1::showLanguage(const QStringList &lines)
 {
     ui->Memo1->setLines(lines);
-    useQtTranslation(ui->Memo1->line(LanguageFile::kLanguageCode));
-    applyCaptions(*ui->Memo1);
-    m_languageShown = true;
-    captionOtherForms();
+    useQtTranslation(lines.value(LanguageFile::kLanguageCode));
+    m_language.show(lines);
 }
 
-void TForm1::captionOtherForms()
+// Writes the picked name, and for the two known languages their readme, then loads it.
+// The user sees the new captions first: they are set from the choice in memory and
+// painted, and the save follows. What the user is left with is as if the save had come
+// first: a save that fails puts the old captions back and shows only its own error, and
+// a language file that cannot be read is reported after the choice is saved.
+void TForm1::pickLanguage(const QString &name)
 {
-    if (!m_languageShown)
-        return; // they keep their designed captions
+    IniFile ini = openSettings();
+    Settings::writeLanguageChoice(ini, name, [](const QString &readme) {
+        return QFileInfo(AppPaths::dataFile(readme)).isFile();
+    });
+    const QStringList before = m_language.lines();
+    std::exception_ptr loadFailure;
+    try {
+        cargaridioma(ini);
+    } catch (...) {
+        loadFailure = std::current_exception();
+    }
+    if (!loadFailure)
+        repaint();
+    try {
+        ini.close();
+    } catch (...) {
+        if (!loadFailure)
+            showLanguage(before);
+        throw;
+    }
+    if (loadFailure)
+        std::rethrow_exception(loadFailure);
+}
+
+void TForm1::makeDialogs()
+{
     if (Form2)
-        Form2->applyCaptions(*ui->Memo1);
-    if (Form3)
-        Form3->applyCaptions(*ui->Memo1);
-    if (Form4)
-        Form4->applyCaptions(*ui->Memo1);
-    if (Form5)
-        Form5->applyCaptions(*ui->Memo1);
+        return;
+    Form2 = new TForm2(this);
+    Form3 = new TForm3(this);
+    Form4 = new TForm4(this);
+    Form5 = new TForm5(this);
+    // each takes the loaded language's captions now and at every change
+    const auto follow = [this](auto *dialog) {
+        if (m_language.loaded())
+            dialog->applyCaptions(m_language);
+        connect(&m_language, &Language::changed, dialog,
+                [this, dialog] { dialog->applyCaptions(m_language); });
+    };
+    follow(Form2);
+    follow(Form3);
+    follow(Form4);
+    follow(Form5);
+    connect(Form3, &TForm3::languagePicked, this,
+            [this](const QString &name) { guarded([&] { pickLanguage(name); }); });
 }
 
 // Each line of the loaded file feeds fixed captions; a missing line gives an empty one.
-void TForm1::applyCaptions(const LineStore &lines)
+void TForm1::applyCaptions(const Language &lines)
 {
     setWindowTitle(lines.line(2));
     ui->Archivo1->setTitle(lines.line(5));
@@ -477,7 +521,7 @@ bool TForm1::event(QEvent *event)
         // The other windows are made once this one is on the screen, after this paint
         // and its children's.
         m_painted = true;
-        QMetaObject::invokeMethod(this, &createOtherForms, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TForm1::makeDialogs, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }
@@ -526,6 +570,7 @@ void TForm1::openPicker(int band, int offset)
     ui->Edit2->setText(QString::number(band));
     // in 64 bits: a saved left near the largest int must not overflow
     const qint64 left = qint64(pos().x()) + offset;
+    makeDialogs();
     Form2->move(int(std::clamp<qint64>(left, INT_MIN, INT_MAX)), pos().y());
     // opened from the keyboard, the palette is used with the keys and the focus comes
     // back to the band afterwards
@@ -537,6 +582,7 @@ void TForm1::openPicker(int band, int offset)
 
 void TForm1::runPicker(bool keyboard)
 {
+    makeDialogs();
     const int shown = m_shownCodes[size_t(m_activeBand)];
     const bool coloured = shown != kNoBandPicked && shown != kNoBandTyped;
     Form2->prepare(m_activeBand, m_bands, coloured ? std::optional(shown) : std::nullopt, keyboard);
@@ -792,21 +838,25 @@ void TForm1::Salir1Click()
 
 void TForm1::Idioma1Click()
 {
+    makeDialogs();
     Form3->exec();
 }
 
 void TForm1::Leeme1Click()
 {
+    makeDialogs();
     Form5->exec();
 }
 
 void TForm1::Info1Click()
 {
+    makeDialogs();
     Form4->exec();
 }
 
 void TForm1::Acercade1Click()
 {
+    makeDialogs(); // the about box shares the information window's texts
     // titled like the menu entry that opens it, with the same button as the other windows
     showAboutBox(this, QStringLiteral("Vintoral V1.0 "), Form4->rightsNotice(), windowIcon(),
                  withoutAccessKeyMarks(ui->Acercade1->text()), Form4->okCaption());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Language.h"
 #include "core/PickedBands.h"
 #include "core/PreciseBands.h"
 #include "core/TypedValue.h"
@@ -15,7 +16,6 @@ class TForm1;
 }
 namespace vintoral {
 class IniFile;
-class LineStore;
 class Shape;
 class SpeedButton;
 } // namespace vintoral
@@ -69,11 +69,13 @@ public:
     void revisarohms();
     void cargaridioma();
     void cargaridioma(const vintoral::IniFile &ini);
-    // The loaded language's lines, and every caption set from lines.
-    QStringList languageLines() const;
+    // Every caption of every window, and Qt's own texts, from these lines.
     void showLanguage(const QStringList &lines);
-    // Sets the captions of the other windows, made after a language was shown, from it.
-    void captionOtherForms();
+
+    // Makes the picker, the chooser, the information and the readme windows, hidden and
+    // owned by this window, if they are not made yet: right after the first paint, or
+    // earlier when a handler needs one.
+    void makeDialogs();
 
     // The swatch of band 1..6 (Shape1..Shape6).
     vintoral::Shape *band(int n) const;
@@ -99,7 +101,9 @@ protected:
 private:
     void compute();
     void changeUnit();
-    void applyCaptions(const vintoral::LineStore &lines);
+    void applyCaptions(const vintoral::Language &lines);
+    // A language picked in the chooser: saved, then shown.
+    void pickLanguage(const QString &name);
     void nameForScreenReaders();
     void openPicker(int band, int offset);
     void openPicker(int band);
@@ -141,7 +145,7 @@ private:
     vintoral::precise::PickedBands m_precisePicked;
     bool m_shown = false;
     bool m_painted = false;
-    bool m_languageShown = false;
+    vintoral::Language m_language;
     // 4 as designed, or 5 or 6.
     int m_bands = 4;
     int m_pictureScale = 1; // the device pixels to a pixel the resistor picture is drawn for

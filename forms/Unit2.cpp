@@ -2,11 +2,11 @@
 #include "ui_Unit2.h"
 
 #include "core/ColourTable.h"
+#include "core/Language.h"
 #include "core/LanguageFile.h"
 #include "core/PreciseBands.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
-#include "toolkit/LineStore.h"
 #include "toolkit/Shape.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextColours.h"
@@ -18,7 +18,7 @@
 
 using namespace vintoral;
 
-FormRef<TForm2> Form2;
+TForm2 *Form2 = nullptr;
 
 TForm2::TForm2(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm2>())
@@ -177,7 +177,7 @@ void TForm2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TForm2::applyCaptions(const LineStore &lines)
+void TForm2::applyCaptions(const Language &lines)
 {
     setWindowTitle(lines.line(3));
     for (int row = 1; row <= kPickerRows; ++row)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FormRef.h"
-
 #include <QDialog>
 
 #include <memory>
@@ -12,7 +10,7 @@ namespace Ui {
 class TForm2;
 }
 namespace vintoral {
-class LineStore;
+class Language;
 class Shape;
 class SpeedButton;
 } // namespace vintoral
@@ -52,7 +50,7 @@ public:
     std::optional<int> chosenCode() const { return m_chosen; }
 
     // The caption (line 3) and the row names (lines 20 to 32).
-    void applyCaptions(const vintoral::LineStore &lines);
+    void applyCaptions(const vintoral::Language &lines);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -77,4 +75,5 @@ private:
     QList<int> pickableRows() const;
 };
 
-extern FormRef<TForm2> Form2;
+// Made by the main window, which owns it; null before that and after.
+extern TForm2 *Form2;

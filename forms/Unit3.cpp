@@ -1,26 +1,22 @@
 #include "Unit3.h"
 #include "ui_Unit3.h"
 
-#include "Unit1.h"
-#include "core/AppPaths.h"
+#include "core/Language.h"
 #include "core/LanguageFile.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "toolkit/Design.h"
 #include "toolkit/FileListBox.h"
 #include "toolkit/HandlerGuard.h"
-#include "toolkit/LineStore.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 
-#include <exception>
 #include <optional>
 
 using namespace vintoral;
 
-FormRef<TForm3> Form3;
+TForm3 *Form3 = nullptr;
 
 namespace {
 
@@ -106,13 +102,15 @@ void TForm3::forgetEntries()
     entries() = {};
 }
 
-void TForm3::applyCaptions(const LineStore &lines)
+void TForm3::applyCaptions(const Language &lines)
 {
     setWindowTitle(lines.line(4));
     ui->Button1->setText(lines.line(33));
     ui->ComboBox1->setAccessibleName(windowTitle());
     ui->ComboBox1->setAccessibleDescription(windowTitle());
     ui->ComboBox1->lineEdit()->setAccessibleName(windowTitle());
+    if (isVisible())
+        repaint(); // a pick here shows its captions at once, before the choice is saved
 }
 
 void TForm3::replaceSelectedText(const QString &text)
@@ -131,41 +129,14 @@ void TForm3::insertText(const QString &text)
         ui->ComboBox1->setCurrentIndex(entry); // the arrow keys step on from the shown entry
 }
 
-// Writes the picked name, and for the two known languages their readme, then loads it.
-// The user sees the new captions first: they are set from the choice in memory and
-// painted, and the save follows. What the user is left with is as if the save had come
-// first: a save that fails puts the old captions back and shows only its own error, and
-// a language file that cannot be read is reported after the choice is saved.
+// The picked entry's whole name, selected in the edit part, is the choice; the main
+// window saves and loads it.
 void TForm3::ComboBox1Select(int index)
 {
     QLineEdit *edit = ui->ComboBox1->lineEdit();
     edit->setText(ui->ComboBox1->itemText(index));
     edit->selectAll();
-    const QString chosen = edit->selectedText().left(IniFile::kMaxValue);
-    IniFile ini = openSettings();
-    Settings::writeLanguageChoice(ini, chosen, [](const QString &readme) {
-        return QFileInfo(AppPaths::dataFile(readme)).isFile();
-    });
-    const QStringList before = Form1->languageLines();
-    std::exception_ptr loadFailure;
-    try {
-        Form1->cargaridioma(ini);
-    } catch (...) {
-        loadFailure = std::current_exception();
-    }
-    if (!loadFailure) {
-        Form1->repaint();
-        repaint();
-    }
-    try {
-        ini.close();
-    } catch (...) {
-        if (!loadFailure)
-            Form1->showLanguage(before);
-        throw;
-    }
-    if (loadFailure)
-        std::rethrow_exception(loadFailure);
+    emit languagePicked(edit->selectedText().left(IniFile::kMaxValue));
 }
 
 void TForm3::Button1Click()

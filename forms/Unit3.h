@@ -1,8 +1,7 @@
 #pragma once
 
-#include "FormRef.h"
-
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -10,7 +9,7 @@ namespace Ui {
 class TForm3;
 }
 namespace vintoral {
-class LineStore;
+class Language;
 }
 
 // The language chooser: the language files beside the executable in a drop-down.
@@ -37,7 +36,11 @@ public:
     static void forgetEntries();
 
     // The title (line 4) and the button (line 33).
-    void applyCaptions(const vintoral::LineStore &lines);
+    void applyCaptions(const vintoral::Language &lines);
+
+signals:
+    // The user picked a language file: its name, as the settings keep it.
+    void languagePicked(const QString &name);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,4 +55,5 @@ private:
     bool m_leavingEdit = false;
 };
 
-extern FormRef<TForm3> Form3;
+// Made by the main window, which owns it; null before that and after.
+extern TForm3 *Form3;

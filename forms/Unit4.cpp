@@ -1,15 +1,15 @@
 #include "Unit4.h"
 #include "ui_Unit4.h"
 
+#include "core/Language.h"
 #include "core/LanguageFile.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
-#include "toolkit/LineStore.h"
 #include "toolkit/TextColours.h"
 
 using namespace vintoral;
 
-FormRef<TForm4> Form4;
+TForm4 *Form4 = nullptr;
 
 TForm4::TForm4(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_unique<Ui::TForm4>())
 {
@@ -30,7 +30,7 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_u
 
 TForm4::~TForm4() = default;
 
-void TForm4::applyCaptions(const LineStore &lines)
+void TForm4::applyCaptions(const Language &lines)
 {
     ui->Label1->setText(withoutAccessKeyMarks(lines.line(2)));
     ui->Button1->setText(lines.line(33));

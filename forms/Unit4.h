@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FormRef.h"
-
 #include <QDialog>
 
 #include <memory>
@@ -10,7 +8,7 @@ namespace Ui {
 class TForm4;
 }
 namespace vintoral {
-class LineStore;
+class Language;
 }
 
 // The information window: icon, name, version, credits and logo.
@@ -29,7 +27,7 @@ public:
     QString okCaption() const;
 
     // The heading (line 2), the button (33), the title (35) and the origin line (37).
-    void applyCaptions(const vintoral::LineStore &lines);
+    void applyCaptions(const vintoral::Language &lines);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -38,4 +36,5 @@ private:
     std::unique_ptr<Ui::TForm4> ui;
 };
 
-extern FormRef<TForm4> Form4;
+// Made by the main window, which owns it; null before that and after.
+extern TForm4 *Form4;

@@ -2,19 +2,19 @@
 #include "ui_Unit5.h"
 
 #include "core/AppPaths.h"
+#include "core/Language.h"
 #include "core/LanguageFile.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
-#include "toolkit/LineStore.h"
 #include "toolkit/RichText.h"
 
 #include <QFileInfo>
 
 using namespace vintoral;
 
-FormRef<TForm5> Form5;
+TForm5 *Form5 = nullptr;
 
 TForm5::TForm5(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_unique<Ui::TForm5>())
 {
@@ -27,7 +27,7 @@ TForm5::TForm5(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_u
 
 TForm5::~TForm5() = default;
 
-void TForm5::applyCaptions(const LineStore &lines)
+void TForm5::applyCaptions(const Language &lines)
 {
     ui->Button1->setText(lines.line(33));
     setWindowTitle(lines.line(36));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FormRef.h"
-
 #include <QDateTime>
 #include <QDialog>
 
@@ -11,7 +9,7 @@ namespace Ui {
 class TForm5;
 }
 namespace vintoral {
-class LineStore;
+class Language;
 }
 
 // The readme window: the readme file of the chosen language, read-only.
@@ -27,7 +25,7 @@ public:
     void Button1Click();
 
     // The button (line 33) and the title (line 36).
-    void applyCaptions(const vintoral::LineStore &lines);
+    void applyCaptions(const vintoral::Language &lines);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -49,4 +47,5 @@ private:
     Loaded m_loaded;
 };
 
-extern FormRef<TForm5> Form5;
+// Made by the main window, which owns it; null before that and after.
+extern TForm5 *Form5;

@@ -146,7 +146,7 @@ inline void cancelModalHandlers()
     vintoral::prepareApplication();
     createForms();
     Form1->show();
-    return QTest::qWaitForWindowExposed(Form1) && QTest::qWaitFor([] { return Form5.made(); });
+    return QTest::qWaitForWindowExposed(Form1) && QTest::qWaitFor([] { return Form5 != nullptr; });
 }
 
 // Makes a window the active one and waits until it is itself: the toolkit's own wait

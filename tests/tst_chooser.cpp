@@ -703,7 +703,7 @@ private slots:
     void madeAfterTheFirstPaintWithTheLanguage();
     void chooserListsWhatWasThereAtTheFirstShowing();
     void askedForBeforeTheFirstPaint();
-    void reachedThroughItsReference();
+    void ownedByTheMainWindow();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -788,22 +788,24 @@ void TestWindowsMadeLater::askedForBeforeTheFirstPaint()
     QCOMPARE(Form3->windowTitle(), "Idioma");
 }
 
-void TestWindowsMadeLater::reachedThroughItsReference()
+// The main window owns the four: none before it, each once, none after it.
+void TestWindowsMadeLater::ownedByTheMainWindow()
 {
-    // with no main window there is nothing to make them for
     QVERIFY(!Form1);
-    QCOMPARE(static_cast<TForm3 *>(Form3), nullptr);
+    QVERIFY(!Form2 && !Form3 && !Form4 && !Form5);
     createForms();
-    // asking whether one is there makes none
-    QVERIFY(!Form2);
-    QVERIFY(Form4 == nullptr);
-    QVERIFY(!Form5.made());
-    // reaching one makes all four, once
-    QCOMPARE(Form4->objectName(), "Form4");
-    QVERIFY(Form2 && Form3 && Form5);
+    QVERIFY(!Form2 && !Form3 && !Form4 && !Form5); // nothing asked for one yet
+    Form1->makeDialogs();
     TForm2 *picker = Form2;
-    QCOMPARE(static_cast<TForm2 *>(Form2), picker);
+    Form1->makeDialogs();
+    QCOMPARE(Form2, picker);
+    for (QWidget *dialog : std::initializer_list<QWidget *>{Form2, Form3, Form4, Form5}) {
+        QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(Form1));
+        QVERIFY(!dialog->isVisible());
+    }
     QCOMPARE(Form1->findChildren<TForm2 *>(Qt::FindDirectChildrenOnly).size(), 1);
+    destroyForms();
+    QVERIFY(!Form2 && !Form3 && !Form4 && !Form5);
 }
 
 int main(int argc, char *argv[])

@@ -6,6 +6,7 @@
 #include "ProgramFixture.h"
 #include "core/Cp1252.h"
 #include "core/FileAccess.h"
+#include "core/LanguageFile.h"
 #include "core/RtfReader.h"
 #include "toolkit/RichText.h"
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/LanguageFile.h"
-
 #include <QStringList>
 #include <QWidget>
 
 namespace vintoral {
 
-// A never-shown multi-line field that only stores lines: the loaded language file.
+// A never-shown multi-line field that only stores lines: the loaded language file, as
+// the main window shows it (the windows take their captions from vintoral::Language).
 // Lighter than a text editor, which would lay its text out for nobody.
 class LineStore : public QWidget
 {
@@ -20,13 +19,6 @@ public:
     const QStringList &lines() const { return m_lines; }
     // Line n from 0, empty past the end.
     QString line(qsizetype n) const { return m_lines.value(n); }
-    // An added line (after the designed ones): its text, or the built-in one when the
-    // file lacks it or leaves it empty.
-    QString caption(int n) const
-    {
-        const QString text = line(n);
-        return text.isEmpty() ? LanguageFile::builtInCaption(n) : text;
-    }
 
 private:
     QStringList m_lines;

@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
     createForms();
     Form1->show();
     QTest::qWait(50);
-    if (!QTest::qWaitFor([] { return Form5.made(); })) // the others, made after the first paint
+    if (!QTest::qWaitFor([] { return Form5 != nullptr; })) // the others, made after the first paint
         return 1;
     // a typed value on the bands, so the picture shows them painted
     Form1->findChild<QRadioButton *>(QStringLiteral("R2"))->setChecked(true);

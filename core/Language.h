@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+namespace vintoral {
+
+// The loaded language: the lines of the language file shown last. Every window sets
+// its captions from it when it changes (and when it is made, if one was loaded by then);
+// until a file is loaded every window keeps its designed captions.
+class Language : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    bool loaded() const { return m_loaded; }
+    const QStringList &lines() const { return m_lines; }
+    // Line n from 0, empty past the end.
+    QString line(qsizetype n) const { return m_lines.value(n); }
+    // A line added after the designed ones: its text, or the built-in one when the file
+    // lacks it or leaves it empty.
+    QString caption(int n) const;
+
+    // Shows these lines in every window.
+    void show(QStringList lines);
+
+signals:
+    void changed();
+
+private:
+    QStringList m_lines;
+    bool m_loaded = false;
+};
+
+} // namespace vintoral
