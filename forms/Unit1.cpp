@@ -97,33 +97,20 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // The menu's Ctrl shortcuts come before the entry's own copy and paste.
     ui->Edit1->installEventFilter(this);
 
-    connect(ui->SpeedButton1, &QAbstractButton::clicked, this,
-            guard(this, &TForm1::SpeedButton1Click));
-    connect(ui->SpeedButton2, &QAbstractButton::clicked, this,
-            guard(this, &TForm1::SpeedButton2Click));
-    connect(ui->SpeedButton3, &QAbstractButton::clicked, this,
-            guard(this, &TForm1::SpeedButton3Click));
-    connect(ui->SpeedButton4, &QAbstractButton::clicked, this,
-            guard(this, &TForm1::SpeedButton4Click));
-    connect(ui->SpeedButton1, &SpeedButton::mouseMoved, this,
-            guard(this, &TForm1::SpeedButton1MouseMove));
-    connect(ui->SpeedButton2, &SpeedButton::mouseMoved, this,
-            guard(this, &TForm1::SpeedButton2MouseMove));
-    connect(ui->SpeedButton3, &SpeedButton::mouseMoved, this,
-            guard(this, &TForm1::SpeedButton3MouseMove));
-    connect(ui->SpeedButton4, &SpeedButton::mouseMoved, this,
-            guard(this, &TForm1::SpeedButton4MouseMove));
+    // The band buttons, each by its number: a click opens the palette beside the band,
+    // and the pointer over one is a hand. (No button group: it would take the arrow keys
+    // from the bands.)
+    for (int n = 1; n <= 6; ++n) {
+        SpeedButton *b = bandButton(n);
+        connect(b, &QAbstractButton::clicked, this, [this, n] { guarded([&] { openPicker(n); }); });
+        connect(b, &SpeedButton::mouseMoved, b, [b] { b->setCursor(Qt::PointingHandCursor); });
+    }
     connect(ui->Shape1, &Shape::contextPopup, this, guard(this, &TForm1::Shape1ContextPopup));
-    // A unit handler runs only when its button becomes checked.
-    const auto onChecked = [this](void (TForm1::*handler)()) {
-        return [this, handler](bool checked) {
-            if (checked)
-                guarded([&] { (this->*handler)(); });
-        };
-    };
-    connect(ui->R1, &QRadioButton::toggled, this, onChecked(&TForm1::R1Click));
-    connect(ui->R2, &QRadioButton::toggled, this, onChecked(&TForm1::R2Click));
-    connect(ui->R3, &QRadioButton::toggled, this, onChecked(&TForm1::R3Click));
+    // A unit button clears everything when it becomes checked.
+    connect(ui->Units, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool checked) {
+        if (checked)
+            guarded([this] { changeUnit(); });
+    });
     connect(ui->Edit1, &QLineEdit::textChanged, this, guard(this, &TForm1::Edit1Change));
     connect(ui->Button1, &QPushButton::clicked, this, guard(this, &TForm1::Button1Click));
     connect(ui->Calcular1, &QAction::triggered, this, guard(this, &TForm1::Calcular1Click));
@@ -138,12 +125,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->Bandas4, &QAction::triggered, this, guard(this, &TForm1::Bandas4Click));
     connect(ui->Bandas5, &QAction::triggered, this, guard(this, &TForm1::Bandas5Click));
     connect(ui->Bandas6, &QAction::triggered, this, guard(this, &TForm1::Bandas6Click));
-    connect(ui->SpeedButton5, &QAbstractButton::clicked, this,
-            guard(this, &TForm1::SpeedButton5Click));
-    connect(ui->SpeedButton6, &QAbstractButton::clicked, this,
-            guard(this, &TForm1::SpeedButton6Click));
-    for (SpeedButton *b : {ui->SpeedButton5, ui->SpeedButton6})
-        connect(b, &SpeedButton::mouseMoved, this, [b] { b->setCursor(Qt::PointingHandCursor); });
     // The bands are reached with Tab, between the entry and "Ver Colores"; a click still
     // leaves the focus where it was.
     // (the design's tab order is set again: a control that took no focus when it was
@@ -624,16 +605,6 @@ void TForm1::openPicker(int band)
     openPicker(band, offset);
 }
 
-void TForm1::SpeedButton5Click()
-{
-    openPicker(5);
-}
-
-void TForm1::SpeedButton6Click()
-{
-    openPicker(6);
-}
-
 void TForm1::Bandas4Click()
 {
     chooseBands(4);
@@ -720,65 +691,10 @@ void TForm1::setBandMode(int bands)
     describeBands();
 }
 
-void TForm1::SpeedButton1Click()
-{
-    openPicker(1);
-}
-
-void TForm1::SpeedButton2Click()
-{
-    openPicker(2);
-}
-
-void TForm1::SpeedButton3Click()
-{
-    openPicker(3);
-}
-
-void TForm1::SpeedButton4Click()
-{
-    openPicker(4);
-}
-
-void TForm1::SpeedButton1MouseMove()
-{
-    ui->SpeedButton1->setCursor(Qt::PointingHandCursor);
-}
-
-void TForm1::SpeedButton2MouseMove()
-{
-    ui->SpeedButton2->setCursor(Qt::PointingHandCursor);
-}
-
-void TForm1::SpeedButton3MouseMove()
-{
-    ui->SpeedButton3->setCursor(Qt::PointingHandCursor);
-}
-
-void TForm1::SpeedButton4MouseMove()
-{
-    ui->SpeedButton4->setCursor(Qt::PointingHandCursor);
-}
-
 // The band and the picker's place stay as the last band button left them.
 void TForm1::Shape1ContextPopup()
 {
     runPicker(false);
-}
-
-void TForm1::R1Click()
-{
-    changeUnit();
-}
-
-void TForm1::R2Click()
-{
-    changeUnit();
-}
-
-void TForm1::R3Click()
-{
-    changeUnit();
 }
 
 // A new unit starts from an empty entry, white bands and no result.

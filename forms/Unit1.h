@@ -34,18 +34,7 @@ public:
     void FormShow();
     void FormClose();
 
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton1MouseMove();
-    void SpeedButton2MouseMove();
-    void SpeedButton3MouseMove();
-    void SpeedButton4MouseMove();
     void Shape1ContextPopup();
-    void R1Click();
-    void R2Click();
-    void R3Click();
     void Edit1Change();
     void Button1Click();
     void Calcular1Click();
@@ -56,12 +45,10 @@ public:
     void Leeme1Click();
     void Info1Click();
     void Acercade1Click();
-    // Five- and six-band mode: the menu entries, and the two bands they add.
+    // Five- and six-band mode: the menu entries.
     void Bandas4Click();
     void Bandas5Click();
     void Bandas6Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
 
     void vercolores();
     void mostrardatos();

@@ -37,17 +37,11 @@ TForm2::TForm2(QWidget *parent)
                               solid ? QColor::fromRgb(colour.look.rgb) : QColor());
     }
     nameForScreenReaders();
-    using Handler = void (TForm2::*)();
-    static constexpr Handler handlers[kPickerRows] = {
-        &TForm2::SpeedButton1Click,  &TForm2::SpeedButton2Click,  &TForm2::SpeedButton3Click,
-        &TForm2::SpeedButton4Click,  &TForm2::SpeedButton5Click,  &TForm2::SpeedButton6Click,
-        &TForm2::SpeedButton7Click,  &TForm2::SpeedButton8Click,  &TForm2::SpeedButton9Click,
-        &TForm2::SpeedButton10Click, &TForm2::SpeedButton11Click, &TForm2::SpeedButton12Click,
-        &TForm2::SpeedButton13Click};
-    for (int row = 1; row <= kPickerRows; ++row)
-        connect(rowButton(row), &QAbstractButton::clicked, this, guard(this, handlers[row - 1]));
-    connect(ui->SpeedButton14, &QAbstractButton::clicked, this,
-            guard(this, &TForm2::SpeedButton14Click));
+    // The rows' click areas, each by its row (pink, row 14, on five and six bands only).
+    // (No button group: it would take the arrow keys the palette handles itself.)
+    for (int row = 1; row <= kPinkRow; ++row)
+        connect(rowButton(row), &QAbstractButton::clicked, this,
+                [this, row] { guarded([&] { pick(row); }); });
 }
 
 TForm2::~TForm2() = default;
@@ -192,75 +186,4 @@ void TForm2::pick(int row)
 {
     m_chosen = pickerRow(row).code;
     accept();
-}
-
-void TForm2::SpeedButton1Click()
-{
-    pick(1);
-}
-
-void TForm2::SpeedButton2Click()
-{
-    pick(2);
-}
-
-void TForm2::SpeedButton3Click()
-{
-    pick(3);
-}
-
-void TForm2::SpeedButton4Click()
-{
-    pick(4);
-}
-
-void TForm2::SpeedButton5Click()
-{
-    pick(5);
-}
-
-void TForm2::SpeedButton6Click()
-{
-    pick(6);
-}
-
-void TForm2::SpeedButton7Click()
-{
-    pick(7);
-}
-
-void TForm2::SpeedButton8Click()
-{
-    pick(8);
-}
-
-void TForm2::SpeedButton9Click()
-{
-    pick(9);
-}
-
-void TForm2::SpeedButton10Click()
-{
-    pick(10);
-}
-
-void TForm2::SpeedButton11Click()
-{
-    pick(11);
-}
-
-void TForm2::SpeedButton12Click()
-{
-    pick(12);
-}
-
-void TForm2::SpeedButton14Click()
-{
-    pick(kPinkRow);
-}
-
-// No band multiplies by 1 in band 3 and counts as a 0 digit elsewhere.
-void TForm2::SpeedButton13Click()
-{
-    pick(13);
 }

@@ -26,22 +26,6 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
-    void SpeedButton8Click();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
-    void SpeedButton11Click();
-    void SpeedButton12Click();
-    void SpeedButton13Click();
-    // Pink, ×0.001: shown in five- and six-band mode only.
-    void SpeedButton14Click();
-
     // What the next showing is for: the band (1..6) of a resistor of this many bands,
     // the colour the band shows (the focus starts there; none: on the first row), and
     // whether it is used from the keyboard (the rows then show a focus frame).
