@@ -13,6 +13,7 @@
 #include "core/NumberText.h"
 #include "core/PreciseBands.h"
 #include "core/Readings.h"
+#include "core/ResultTexts.h"
 #include "core/editbox.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
@@ -188,148 +189,32 @@ void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts>
         m_describedWidget->setAccessibleDescription(text);
 }
 
-QString TForm1::bandMeaning(int band, int code) const
-{
-    const NumberText numbers = NumberText::system();
-    if (m_bands != 4) {
-        switch (precise::roleOfBand(band)) {
-        case precise::Role::Digit:
-            return code >= 0 && code <= 9 ? QString::number(code) : QString();
-        case precise::Role::Multiplier: {
-            const auto e = exponentOfCode(code);
-            return e ? QStringLiteral("\u00D7") + numbers.format(Decimal{1, *e}.value())
-                     : QString();
-        }
-        case precise::Role::Tolerance:
-            return toleranceOfCode(code);
-        case precise::Role::Coefficient: {
-            const auto ppm = coefficientOfCode(code);
-            return ppm ? QStringLiteral("%1 ppm/K").arg(*ppm) : QString();
-        }
-        }
-        return {};
-    }
-    int row = 0;
-    for (int r = 1; r <= kPickerRows; ++r) {
-        if (pickerRow(r).code == code)
-            row = r;
-    }
-    if (row == 0)
-        return {};
-    switch (band) {
-    case 1:
-    case 2: // gold and silver count as their factor there
-        return code >= 0 && code <= 9 ? QString::number(code)
-                                      : numbers.format(pickerMultiplier(row, band));
-    case 3:
-        return QStringLiteral("\u00D7") + numbers.format(pickerMultiplier(row, band));
-    default:
-        return designedToleranceOfCode(code);
-    }
-}
-
-// "Banda 3 (multiplicador): Naranjo" for screen readers, and as a tooltip with what the
-// colour means there ("Naranjo: ×1000"), for everyone who cannot tell the colours apart.
+// Each band named for screen readers by its place and colour, and its tooltip adding
+// what the colour means there, for everyone who cannot tell the colours apart.
 void TForm1::describeBands()
 {
-    const Language &lines = m_language;
+    const ResultTexts texts(m_language, m_bands);
     for (int n = 1; n <= 6; ++n) {
-        const int shown = m_shownCodes[size_t(n)];
-        const int code = shown == kNoBandPicked || shown == kNoBandTyped ? -1 : shown;
-        LanguageFile::AddedLine place = LanguageFile::kTolerancePlace;
-        if (m_bands == 4) {
-            static constexpr LanguageFile::AddedLine kPlaces[] = {
-                LanguageFile::kFirstDigit, LanguageFile::kSecondDigit,
-                LanguageFile::kMultiplierPlace, LanguageFile::kTolerancePlace};
-            place = kPlaces[std::min(n, 4) - 1];
-        } else {
-            static constexpr LanguageFile::AddedLine kPlaces[] = {
-                LanguageFile::kFirstDigit,     LanguageFile::kSecondDigit,
-                LanguageFile::kThirdDigit,     LanguageFile::kMultiplierPlace,
-                LanguageFile::kTolerancePlace, LanguageFile::kCoefficientPlace};
-            place = kPlaces[n - 1];
-        }
-        const QString colour = code < 0 ? lines.caption(LanguageFile::kNoColour) : colourName(code);
-        const QString name =
-            lines.caption(LanguageFile::kBandName).arg(n).arg(lines.caption(place), colour);
-        const QString meaning = code < 0 ? QString() : bandMeaning(n, code);
-        const QString tip =
-            meaning.isEmpty() ? name
-                              : name + QLatin1Char('\n') + colour + QStringLiteral(": ") + meaning;
+        const ResultTexts::Text band = texts.band(n, m_shownCodes[size_t(n)]);
         for (QWidget *w :
-             {static_cast<QWidget *>(band(n)), static_cast<QWidget *>(bandButton(n))}) {
-            w->setAccessibleName(name);
-            w->setToolTip(tip);
+             {static_cast<QWidget *>(this->band(n)), static_cast<QWidget *>(bandButton(n))}) {
+            w->setAccessibleName(band.text);
+            w->setToolTip(band.toolTip);
         }
     }
 }
 
-// Beside every result: the smallest standard series that holds the value, or that none
-// does, with the nearest values of the series of its tolerance and, for bands read the
-// wrong way round, the standard reading from the other end. Empty with the result line,
-// and for zero, which no series holds and no part is ordered by.
 void TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
 {
-    const Language &lines = m_language;
-    QString mark, tip;
-    if (facts && facts->ohms > 0) {
-        const Readings::Check check =
-            Readings::check(facts->ohms, facts->tolerancePercent, facts->bands);
-        if (check.smallest) {
-            mark = StandardValues::nameOf(*check.smallest);
-            tip = lines.caption(LanguageFile::kStandardTip).arg(mark);
-        } else {
-            mark = lines.caption(LanguageFile::kNotStandardMark);
-            if (check.neighbours)
-                tip = lines.caption(LanguageFile::kNotStandardTip)
-                          .arg(StandardValues::nameOf(check.fitting),
-                               valueText(check.neighbours->below, std::nullopt),
-                               valueText(check.neighbours->above, std::nullopt));
-            if (check.reversed) {
-                QStringList names;
-                for (auto it = facts->bands.crbegin(); it != facts->bands.crend(); ++it)
-                    names << colourName(*it);
-                tip += QLatin1Char(' ') + lines.caption(LanguageFile::kReversedTip)
-                                              .arg(names.join(QStringLiteral(", ")),
-                                                   valueText(check.reversed->ohms(),
-                                                             check.reversed->tolerancePercent()));
-            }
-        }
-    }
-    ui->SeriesMark->setText(mark);
-    ui->SeriesMark->setVisible(!mark.isEmpty()); // nothing for a screen reader to find
-    ui->SeriesMark->setToolTip(tip);
-    ui->SeriesMark->setAccessibleName(mark);
-    ui->SeriesMark->setAccessibleDescription(tip);
-}
-
-// A colour as the palette names it in the loaded language.
-QString TForm1::colourName(int code) const
-{
-    const Language &lines = m_language;
-    for (int row = 1; row <= kPinkRow; ++row) {
-        if (pickerRow(row).code != code)
-            continue;
-        if (row == kPinkRow)
-            return withoutAccessKeyMarks(lines.caption(LanguageFile::kPinkName));
-        const QString name = withoutAccessKeyMarks(lines.line(captionLineOfCode(code)));
-        return name.isEmpty() ? QString::fromLatin1(pickerRow(row).name) : name;
-    }
-    return {};
-}
-
-// "27 Kohms ±5%": the value as the result line writes it.
-QString TForm1::valueText(double ohms, std::optional<double> tolerancePercent) const
-{
-    double v = ohms;
-    const QString unit = precise::scaled(v);
-    QString text = NumberText::system().format(v) + unit;
-    if (tolerancePercent)
-        text += QStringLiteral(" \u00B1") +
-                QString::number(*tolerancePercent, 'g', 15)
-                    .replace(QLatin1Char('.'), QLatin1Char(',')) +
-                QLatin1Char('%');
-    return text;
+    const ResultTexts::Text mark =
+        facts ? ResultTexts(m_language, m_bands)
+                    .seriesMark(facts->ohms, facts->tolerancePercent, facts->bands)
+              : ResultTexts::Text{};
+    ui->SeriesMark->setText(mark.text);
+    ui->SeriesMark->setVisible(!mark.text.isEmpty()); // nothing for a screen reader to find
+    ui->SeriesMark->setToolTip(mark.toolTip);
+    ui->SeriesMark->setAccessibleName(mark.text);
+    ui->SeriesMark->setAccessibleDescription(mark.toolTip);
 }
 
 // The place where the window was last closed; a failure to read it skips the rest.

@@ -108,13 +108,10 @@ private:
     int tolerance() const;
     double tolerancePercent() const;
     void showSeriesMark(const std::optional<ResultFacts> &facts);
-    QString colourName(int code) const;
-    QString valueText(double ohms, std::optional<double> tolerancePercent) const;
     void stepStandardValue(int direction);
     // Screen-reader names and tooltips of the bands: place and colour, and what the
     // colour means there.
     void describeBands();
-    QString bandMeaning(int band, int code) const;
     // The control that last carried the result as its description.
     QPointer<QWidget> m_describedWidget;
 
