@@ -1,21 +1,5 @@
 #pragma once
 
-// How the program flows, in short.
-//
-// A pick: a band button on the main window writes the band number "1".."4" into the
-// hidden field Edit2 and opens the picker beside the band. A row of the picker copies
-// its swatch's colour and fill onto that band and hands (band, code, multiplier) to
-// PickedBands::mostrarvalor, which records the pick as text in datos, recomputes the
-// value from all four entries and returns the result line the main window shows
-// ("27 Kohms ±5%").
-//
-// A typed value: every change of the entry clears the result, the band codes, the
-// swatches and the picker's datos, and rewrites the text through the unit's filter
-// (editbox). The compute takes a trailing comma off, turns text, unit and tolerance
-// into four band codes (TypedValue), paints the swatches from this table and writes
-// the echo line ("4,7 Khms ±10%"). The two paths share only the swatches and the
-// result line; the line shows whichever path wrote last.
-
 #include <QList>
 #include <QString>
 #include <QtGlobal>

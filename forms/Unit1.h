@@ -20,7 +20,34 @@ class Shape;
 class SpeedButton;
 } // namespace vintoral
 
-// The main window: the resistor with its four bands, the value entry with unit and
+// How the classes fit together.
+//
+// TForm1, the main window, owns the state of what it shows: the bands' colours, the band
+// the palette works on (shown in the hidden Edit2), the bands picked so far and the
+// loaded language (vintoral::Language, whose lines the hidden Memo1 shows too). It owns
+// the four other windows, made right after its first paint: the palette TForm2, the
+// language chooser TForm3, the information window TForm4 and the readme window TForm5.
+// They write only their own controls and answer through return values and signals.
+// The rules live in core/, on Qt Core only: the colour table (ColourTable), one reading
+// both ways (Resistor), the designed result lines (PickedBands, PreciseBands,
+// TypedValue) and what is said of a result (ResultTexts); the command line uses the same.
+//
+// A pick: a band button makes its band the active one and opens the palette prepared
+// with the band, the band count and the band's colour. A row closes it with its colour
+// chosen; the main window shows that colour on the band, records the pick
+// (PickedBands::mostrarvalor: "27 Kohms ±5%"), and setResultLine repaints the result,
+// the series mark and the bands' names from it.
+//
+// A typed value: every change of the entry clears the result, the bands and the picks
+// (borrarvalores) and rewrites the text through the unit's filter (editbox). The compute
+// takes a trailing comma off, turns text, unit and tolerance into band codes
+// (TypedValue, PreciseBands), shows them on the bands and writes the echo line
+// ("4,7 Khms ±10%"). The result line shows whichever road wrote last.
+//
+// A language: the chooser emits the file picked; the main window saves the choice,
+// loads the file into the Language, and every window's applyCaptions follows.
+
+// The main window: the resistor with its bands, the value entry with unit and
 // tolerance, the result line and the menu.
 class TForm1 : public QMainWindow
 {

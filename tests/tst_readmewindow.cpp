@@ -12,6 +12,20 @@
 using namespace vintoral;
 
 // The readme window: the readme of the chosen language, read-only.
+namespace {
+
+// Whether a long readme shown before is still being laid in, a slice at a time, into
+// the view or its document.
+bool noFillerLeft()
+{
+    auto *view = control<QTextEdit>(Form5, "RichEdit1");
+    const QString name = QStringLiteral("documentFiller");
+    return view->findChildren<QObject *>(name).isEmpty() &&
+           view->document()->findChildren<QObject *>(name).isEmpty();
+}
+
+} // namespace
+
 class TestReadmeWindow : public QObject
 {
     Q_OBJECT
@@ -205,14 +219,14 @@ void TestReadmeWindow::longRtfReadmeArrivesWhole()
     m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=corto.txt\r\n");
     m_folder->write("corto.txt", "{\\rtf1\\ansi corto}");
     QCOMPARE(showReadme(), "corto");
-    QTest::qWait(200);
+    QTRY_VERIFY(noFillerLeft());
     QCOMPARE(control<QTextEdit>(Form5, "RichEdit1")->toPlainText(), "corto");
     // and a plain one, written into the view's present document
     m_folder->write("corto.txt", rtf + "  ");
     QVERIFY(showReadme().startsWith("p0w0 p0w1 "));
     m_folder->write("corto.txt", "simple");
     QCOMPARE(showReadme(), "simple");
-    QTest::qWait(200);
+    QTRY_VERIFY(noFillerLeft());
     QCOMPARE(control<QTextEdit>(Form5, "RichEdit1")->toPlainText(), "simple");
 }
 
