@@ -1,5 +1,5 @@
+#include "cli/CommandLine.h"
 #include "core/AppPaths.h"
-#include "core/CommandLine.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "toolkit/Design.h"

@@ -1,8 +1,8 @@
 #include "LanguageFile.h"
 
-#include "Cp1252.h"
 #include "Error.h"
 #include "FileAccess.h"
+#include "formats/Cp1252.h"
 
 namespace vintoral {
 

@@ -4,10 +4,10 @@
 // takes up to four characters: it settles at once, on up to three digits and at most
 // one comma not first, which the compute paints as a value read back the same.
 
-#include "core/Cp1252.h"
 #include "core/PreciseBands.h"
 #include "core/TypedValue.h"
 #include "core/editbox.h"
+#include "formats/Cp1252.h"
 
 #include <QRegularExpression>
 

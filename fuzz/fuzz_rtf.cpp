@@ -1,7 +1,7 @@
 // Any bytes read as RTF end in a document no larger than the input allows, without a
 // crash, a hang or unbounded memory.
 
-#include "core/RtfReader.h"
+#include "formats/RtfReader.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "IniFile.h"
 
 #include "core/AppPaths.h"
-#include "core/Cp1252.h"
 #include "core/Error.h"
 #include "core/FileAccess.h"
+#include "formats/Cp1252.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "Settings.h"
 
-#include "core/Cp1252.h"
 #include "core/LanguageFile.h"
+#include "formats/Cp1252.h"
 
 namespace vintoral::Settings {
 

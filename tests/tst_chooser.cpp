@@ -1,7 +1,7 @@
 #include "ProgramFixture.h"
 
-#include "core/Cp1252.h"
 #include "core/LanguageFile.h"
+#include "formats/Cp1252.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"

@@ -1,7 +1,7 @@
 // The command line, run as a process from a scratch copy of the program's folder, with
 // no display and no settings file.
 
-#include "core/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <QDir>
 #include <QFile>

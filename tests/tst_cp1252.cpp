@@ -1,4 +1,4 @@
-#include "core/Cp1252.h"
+#include "formats/Cp1252.h"
 
 #include <QTest>
 

@@ -4,10 +4,10 @@
 
 #include "FileSizeLimit.h"
 #include "ProgramFixture.h"
-#include "core/Cp1252.h"
 #include "core/FileAccess.h"
 #include "core/LanguageFile.h"
-#include "core/RtfReader.h"
+#include "formats/Cp1252.h"
+#include "formats/RtfReader.h"
 #include "toolkit/RichText.h"
 
 #include <QElapsedTimer>

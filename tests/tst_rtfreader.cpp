@@ -1,4 +1,4 @@
-#include "core/RtfReader.h"
+#include "formats/RtfReader.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "RichText.h"
 
-#include "core/Cp1252.h"
 #include "core/FileAccess.h"
+#include "formats/Cp1252.h"
 
 #include <QBasicTimer>
 #include <QTextCursor>

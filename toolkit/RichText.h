@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RtfReader.h"
+#include "formats/RtfReader.h"
 
 class QTextDocument;
 class QTextEdit;

@@ -1,13 +1,13 @@
 #include "CommandLine.h"
 
-#include "ColourTable.h"
-#include "Decimal.h"
-#include "Error.h"
-#include "FileAccess.h"
-#include "LanguageFile.h"
-#include "PreciseBands.h"
-#include "Resistor.h"
-#include "StandardValues.h"
+#include "core/ColourTable.h"
+#include "core/Decimal.h"
+#include "core/Error.h"
+#include "core/FileAccess.h"
+#include "core/LanguageFile.h"
+#include "core/PreciseBands.h"
+#include "core/Resistor.h"
+#include "core/StandardValues.h"
 
 #include <QDir>
 #include <QJsonArray>
