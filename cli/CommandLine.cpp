@@ -8,6 +8,7 @@
 #include "core/PreciseBands.h"
 #include "core/Resistor.h"
 #include "core/StandardValues.h"
+#include "core/TypedValue.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -84,12 +85,17 @@ Decimal parseValue(const QString &given)
 
 QString ohmsText(double ohms)
 {
-    const auto number = [](double v) { return QString::number(v, 'g', 15); };
-    if (ohms < 1000)
-        return number(ohms) + QStringLiteral(" \u03A9");
-    if (ohms < 1000000)
-        return number(ohms / 1000) + QStringLiteral(" k\u03A9");
-    return number(ohms / 1000000) + QStringLiteral(" M\u03A9");
+    const ValueUnit unit = unitOf(ohms);
+    const QString number =
+        QString::number(ohms / Decimal{1, exponentOfUnit(unit)}.value(), 'g', 15);
+    switch (unit) {
+    case ValueUnit::Kilo:
+        return number + QStringLiteral(" k\u03A9");
+    case ValueUnit::Mega:
+        return number + QStringLiteral(" M\u03A9");
+    default:
+        return number + QStringLiteral(" \u03A9");
+    }
 }
 
 QString percentText(double percent)

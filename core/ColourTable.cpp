@@ -104,17 +104,6 @@ BandLook lookOfCode(int code)
     }
 }
 
-int codeOfLook(const BandLook &look)
-{
-    if (look.fill != Fill::Solid)
-        return -1;
-    for (const ColourRow &row : kRows) {
-        if (row.look.fill == Fill::Solid && row.look.rgb == look.rgb)
-            return row.code;
-    }
-    return -1;
-}
-
 const ColourFacts *factsOf(int code)
 {
     if (code == kNoBandTyped)

@@ -58,10 +58,6 @@ double pickerMultiplier(int row, int band);
 // How a band of this code is drawn: codes 0..9, 21, 22, 23, 24 and 27.
 BandLook lookOfCode(int code);
 
-// The code of a solid band drawn this way (0..9, 21, 22, 24); -1 for the no-band look
-// or a look of no colour of the table.
-int codeOfLook(const BandLook &look);
-
 // What each colour means on a band, after IEC 60062: one table for every mode, the
 // window and the command line. The designed four-band palette reads fewer tolerances
 // than the standard gives (designedToleranceOfCode).

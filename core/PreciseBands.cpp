@@ -66,12 +66,12 @@ int toleranceCodeOfChoice(int choice)
     return kChoices[size_t(choice - 1)].code;
 }
 
-void PickedBands::clear()
+void PrecisionPicks::clear()
 {
     m_codes.fill(std::nullopt);
 }
 
-QString PickedBands::pick(int bands, int band, int code)
+QString PrecisionPicks::pick(int bands, int band, int code)
 {
     Q_ASSERT(band >= 1 && band <= bands && bands <= 6);
     m_codes[size_t(band)] = code;
@@ -80,17 +80,19 @@ QString PickedBands::pick(int bands, int band, int code)
 
 QString scaled(double &value)
 {
-    if (value < 1000)
-        return QStringLiteral(" ohms");
-    if (value < 1000000) {
-        value /= 1000;
+    const ValueUnit unit = unitOf(value);
+    value /= Decimal{1, exponentOfUnit(unit)}.value();
+    switch (unit) {
+    case ValueUnit::Kilo:
         return QStringLiteral(" Kohms");
+    case ValueUnit::Mega:
+        return QStringLiteral(" Mohms");
+    default:
+        return QStringLiteral(" ohms");
     }
-    value /= 1000000;
-    return QStringLiteral(" Mohms");
 }
 
-double PickedBands::ohms() const
+double PrecisionPicks::ohms() const
 {
     const auto digit = [this](int band) {
         const auto code = m_codes[size_t(band)];
@@ -101,12 +103,12 @@ double PickedBands::ohms() const
            (exponent ? Decimal{1, *exponent}.value() : 1.0);
 }
 
-std::optional<double> PickedBands::tolerancePercent() const
+std::optional<double> PrecisionPicks::tolerancePercent() const
 {
     return m_codes[5] ? tolerancePercentOfCode(*m_codes[5]) : std::nullopt;
 }
 
-QList<int> PickedBands::codes(int bands) const
+QList<int> PrecisionPicks::codes(int bands) const
 {
     QList<int> all;
     for (int band = 1; band <= bands; ++band) {
@@ -117,7 +119,7 @@ QList<int> PickedBands::codes(int bands) const
     return all;
 }
 
-QString PickedBands::resultLine(int bands) const
+QString PrecisionPicks::resultLine(int bands) const
 {
     double value = ohms();
     const QString unit = scaled(value);

@@ -39,10 +39,10 @@ int toleranceCodeOfChoice(int choice);
 constexpr int kDefaultCoefficient = 1;
 
 // The bands picked so far and the value they give.
-class PickedBands
+class PrecisionPicks
 {
 public:
-    explicit PickedBands(NumberText numbers = NumberText::system()) : m_numbers(numbers) {}
+    explicit PrecisionPicks(NumberText numbers = NumberText::system()) : m_numbers(numbers) {}
 
     // Every band back to "not picked": digit 0, multiplier 1, no tolerance or coefficient.
     void clear();

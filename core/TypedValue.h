@@ -15,6 +15,13 @@ constexpr int exponentOfUnit(ValueUnit unit)
     return unit == ValueUnit::Kilo ? 3 : unit == ValueUnit::Mega ? 6 : 0;
 }
 
+// The unit a value in ohms is written in: ohms below 1000, kilo-ohms below a million,
+// mega-ohms from there.
+constexpr ValueUnit unitOf(double ohms)
+{
+    return ohms < 1000 ? ValueUnit::Ohms : ohms < 1000000 ? ValueUnit::Kilo : ValueUnit::Mega;
+}
+
 // colores: the typed path's band codes, index 1..4 (index 0 unused).
 using BandCodes = std::array<int, 5>;
 

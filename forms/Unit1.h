@@ -153,7 +153,7 @@ private:
     // each band's colour (for the mark's reading), and on five and six bands.
     vintoral::PickedBands datos;
     std::array<std::optional<int>, 7> m_picked{};
-    vintoral::precise::PickedBands m_precisePicked;
+    vintoral::precise::PrecisionPicks m_precisePicked;
     bool m_shown = false;
     bool m_painted = false;
     vintoral::Language m_language;

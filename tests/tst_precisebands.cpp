@@ -117,7 +117,7 @@ void TestPreciseBands::readingExamples()
     QFETCH(QChar, separator);
     QFETCH(QString, line);
     const QList<int> codes = colours(bands);
-    precise::PickedBands picked{NumberText(separator)};
+    precise::PrecisionPicks picked{NumberText(separator)};
     picked.clear();
     QString shown;
     for (int band = 1; band <= codes.size(); ++band)
@@ -148,7 +148,7 @@ void TestPreciseBands::unitThresholds()
 
 void TestPreciseBands::bandsNotPickedCountAsInFourBands()
 {
-    precise::PickedBands picked{NumberText(QLatin1Char(','))};
+    precise::PrecisionPicks picked{NumberText(QLatin1Char(','))};
     picked.clear();
     QCOMPARE(picked.resultLine(5), "0 ohms");
     QCOMPARE(picked.pick(5, 2, 4), "40 ohms"); // digit 0, 4, 0, multiplier 1
@@ -288,7 +288,7 @@ void TestPreciseBands::bothDirectionsAgree()
         const double typedOhms = QString(text).replace(',', '.').toDouble() * scale;
         for (int choice = 1; choice <= kToleranceChoices; ++choice) {
             const precise::Codes codes = precise::typedCodes(text, ValueUnit(unit), choice, 1);
-            precise::PickedBands picked{NumberText(separator)};
+            precise::PrecisionPicks picked{NumberText(separator)};
             picked.clear();
             QString line;
             for (int band = 1; band <= 5; ++band)
