@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include "BandLayout.h"
 #include "Forms.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -77,9 +78,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         m_designedBands << band(n)->geometry();
         m_designedButtons << bandButton(n)->geometry();
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->Edit1, ui->GroupBox3, ui->cap1, ui->cap2,
-                                                       ui->cap3, ui->cap4, ui->cap5, ui->cap6})
-        m_designedTolerances << w->geometry();
+    m_designedColumn = {ui->Edit1->geometry(),
+                        ui->GroupBox3->geometry(),
+                        {ui->cap1->geometry(), ui->cap2->geometry(), ui->cap3->geometry(),
+                         ui->cap4->geometry(), ui->cap5->geometry(), ui->cap6->geometry()}};
     auto *modes = new QActionGroup(this);
     for (QAction *mode : {ui->Bandas4, ui->Bandas5, ui->Bandas6})
         modes->addAction(mode);
@@ -533,10 +535,6 @@ void TForm1::setBandMode(int bands)
     ui->Bandas4->setChecked(bands == 4);
     ui->Bandas5->setChecked(bands == 5);
     ui->Bandas6->setChecked(bands == 6);
-    // panel columns: three digits and the multiplier close together, the tolerance set
-    // apart by a wider gap, and the coefficient after it
-    static constexpr int kFive[] = {73, 93, 113, 133, 183};
-    static constexpr int kSix[] = {71, 90, 109, 128, 168, 193};
     for (int n = 1; n <= 6; ++n) {
         Shape *swatch = band(n);
         SpeedButton *button = bandButton(n);
@@ -545,10 +543,8 @@ void TForm1::setBandMode(int bands)
             swatch->setGeometry(m_designedBands[n - 1]);
             button->setGeometry(m_designedButtons[n - 1]);
         } else if (shown) {
-            const int x = bands == 5 ? kFive[n - 1] : kSix[n - 1];
-            const int w = bands == 5 ? 15 : 14;
-            swatch->setGeometry(x, 20, w, 49);
-            button->setGeometry(x, 21, w + 1, 47);
+            swatch->setGeometry(BandLayout::swatch(bands, n));
+            button->setGeometry(BandLayout::button(bands, n));
         }
         swatch->setVisible(shown);
         button->setVisible(shown);
@@ -557,20 +553,12 @@ void TForm1::setBandMode(int bands)
     QRadioButton *const caps[] = {ui->cap1, ui->cap2, ui->cap3, ui->cap4, ui->cap5, ui->cap6};
     for (int i = 1; i <= kToleranceChoices; ++i)
         caps[i - 1]->setText(bands == 4 ? toleranceCaption(i) : precise::toleranceCaption(i));
-    // "±0,05%" and "±0,25%" need a wider first column: the frame grows to the left into
-    // room the entry, which holds four characters at most, does not need
-    QWidget *const moved[] = {ui->Edit1, ui->GroupBox3, ui->cap1, ui->cap2,
-                              ui->cap3,  ui->cap4,      ui->cap5, ui->cap6};
-    for (int i = 0; i < 8; ++i)
-        moved[i]->setGeometry(m_designedTolerances[i]);
-    if (bands != 4) {
-        ui->Edit1->resize(ui->Edit1->width() - 10, ui->Edit1->height());
-        ui->GroupBox3->setGeometry(ui->GroupBox3->geometry().adjusted(-12, 0, 0, 0));
-        for (int i = 1; i <= 3; ++i)
-            caps[i - 1]->resize(63, caps[i - 1]->height());
-        for (int i = 4; i <= 6; ++i)
-            caps[i - 1]->setGeometry(67, caps[i - 1]->y(), 57, caps[i - 1]->height());
-    }
+    const BandLayout::ToleranceColumn column =
+        bands == 4 ? m_designedColumn : BandLayout::precisionColumn(m_designedColumn);
+    ui->Edit1->setGeometry(column.entry);
+    ui->GroupBox3->setGeometry(column.frame);
+    for (int i = 0; i < kToleranceChoices; ++i)
+        caps[i]->setGeometry(column.caps[size_t(i)]);
     (bands == 4 ? ui->cap4 : caps[precise::kDefaultToleranceChoice - 1])->setChecked(true);
     ui->Edit1->setMaxLength(bands == 4 ? 3 : precise::kMaxLength);
     describeBands();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandLayout.h"
 #include "core/Language.h"
 #include "core/PickedBands.h"
 #include "core/PreciseBands.h"
@@ -166,7 +167,7 @@ private:
     QList<QRect> m_designedBands;
     QList<QRect> m_designedButtons;
     // and of the controls the longer tolerance captions move: Edit1, GroupBox3, cap1..cap6
-    QList<QRect> m_designedTolerances;
+    BandLayout::ToleranceColumn m_designedColumn;
     // The place asked for at creation, to tell a place the window system wrapped
     // around the integer range from one the user chose.
     QPoint m_restored;

@@ -1,0 +1,40 @@
+#include "BandLayout.h"
+
+#include <QtGlobal>
+
+namespace BandLayout {
+
+namespace {
+
+constexpr int kFive[] = {73, 93, 113, 133, 183};
+constexpr int kSix[] = {71, 90, 109, 128, 168, 193};
+
+} // namespace
+
+QRect swatch(int bands, int n)
+{
+    Q_ASSERT((bands == 5 || bands == 6) && n >= 1 && n <= bands);
+    const int x = bands == 5 ? kFive[n - 1] : kSix[n - 1];
+    return {x, 20, bands == 5 ? 15 : 14, 49};
+}
+
+QRect button(int bands, int n)
+{
+    const QRect s = swatch(bands, n);
+    return {s.x(), 21, s.width() + 1, 47};
+}
+
+ToleranceColumn precisionColumn(const ToleranceColumn &designed)
+{
+    ToleranceColumn c = designed;
+    c.entry.setWidth(designed.entry.width() - 10);
+    c.frame.adjust(-12, 0, 0, 0);
+    for (int i = 0; i < 3; ++i)
+        c.caps[size_t(i)].setWidth(63);
+    for (int i = 3; i < 6; ++i)
+        c.caps[size_t(i)] =
+            QRect(67, designed.caps[size_t(i)].y(), 57, designed.caps[size_t(i)].height());
+    return c;
+}
+
+} // namespace BandLayout
