@@ -2,6 +2,7 @@
 
 #include "Decimal.h"
 #include "Error.h"
+#include "Resistor.h"
 
 namespace vintoral::precise {
 
@@ -165,41 +166,22 @@ Codes typedCodes(const QString &text, ValueUnit unit, int toleranceChoice, int c
     codes[6] = coefficient;
     if (text.isEmpty())
         return codes; // as in four-band mode, an empty entry paints no digits
-    // The typed number as whole digits and decimal places: "4,99" is 499 and 2.
-    qint64 mantissa = 0;
-    int decimals = 0;
-    bool afterComma = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char(',') && !afterComma) {
-            afterComma = true;
-            continue;
-        }
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    // the typed number: digits and at most one comma, "4,99"
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && i != comma)
             throw Error(QStringLiteral("'%1' is not a valid integer value").arg(c));
-        mantissa = mantissa * 10 + (c.unicode() - '0');
-        if (afterComma)
-            ++decimals;
     }
-    const int unitExponent = exponentOfUnit(unit);
-    // value = mantissa × 10^(unitExponent - decimals); find e with three digits left
-    int significant = 0;
-    for (qint64 m = mantissa; m > 0; m /= 10)
-        ++significant;
-    int exponent = mantissa == 0 ? 0 : unitExponent - decimals - (3 - significant);
-    qint64 digits = mantissa;
-    int shift = unitExponent - decimals - exponent; // digits = mantissa × 10^shift
-    if (exponent < -3) {
-        exponent = -3;
-        shift = unitExponent - decimals + 3;
-    }
-    for (int i = 0; i < shift; ++i)
-        digits *= 10;
-    for (int i = 0; i > shift; --i)
-        digits /= 10; // only zeros are dropped: the text has at most three digits
-    codes[1] = int(digits / 100 % 10);
-    codes[2] = int(digits / 10 % 10);
-    codes[3] = int(digits % 10);
-    codes[4] = *codeOfExponent(std::min(exponent, 9));
+    const auto value =
+        Decimal::fromParts(text.left(comma < 0 ? text.size() : comma),
+                           comma < 0 ? QString() : text.mid(comma + 1), exponentOfUnit(unit));
+    Q_ASSERT(value); // the entry holds four characters at most
+    // the digits and the multiplier of the value's marking; the tolerance and the
+    // coefficient bands are the choices above
+    const Resistor marking = Resistor::mark(*value, 5, 1.0, coefficient);
+    for (int n = 1; n <= 4; ++n)
+        codes[size_t(n)] = marking.bands()[n - 1];
     return codes;
 }
 
