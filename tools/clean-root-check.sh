@@ -43,6 +43,7 @@ echo "test command: passed after $(( $(date +%s) - started )) s"
 STEPS
 
 mmdebstrap --variant=apt --mode=root \
+    --customize-hook='mkdir -p "$1/src"' \
     --customize-hook="sync-in '$work/src' /src" \
     --customize-hook="chroot \"\$1\" env RUN_ONLY=$run_only bash /src/.clean-root-steps.sh" \
     "$suite" "$work/root"
