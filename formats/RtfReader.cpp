@@ -291,7 +291,12 @@ private:
         } else if (w == "uc" && hasParam) {
             m_state.unicodeSkip = std::clamp(p, 0, 16);
         } else if (w == "u" && hasParam) {
-            text(QChar(static_cast<char16_t>(p < 0 ? p + 65536 : p)));
+            // a signed 16-bit unit; outside that range, and the units that are no
+            // character (U+0000, U+FFFE, U+FFFF), the replacement character
+            const int unit = p < 0 ? p + 65536 : p;
+            const bool character =
+                p >= -32768 && p <= 65535 && unit != 0 && unit != 0xFFFE && unit != 0xFFFF;
+            text(QChar(character ? static_cast<char16_t>(unit) : u'\uFFFD'));
             m_skipFallback = m_state.unicodeSkip;
             return;
         } else if (w == "bullet") {

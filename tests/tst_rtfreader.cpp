@@ -99,6 +99,10 @@ void TestRtfReader::features_data()
     QTest::newRow("unicode with one fallback") << doc("\\u241?o") << u"ño"_qs;
     QTest::newRow("unicode negative and uc2") << doc("\\uc2\\u-3913\\'3f\\'3fx") << u"\uF0B7x"_qs;
     QTest::newRow("uc0 keeps what follows") << doc("\\uc0\\u8364 x") << u"€x"_qs;
+    QTest::newRow("past 16 bits: replacement") << doc("\\u65536?x") << u"\uFFFDx"_qs;
+    QTest::newRow("-1 is no character") << doc("\\u-1?x") << u"\uFFFDx"_qs;
+    QTest::newRow("0 is no character") << doc("\\u0?x") << u"\uFFFDx"_qs;
+    QTest::newRow("below -32768: replacement") << doc("\\u-32769?x") << u"\uFFFDx"_qs;
     QTest::newRow("escaped braces and backslash") << doc("\\{a\\}\\\\") << "{a}\\";
     QTest::newRow("named characters")
         << doc("\\bullet\\endash\\emdash\\lquote\\rquote\\ldblquote\\rdblquote a\\~b")
