@@ -172,6 +172,11 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason)
         target = real;
         std::free(real);
     }
+    if (::faccessat(AT_FDCWD, target.constData(), F_OK, AT_EACCESS) == 0 &&
+        ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+        *reason = systemReason(errno);
+        return false;
+    }
     QByteArray temporary = target + ".XXXXXX";
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
@@ -226,6 +231,33 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason)
     }
     return true;
 #endif
+}
+
+bool makeFolders(const QString &path, int mode, QString *reason)
+{
+    const QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList missing;
+    for (QString p = folder; !QFileInfo::exists(p); p = QFileInfo(p).path()) {
+        missing.prepend(p);
+        if (QFileInfo(p).path() == p)
+            break;
+    }
+    for (const QString &p : std::as_const(missing)) {
+#ifdef Q_OS_UNIX
+        if (::mkdir(QFile::encodeName(p).constData(), p == folder ? mode_t(mode) : 0777) != 0 &&
+            errno != EEXIST) {
+            *reason = systemReason(errno);
+            return false;
+        }
+#else
+        if (!QDir().mkdir(p) && !QFileInfo(p).isDir()) {
+            *reason = QStringLiteral("Cannot make the folder");
+            return false;
+        }
+        Q_UNUSED(mode);
+#endif
+    }
+    return true;
 }
 
 bool matchesMask(const QString &name, const QString &mask)

@@ -35,8 +35,14 @@ ReadResult readFile(const QString &path, qint64 limit, bool truncate = false);
 
 // Replaces the file with these bytes at once: they go into a new file beside it, which
 // is synced and renamed over it only when every byte was written. Any failure removes
-// the new file, leaves the old one exactly as it was and gives the system's reason.
+// the new file, leaves the old one exactly as it was and gives the system's reason. A
+// file the user may not write is not replaced (the folder's write right would allow the
+// rename): its reason is the system's for writing it.
 bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason);
+
+// Makes a folder and any missing folders above it; the folder itself with this mode.
+// False with the system's reason for the step that failed.
+bool makeFolders(const QString &path, int mode, QString *reason);
 
 // Whether a file name matches a mask of "*" (any run of characters, or none) and "?"
 // (any one character), every other character standing for itself, letters compared

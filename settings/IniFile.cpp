@@ -177,12 +177,9 @@ void IniFile::close()
     QString reason;
     if (m_makeFolder) {
         // the user's configuration folder: made on the first save, readable by the user alone
-        const QFileInfo info(m_path);
-        const QString folder = info.absolutePath();
-        if (!QFileInfo(folder).isDir()) {
-            QDir().mkpath(QFileInfo(folder).absolutePath());
-            QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
+        const QString folder = QFileInfo(m_path).absolutePath();
+        if (!QFileInfo(folder).isDir() && !FileAccess::makeFolders(folder, 0700, &reason))
+            throw Error(fileErrorText("Cannot create", m_path, reason));
     }
     if (!FileAccess::replaceFile(m_path, serialize(), &reason))
         throw Error(fileErrorText("Cannot create", m_path, reason));

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vintoral;
@@ -37,6 +41,48 @@ void run(IniFile &ini, const QString &step)
 
 const QByteArray kMissing("<missing>");
 
+// Runs a step as an ordinary user and returns what it says: as itself when the test is
+// no root, else in a child process as the user nobody (root may write any file).
+QString asOrdinaryUser(const std::function<QString()> &step)
+{
+    if (geteuid() != 0)
+        return step();
+    int fds[2];
+    if (pipe(fds) != 0)
+        return QStringLiteral("(no pipe)");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        const QByteArray said = step().toUtf8();
+        const bool whole = write(fds[1], said.constData(), size_t(said.size())) == said.size();
+        _exit(whole ? 0 : 4);
+    }
+    close(fds[1]);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0
+               ? QString::fromUtf8(said)
+               : QStringLiteral("(the step as nobody failed: %1)").arg(status);
+}
+
+// A save that should fail: what it says.
+QString saveFails(IniFile &ini)
+{
+    try {
+        ini.close();
+        return QStringLiteral("(saved)");
+    } catch (const Error &e) {
+        return e.text();
+    }
+}
+
 } // namespace
 
 class TestIniFile : public QObject
@@ -51,6 +97,8 @@ private slots:
     void failedSaveLeavesTheOldFile();
     void linkedFileStaysALink();
     void unwritableFolderFailsTheClose();
+    void readOnlyFileIsKept();
+    void folderThatCannotBeMadeSaysWhy();
     void pathLongerThan255IsUsedWhole();
 
 private:
@@ -242,6 +290,49 @@ void TestIniFile::unwritableFolderFailsTheClose()
     QVERIFY_THROWS_EXCEPTION(Error, ini.close());
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!QFile::exists(path()));
+}
+
+// A settings file the user may not write is not replaced, though the folder would let a
+// new file be renamed over it: the save fails with the system's reason.
+void TestIniFile::readOnlyFileIsKept()
+{
+    const QByteArray old("[configuracion]\r\ntop=80\r\n\r\n");
+    {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777)));
+    const QString said = asOrdinaryUser([this] {
+        IniFile ini(path());
+        ini.writeInteger("configuracion", "top", 81);
+        return saveFails(ini);
+    });
+    QCOMPARE(said, "Cannot create file \"" + path() + "\". Permission denied");
+    QFile f(path());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Vintoral.ini"});
+}
+
+// The user's configuration folder cannot be made where its parent may not be written:
+// the box gives that reason, not that the file's folder is missing.
+void TestIniFile::folderThatCannotBeMadeSaysWhy()
+{
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                     QFile::ReadGroup | QFile::ExeGroup |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    const QString file = QDir(m_dir->path()).filePath("config/Vintoral/Vintoral.ini");
+    const QString said = asOrdinaryUser([&file] {
+        IniFile ini(file, QStringLiteral("/nonexistent/Vintoral.ini"));
+        ini.writeInteger("configuracion", "top", 1);
+        return saveFails(ini);
+    });
+    QVERIFY(QFile::setPermissions(m_dir->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(said, "Cannot create file \"" + file + "\". Permission denied");
+    QVERIFY(!QFileInfo::exists(QDir(m_dir->path()).filePath("config")));
 }
 
 void TestIniFile::pathLongerThan255IsUsedWhole()
