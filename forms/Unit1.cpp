@@ -276,6 +276,7 @@ void TForm1::showLanguage(const QStringList &lines)
 void TForm1::pickLanguage(const QString &name)
 {
     IniFile ini = openSettings();
+    const QString shownBefore = Settings::languageShown(ini);
     Settings::writeLanguageChoice(ini, name, [](const QString &readme) {
         return QFileInfo(AppPaths::dataFile(readme)).isFile();
     });
@@ -291,8 +292,10 @@ void TForm1::pickLanguage(const QString &name)
     try {
         ini.close();
     } catch (...) {
+        // the choice was not saved: the captions and the chooser show what is applied
         if (!loadFailure)
             showLanguage(before);
+        TForm3::showChoice(shownBefore);
         throw;
     }
     if (loadFailure)
@@ -517,7 +520,16 @@ void TForm1::chooseBands(int bands)
     }
     IniFile ini = openSettings();
     Settings::writeBands(ini, bands);
-    ini.close();
+    try {
+        ini.close();
+    } catch (...) {
+        // not saved, not shown: the menu goes back to the mode shown
+        for (QAction *mode : {ui->Bandas4, ui->Bandas5, ui->Bandas6})
+            mode->setChecked(mode == (m_bands == 4   ? ui->Bandas4
+                                      : m_bands == 5 ? ui->Bandas5
+                                                     : ui->Bandas6));
+        throw;
+    }
     setBandMode(bands);
     changeUnit();
 }

@@ -121,6 +121,14 @@ void TForm3::replaceSelectedText(const QString &text)
         entries().shown = entries().shown.value_or(QString()) + text; // at the cursor, the end
 }
 
+void TForm3::showChoice(const QString &name)
+{
+    if (!Form3)
+        return;
+    Form3->ui->ComboBox1->lineEdit()->selectAll();
+    Form3->insertText(name);
+}
+
 void TForm3::insertText(const QString &text)
 {
     ui->ComboBox1->lineEdit()->insert(text);

@@ -32,6 +32,9 @@ public:
     // Puts text into the edit part in place of its selected text; kept until the chooser
     // is made if it is not yet.
     static void replaceSelectedText(const QString &text);
+    // Shows this name as the choice in the edit part, in place of a pick that could not
+    // be saved.
+    static void showChoice(const QString &name);
     // Forgets the entries read, for a new start of the program.
     static void forgetEntries();
 

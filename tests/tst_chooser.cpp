@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "ProgramFixture.h"
 
 #include "core/LanguageFile.h"
@@ -128,6 +129,7 @@ private slots:
     void firstStartIsSpanishAndWritesNothing();
     void choosingEnglishChangesEverythingAtOnce();
     void newCaptionsArePaintedBeforeTheSave();
+    void failedSaveShowsTheLanguageApplied();
     void fullRunLeavesTheSixLineSettings();
     void thirdFileKeepsTheReadme();
     void knownNamesComparedOnAToZOnly_data();
@@ -252,6 +254,31 @@ void TestChooser::newCaptionsArePaintedBeforeTheSave()
     QCOMPARE(watch.caption, "See Colours");
     QVERIFY2(!watch.onDisk.contains("ingles.vtl"), watch.onDisk.constData());
     QVERIFY(afterPick.contains("Idioma=ingles.vtl\r\n"));
+}
+
+// A pick whose save fails leaves every caption and the chooser on the language applied.
+void TestChooser::failedSaveShowsTheLanguageApplied()
+{
+    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    const QByteArray stored("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n");
+    m_folder->write("Vintoral.ini", stored);
+    QVERIFY(startProgram());
+    auto boxes = collectErrorBoxes();
+    QString shownInside;
+    inChooser([&] {
+        FileSizeLimit full(5); // the disk takes 5 bytes of the new file, then no more
+        QVERIFY(full.isSet());
+        CHECKED(clickEntry("ingles.vtl"));
+        shownInside = control<QComboBox>(Form3, "ComboBox1")->currentText();
+    });
+    cancelModalHandlers();
+    QCOMPARE(boxes->size(), 1);
+    QVERIFY2(boxes->front().endsWith("File too large."), qPrintable(boxes->front()));
+    QCOMPARE(shownInside, kSpanish);
+    QCOMPARE(Form3->windowTitle(), "Idioma");
+    QCOMPARE(control<QPushButton>(Form1, "Button1")->text(), "Ver Colores");
+    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
 }
 
 void TestChooser::fullRunLeavesTheSixLineSettings()

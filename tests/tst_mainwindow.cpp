@@ -699,6 +699,7 @@ private slots:
     void pickAfterAModeChange();
     void bandNamesSayWhatTheBandsShow_data();
     void bandNamesSayWhatTheBandsShow();
+    void failedSaveKeepsTheModeShown();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -1013,6 +1014,28 @@ void TestBandModes::bandNamesSayWhatTheBandsShow()
     QTest::mouseClick(control<SpeedButton>(Form1, "SpeedButton1"), Qt::LeftButton);
     QVERIFY(*seen);
     QCOMPARE(firstFocus, "SpeedButton1"); // black, the first row: band 1 has no colour
+}
+
+// A mode whose save fails is not shown, and the menu says so.
+void TestBandModes::failedSaveKeepsTheModeShown()
+{
+    const QByteArray stored("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n");
+    m_folder->write("Vintoral.ini", stored);
+    QVERIFY(startProgram());
+    auto boxes = collectErrorBoxes();
+    {
+        FileSizeLimit full(5); // the disk takes 5 bytes of the new file, then no more
+        QVERIFY(full.isSet());
+        control<QAction>(Form1, "Bandas5")->trigger();
+    }
+    cancelModalHandlers();
+    QCOMPARE(*boxes, QStringList{"Cannot create file \"" + m_folder->path("Vintoral.ini") +
+                                 "\". File too large."});
+    QCOMPARE(Form1->bandCount(), 4);
+    QVERIFY(control<QAction>(Form1, "Bandas4")->isChecked());
+    QVERIFY(!control<QAction>(Form1, "Bandas5")->isChecked());
+    QVERIFY(!control<Shape>(Form1, "Shape5")->isVisible());
+    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
 }
 
 void TestBandModes::sixBandsTypedKeepTheCoefficientPicked()
