@@ -3,6 +3,15 @@
 // Each case runs the real windows or the real file code and says what must happen.
 
 #include "FileSizeLimit.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VINTORAL_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VINTORAL_SANITIZED
+#endif
+#endif
+
 #include "ProgramFixture.h"
 #include "core/FileAccess.h"
 #include "core/LanguageFile.h"
@@ -263,6 +272,10 @@ void TestHostileFiles::manyRtfRunsOpenAsFastAsPlainText()
     QCOMPARE(view->toPlainText(), QString::fromLatin1(plain));
     qInfo("4000 runs of RTF: %lld us; the same text plain: %lld us", rtfTime / 1000,
           plainTime / 1000);
+#ifdef VINTORAL_SANITIZED
+    QSKIP("the sanitizers' instrumentation weighs on the two loads unevenly: the ratio is "
+          "checked in the optimised build");
+#endif
     QVERIFY2(
         rtfTime < 40 * plainTime + 20'000'000,
         qPrintable(
