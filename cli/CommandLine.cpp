@@ -5,16 +5,18 @@
 #include "core/Error.h"
 #include "core/FileAccess.h"
 #include "core/LanguageFile.h"
+#include "core/MarkingCodes.h"
 #include "core/PreciseBands.h"
 #include "core/Resistor.h"
 #include "core/StandardValues.h"
-#include "core/TypedValue.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
 
 #include <cmath>
@@ -25,17 +27,192 @@ namespace {
 
 using StandardValues::Series;
 
-struct BadInput
+struct Refused
 {
     QString message;
 };
 
-std::optional<Decimal> decimalOf(const QString &whole, const QString &fraction, int exponent)
+enum class Action { Bands, Value, Smd, Nearest, Code, Batch, Help, Version };
+enum class Kind { Action, Setting, Flag };
+
+struct Option
 {
-    return Decimal::fromParts(whole, fraction, exponent);
+    const char *name;
+    const char *shortName;
+    Kind kind;
+    Action action; // for Kind::Action
+};
+
+constexpr Option kOptions[] = {
+    {"--bands", nullptr, Kind::Action, Action::Bands},
+    {"--value", nullptr, Kind::Action, Action::Value},
+    {"--smd", nullptr, Kind::Action, Action::Smd},
+    {"--nearest", nullptr, Kind::Action, Action::Nearest},
+    {"--code", nullptr, Kind::Action, Action::Code},
+    {"--batch", nullptr, Kind::Action, Action::Batch},
+    {"--help", "-h", Kind::Action, Action::Help},
+    {"--version", "-V", Kind::Action, Action::Version},
+    {"--tolerance", nullptr, Kind::Setting, {}},
+    {"--bands-count", nullptr, Kind::Setting, {}},
+    {"--ppm", nullptr, Kind::Setting, {}},
+    {"--series", nullptr, Kind::Setting, {}},
+    {"--json", nullptr, Kind::Flag, {}},
+};
+
+// The option an argument names ("--value", "--value=4k7", "-h"), if it is one of ours.
+const Option *optionNamed(const QString &argument)
+{
+    const QString name = argument.section(QLatin1Char('='), 0, 0);
+    for (const Option &o : kOptions) {
+        if (name == QLatin1String(o.name) ||
+            (o.shortName && argument == QLatin1String(o.shortName)))
+            return &o;
+    }
+    return nullptr;
 }
 
-// "4k7", "4.7k", "4,7k", "4R7", "R47", "2M2", "470", with or without Ω, "ohm" or "ohms".
+bool looksLikeOption(const QString &argument)
+{
+    return argument.startsWith(QLatin1String("--")) || optionNamed(argument);
+}
+
+// The settings each query takes; any other is refused, so that none is silently ignored.
+QStringList settingsOf(Action action)
+{
+    switch (action) {
+    case Action::Value:
+        return {"--tolerance", "--bands-count", "--ppm"};
+    case Action::Nearest:
+        return {"--tolerance", "--series"};
+    default:
+        return {};
+    }
+}
+
+// One query as given: what to do, its words (the colours, or a value and its unit) and
+// the settings that go with it.
+struct Query
+{
+    const Option *action = nullptr;
+    QStringList words;
+    QHash<QString, QString> settings;
+    bool json = false;
+};
+
+// A unit given as a word of its own: "4.7 k", "4k7 Ω".
+bool isUnitWord(const QString &word)
+{
+    static const QRegularExpression unit(QStringLiteral("^[RkKMG]?(ohms?|\u03A9|\u2126)?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return !word.isEmpty() && unit.match(word).hasMatch();
+}
+
+Query parseQuery(const QStringList &arguments)
+{
+    Query q;
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (!looksLikeOption(argument))
+            throw Refused{QStringLiteral("stray word '%1' (see --help)").arg(argument)};
+        const Option *option = optionNamed(argument);
+        if (!option)
+            throw Refused{QStringLiteral("unknown option %1 (see --help)")
+                              .arg(argument.section(QLatin1Char('='), 0, 0))};
+        const QString name = QLatin1String(option->name);
+        if (seen.contains(name))
+            throw Refused{QStringLiteral("%1 is given twice").arg(name)};
+        seen.insert(name);
+        const bool inlineValue = argument.contains(QLatin1Char('=')) && argument.startsWith("--");
+        const QString given = argument.section(QLatin1Char('='), 1);
+        // the words up to the next option
+        QStringList following;
+        if (inlineValue)
+            following << given;
+        const qsizetype firstWord = i + 1;
+        qsizetype next = firstWord;
+        while (next < arguments.size() && !looksLikeOption(arguments[next]))
+            ++next;
+        following << arguments.mid(firstWord, next - firstWord);
+        qsizetype used = 0; // of the words after the option (not the inline one)
+        const auto take = [&](qsizetype count) {
+            used = std::max<qsizetype>(0, count - (inlineValue ? 1 : 0));
+        };
+        switch (option->kind) {
+        case Kind::Flag:
+            if (inlineValue)
+                throw Refused{QStringLiteral("%1 takes no value").arg(name)};
+            q.json = true;
+            break;
+        case Kind::Setting:
+            if (following.isEmpty() || following.front().isEmpty())
+                throw Refused{QStringLiteral("%1 needs a value").arg(name)};
+            q.settings.insert(name, following.front());
+            take(1);
+            break;
+        case Kind::Action:
+            if (q.action)
+                throw Refused{QStringLiteral("%1 and %2 ask for two things: give one")
+                                  .arg(QLatin1String(q.action->name), name)};
+            q.action = option;
+            switch (option->action) {
+            case Action::Bands:
+                q.words = following;
+                take(following.size());
+                break;
+            case Action::Value:
+            case Action::Nearest:
+            case Action::Smd:
+            case Action::Code: {
+                if (following.isEmpty() || following.front().isEmpty())
+                    throw Refused{QStringLiteral("%1 needs a value").arg(name)};
+                QString value = following.front();
+                qsizetype count = 1;
+                const bool takesUnit =
+                    option->action == Action::Value || option->action == Action::Nearest;
+                if (takesUnit && count < following.size() && isUnitWord(following[count]))
+                    value += QLatin1Char(' ') + following[count++];
+                // "nearest 4k8 E24", as a batch line reads
+                if (option->action == Action::Nearest && count < following.size() &&
+                    StandardValues::seriesNamed(following[count])) {
+                    if (seen.contains(QStringLiteral("--series")))
+                        throw Refused{QStringLiteral("--series is given twice")};
+                    seen.insert(QStringLiteral("--series"));
+                    q.settings.insert(QStringLiteral("--series"), following[count++]);
+                }
+                q.words = {value};
+                take(count);
+                break;
+            }
+            default:
+                if (inlineValue)
+                    throw Refused{QStringLiteral("%1 takes no value").arg(name)};
+                break;
+            }
+            break;
+        }
+        if (firstWord + used < next)
+            throw Refused{
+                QStringLiteral("stray word '%1' (see --help)").arg(arguments[firstWord + used])};
+        i = next - 1;
+    }
+    if (!q.action)
+        throw Refused{QStringLiteral("nothing to do: give --bands, --value, --code, --smd, "
+                                     "--nearest or --batch (see --help)")};
+    const QStringList allowed = settingsOf(q.action->action);
+    for (auto it = q.settings.cbegin(); it != q.settings.cend(); ++it) {
+        if (!allowed.contains(it.key()))
+            throw Refused{QStringLiteral("%1 does not go with %2")
+                              .arg(it.key(), QLatin1String(q.action->name))};
+    }
+    return q;
+}
+
+// The smallest and largest values bands mark: 0.001 Ω (five bands, pink) and 999 GΩ.
+const Decimal kSmallestMarked{1, -3};
+const Decimal kLargestMarked{999, 9};
+
+// "4k7", "4.7k", "4,7k", "4R7", "R47", "2M2", "1G", "470", "4.7 k", "4k7 Ω", "4.7kohm".
 Decimal parseValue(const QString &given)
 {
     QString t = given.trimmed();
@@ -43,10 +220,10 @@ Decimal parseValue(const QString &given)
                                   QStringLiteral("\u03A9"), QStringLiteral("\u2126")}) {
         if (t.endsWith(suffix, Qt::CaseInsensitive)) {
             t.chop(suffix.size());
-            t = t.trimmed();
             break;
         }
     }
+    t.remove(QLatin1Char(' '));
     const auto exponentOf = [](QChar letter) -> std::optional<int> {
         switch (letter.unicode()) {
         case 'R':
@@ -57,324 +234,465 @@ Decimal parseValue(const QString &given)
             return 3;
         case 'M':
             return 6;
+        case 'G':
+            return 9;
         default:
             return std::nullopt;
         }
     };
     static const QRegularExpression letterInside(QStringLiteral("^(\\d*)([A-Za-z])(\\d*)$"));
-    static const QRegularExpression plain(QStringLiteral("^(\\d+)(?:[.,](\\d+))?([A-Za-z]?)$"));
+    static const QRegularExpression plain(QStringLiteral("^(\\d+)(?:([.,])(\\d+))?([A-Za-z]?)$"));
     std::optional<Decimal> d;
     if (const auto m = letterInside.match(t); m.hasMatch()) {
-        if (const auto e = exponentOf(m.captured(2).front()))
-            d = decimalOf(m.captured(1), m.captured(3), *e);
-        else if (m.captured(2) == QLatin1String("m"))
-            throw BadInput{
+        if (m.captured(2) == QLatin1String("m"))
+            throw Refused{
                 QStringLiteral("'%1': write M for mega-ohms (m would be milli-ohms)").arg(given)};
+        if (const auto e = exponentOf(m.captured(2).front()))
+            d = Decimal::fromParts(m.captured(1), m.captured(3), *e);
     } else if (const auto p = plain.match(t); p.hasMatch()) {
-        const QString letter = p.captured(3);
+        const QString whole = p.captured(1), mark = p.captured(2), fraction = p.captured(3);
+        // "1,000" or "4.700": a thousands separator to one reader, a decimal mark to another
+        if (fraction.size() == 3 && whole.size() <= 3 && whole != QLatin1String("0"))
+            throw Refused{QStringLiteral("'%1' is ambiguous: the '%2' may be a decimal mark or a "
+                                         "thousands separator (write %3 or %4)")
+                              .arg(given, mark, whole + fraction,
+                                   Decimal::fromParts(whole, fraction)->text())};
+        const QString letter = p.captured(4);
         const auto e = letter.isEmpty() ? std::optional<int>(0) : exponentOf(letter.front());
+        if (letter == QLatin1String("m"))
+            throw Refused{
+                QStringLiteral("'%1': write M for mega-ohms (m would be milli-ohms)").arg(given)};
         if (e)
-            d = decimalOf(p.captured(1), p.captured(2), *e);
+            d = Decimal::fromParts(whole, fraction, *e);
     }
     if (!d)
-        throw BadInput{QStringLiteral("'%1' is not a resistance (examples: 4k7, 4.7k, 4R7, "
-                                      "R47, 2M2, 470)")
-                           .arg(given)};
+        throw Refused{QStringLiteral("'%1' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, "
+                                     "2M2, 1G, 470)")
+                          .arg(given)};
     return *d;
+}
+
+// Values beyond every marking are refused before anything is worked out with them.
+Decimal withinMarkings(Decimal value, const QString &given)
+{
+    if (!value.isZero() && (Decimal::compare(value, kSmallestMarked) < 0 ||
+                            Decimal::compare(value, kLargestMarked) > 0))
+        throw Refused{QStringLiteral("%1 is beyond what resistors are marked with "
+                                     "(0.001 \u03A9 to 999 G\u03A9)")
+                          .arg(given)};
+    return value;
+}
+
+// Twelve significant digits: a value and a tolerance of a few digits each come out
+// exact, with no trace of binary rounding.
+QString numberText(double x)
+{
+    return QString::number(x, 'g', 12);
 }
 
 QString ohmsText(double ohms)
 {
-    const ValueUnit unit = unitOf(ohms);
-    const QString number =
-        QString::number(ohms / Decimal{1, exponentOfUnit(unit)}.value(), 'g', 15);
-    switch (unit) {
-    case ValueUnit::Kilo:
-        return number + QStringLiteral(" k\u03A9");
-    case ValueUnit::Mega:
-        return number + QStringLiteral(" M\u03A9");
-    default:
-        return number + QStringLiteral(" \u03A9");
-    }
+    static const char *const units[] = {" \u03A9", " k\u03A9", " M\u03A9", " G\u03A9"};
+    int unit = 0;
+    while (unit < 3 && std::abs(ohms) >= std::pow(1000.0, unit + 1))
+        ++unit;
+    return numberText(ohms / std::pow(1000.0, unit)) + QString::fromUtf8(units[unit]);
 }
 
 QString percentText(double percent)
 {
-    return QStringLiteral("\u00B1") + QString::number(percent, 'g', 15) + QLatin1Char('%');
+    return QStringLiteral("\u00B1") + numberText(percent) + QLatin1Char('%');
 }
 
-QJsonObject describe(double ohms, std::optional<double> tolerance, std::optional<int> ppm,
-                     const QList<int> &bands)
+double rounded(double x)
 {
-    QJsonObject o;
-    o[QStringLiteral("ohms")] = ohms;
-    o[QStringLiteral("tolerance_percent")] = tolerance ? QJsonValue(*tolerance) : QJsonValue();
-    o[QStringLiteral("ppm_per_kelvin")] = ppm ? QJsonValue(*ppm) : QJsonValue();
-    QJsonArray names;
-    for (int code : bands)
-        names.append(englishName(code));
-    o[QStringLiteral("bands")] = names;
-    const auto series = StandardValues::smallestSeriesOf(ohms);
-    o[QStringLiteral("series")] =
+    return numberText(x).toDouble();
+}
+
+QJsonValue jsonOr(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+// What the command line says of a value: its series, range and codes, in text lines and
+// JSON fields.
+struct Answer
+{
+    QStringList lines;
+    QJsonObject json;
+};
+
+enum class SeriesLine { Shown, LeftOut };
+
+void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
+                   SeriesLine seriesLine = SeriesLine::Shown)
+{
+    const double ohms = value.value();
+    a.json[QStringLiteral("ohms")] = ohms;
+    a.json[QStringLiteral("tolerance_percent")] = tolerance ? QJsonValue(*tolerance) : QJsonValue();
+    const auto series = StandardValues::smallestSeriesHolding(value);
+    a.json[QStringLiteral("series")] =
         series ? QJsonValue(StandardValues::nameOf(*series)) : QJsonValue();
-    return o;
+    if (seriesLine == SeriesLine::Shown)
+        a.lines << QStringLiteral("standard: ") +
+                       (series ? StandardValues::nameOf(*series) : QStringLiteral("none"));
+    if (tolerance) {
+        const double low = rounded(ohms * (1 - *tolerance / 100));
+        const double high = rounded(ohms * (1 + *tolerance / 100));
+        a.json[QStringLiteral("min_ohms")] = low;
+        a.json[QStringLiteral("max_ohms")] = high;
+        a.lines << QStringLiteral("range: %1 to %2").arg(ohmsText(low), ohmsText(high));
+    } else {
+        a.json[QStringLiteral("min_ohms")] = QJsonValue();
+        a.json[QStringLiteral("max_ohms")] = QJsonValue();
+    }
+    const QString code = MarkingCodes::letterCode(value, tolerance);
+    a.json[QStringLiteral("code")] = code;
+    a.lines << QStringLiteral("code: ") + code;
+    const MarkingCodes::SmdCodes smd = MarkingCodes::smdCodesOf(value);
+    a.json[QStringLiteral("smd")] = QJsonObject{{"three_digits", jsonOr(smd.threeDigits)},
+                                                {"four_digits", jsonOr(smd.fourDigits)},
+                                                {"eia96", jsonOr(smd.eia96)}};
+    QStringList codes;
+    for (const QString &c : {smd.threeDigits, smd.fourDigits, smd.eia96}) {
+        if (!c.isEmpty())
+            codes << c;
+    }
+    if (!codes.isEmpty())
+        a.lines << QStringLiteral("SMD: ") + codes.join(QStringLiteral(", "));
 }
 
-// The model's reasons are the command line's bad input.
-Resistor marked(Decimal value, int count, double tolerance, int ppmCode)
+void describeBands(Answer &a, const std::optional<Resistor> &r, const QString &missingBecause)
 {
-    try {
-        return Resistor::mark(value, count, tolerance, ppmCode);
-    } catch (const Error &e) {
-        throw BadInput{e.text()};
-    }
-}
-
-QJsonObject describe(const Resistor &r)
-{
-    return describe(r.ohms(), r.tolerancePercent(), r.ppmPerKelvin(), r.bands());
-}
-
-// An SMD code or a value to look up carries no tolerance: its bands are those of the
-// usual part, with their tolerance; none when no resistor's bands mark it, with why.
-QJsonObject describeUsualMarking(Decimal value)
-{
-    try {
-        return describe(Resistor::usualMarking(value));
-    } catch (const Error &e) {
-        QJsonObject o = describe(value.value(), std::nullopt, std::nullopt, {});
-        o[QStringLiteral("bands")] = QJsonValue();
-        o[QStringLiteral("bands_missing_because")] = e.text();
-        return o;
-    }
-}
-
-struct SmdReading
-{
-    Decimal value;
-    QString notation;
-    double ohms() const { return value.value(); }
-};
-
-QList<SmdReading> readSmd(const QString &given)
-{
-    const QString code = given.trimmed().toUpper();
-    QList<SmdReading> readings;
-    static const QRegularExpression digits3(QStringLiteral("^\\d{3}$"));
-    static const QRegularExpression digits4(QStringLiteral("^\\d{4}$"));
-    static const QRegularExpression rNotation(QStringLiteral("^(\\d*)R(\\d*)$"));
-    static const QRegularExpression eia96(QStringLiteral("^(\\d{2})([A-Z])$"));
-    if (code == QLatin1String("0") || code == QLatin1String("00") || code == QLatin1String("000") ||
-        code == QLatin1String("0000")) {
-        readings.append({{0, 0}, QStringLiteral("zero-ohm link")});
-        return readings;
-    }
-    if (digits3.match(code).hasMatch()) {
-        readings.append({Decimal{code.left(2).toLongLong(), code.mid(2).toInt()},
-                         QStringLiteral("three digits")});
-    }
-    if (digits4.match(code).hasMatch()) {
-        readings.append({Decimal{code.left(3).toLongLong(), code.mid(3).toInt()},
-                         QStringLiteral("four digits")});
-    }
-    if (const auto m = rNotation.match(code); m.hasMatch()) {
-        // R notation only: a code with R is never read as EIA-96
-        if (const auto d = decimalOf(m.captured(1), m.captured(2), 0))
-            readings.append({*d, QStringLiteral("R notation")});
-        return readings;
-    }
-    if (const auto m = eia96.match(code); m.hasMatch()) {
-        const int index = m.captured(1).toInt();
-        static const QHash<QChar, int> kLetters = {{'Z', -3}, {'Y', -2}, {'X', -1}, {'S', -1},
-                                                   {'A', 0},  {'B', 1},  {'H', 1},  {'C', 2},
-                                                   {'D', 3},  {'E', 4},  {'F', 5}};
-        const auto letter = kLetters.constFind(m.captured(2).front());
-        const QList<int> &e96 = StandardValues::values(Series::E96);
-        if (index >= 1 && index <= 96 && letter != kLetters.constEnd())
-            readings.append({Decimal{e96[index - 1], *letter}, QStringLiteral("EIA-96")});
-    }
-    return readings;
-}
-
-class Arguments
-{
-public:
-    explicit Arguments(const QStringList &args) : m_args(args) {}
-    bool has(const QString &option) const { return m_args.contains(option); }
-    std::optional<QString> value(const QString &option) const
-    {
-        const qsizetype i = m_args.indexOf(option);
-        if (i < 0)
-            return std::nullopt;
-        if (i + 1 >= m_args.size() || m_args[i + 1].startsWith(QLatin1String("--")))
-            throw BadInput{QStringLiteral("%1 needs a value").arg(option)};
-        return m_args[i + 1];
-    }
-    QStringList valuesAfter(const QString &option) const
-    {
-        QStringList values;
-        for (qsizetype i = m_args.indexOf(option) + 1; i < m_args.size(); ++i) {
-            if (m_args[i].startsWith(QLatin1String("--")))
-                break;
-            values << m_args[i];
+    QJsonArray names;
+    QStringList words;
+    if (r) {
+        for (int code : r->bands()) {
+            names.append(englishName(code));
+            words << englishName(code);
         }
-        return values;
     }
+    a.json[QStringLiteral("bands")] = r ? QJsonValue(names) : QJsonValue();
+    a.json[QStringLiteral("ppm_per_kelvin")] =
+        r && r->ppmPerKelvin() ? QJsonValue(*r->ppmPerKelvin()) : QJsonValue();
+    if (!r)
+        a.json[QStringLiteral("bands_missing_because")] = missingBecause;
+}
 
-private:
-    QStringList m_args;
-};
+QString readingLine(Decimal value, std::optional<double> tolerance, std::optional<int> ppm)
+{
+    QString text = ohmsText(value.value());
+    if (tolerance)
+        text += QLatin1Char(' ') + percentText(*tolerance);
+    if (ppm)
+        text += QStringLiteral(" %1 ppm/K").arg(*ppm);
+    return text;
+}
+
+QString bandsWords(const Resistor &r)
+{
+    QStringList words;
+    for (int code : r.bands())
+        words << englishName(code);
+    return words.join(QLatin1Char(' '));
+}
+
+// The usual marking of a value whose tolerance is not known (an SMD code, a standard
+// value), or this tolerance's on four bands, else five; none with the reason.
+std::pair<std::optional<Resistor>, QString> markingOf(Decimal value,
+                                                      std::optional<double> tolerance)
+{
+    try {
+        if (value.isZero())
+            return {Resistor::read({0}), {}};
+        if (!tolerance)
+            return {Resistor::usualMarking(value), {}};
+        if (value.significantDigits() <= 2) {
+            try {
+                return {Resistor::mark(value, 4, tolerance, 0), {}};
+            } catch (const Error &) {
+                // five bands may hold it
+            }
+        }
+        return {Resistor::mark(value, 5, tolerance, 0), {}};
+    } catch (const Error &e) {
+        return {std::nullopt, e.text()};
+    }
+}
 
 double parsePercent(const QString &text)
 {
     QString t = text.trimmed();
     if (t.endsWith(QLatin1Char('%')))
         t.chop(1);
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
     if (t.startsWith(QStringLiteral("\u00B1")))
         t.remove(0, 1);
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (!ok || v <= 0)
-        throw BadInput{
+    if (!ok || !(v > 0) || v >= 100)
+        throw Refused{
             QStringLiteral("'%1' is not a tolerance in percent (5, 1, 0.5 ...)").arg(text)};
     return v;
 }
 
-const QStringList &programOptions()
+std::optional<double> toleranceSetting(const Query &q)
 {
-    static const QStringList known = {
-        "--bands",  "--value", "--tolerance", "--bands-count", "--ppm", "--smd", "--nearest",
-        "--series", "--json",  "--help",      "--version",     "-h",    "-V"};
-    return known;
+    const auto it = q.settings.constFind(QStringLiteral("--tolerance"));
+    return it == q.settings.cend() ? std::nullopt : std::optional(parsePercent(*it));
 }
 
-int runChecked(const QStringList &arguments, QTextStream &out,
-               const QHash<QString, int> &extraColourNames)
+Answer answerBands(const Query &q, const ColourNames &colourNames)
 {
-    const QStringList &known = programOptions();
-    for (const QString &a : arguments) {
-        if (a.startsWith(QLatin1String("--")) && !known.contains(a))
-            throw BadInput{QStringLiteral("unknown option %1 (see --help)").arg(a)};
-    }
-    const Arguments args(arguments);
-    if (args.has(QStringLiteral("--help")) || args.has(QStringLiteral("-h"))) {
-        out << usage();
-        return 0;
-    }
-    if (args.has(QStringLiteral("--version")) || args.has(QStringLiteral("-V"))) {
-        out << "Vintoral 1.0\n";
-        return 0;
-    }
-    const bool json = args.has(QStringLiteral("--json"));
-    const auto print = [&](const QJsonObject &o, const QString &text) {
-        if (json)
-            out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
-        else
-            out << text << '\n';
-    };
-    const auto seriesLine = [](double ohms) {
-        const auto s = StandardValues::smallestSeriesOf(ohms);
-        return s ? QStringLiteral("standard: ") + StandardValues::nameOf(*s)
-                 : QStringLiteral("standard: none");
-    };
-
-    if (args.has(QStringLiteral("--bands"))) {
-        const QStringList names = args.valuesAfter(QStringLiteral("--bands"));
-        if (names.size() != 1 && (names.size() < 3 || names.size() > 6))
-            throw BadInput{QStringLiteral("--bands takes 3 to 6 colours (or black alone), not %1")
-                               .arg(names.size())};
-        QList<int> codes;
-        for (const QString &name : names) {
-            const auto code = codeOfEnglishName(name);
-            const int extra = extraColourNames.value(name.toLower(), -1);
-            if (!code && extra < 0)
-                throw BadInput{QStringLiteral("unknown colour '%1'").arg(name)};
-            codes << (code ? *code : extra);
+    const QStringList &names = q.words;
+    if (names.size() != 1 && (names.size() < 3 || names.size() > 6))
+        throw Refused{QStringLiteral("--bands takes 3 to 6 colours (or black alone), not %1")
+                          .arg(names.size())};
+    std::optional<QHash<QString, int>> languageNames;
+    QList<int> codes;
+    for (const QString &name : names) {
+        auto code = codeOfEnglishName(name);
+        if (!code) {
+            if (!languageNames)
+                languageNames = colourNames ? colourNames() : QHash<QString, int>();
+            const auto it = languageNames->constFind(name.toLower());
+            if (it == languageNames->cend())
+                throw Refused{QStringLiteral("unknown colour '%1'").arg(name)};
+            code = *it;
         }
-        const auto r = Resistor::read(codes);
-        if (!r)
-            throw BadInput{
-                QStringLiteral("these colours read as no resistor: %1").arg(names.join(' '))};
-        QString text = ohmsText(r->ohms());
-        if (r->tolerancePercent())
-            text += QLatin1Char(' ') + percentText(*r->tolerancePercent());
-        if (r->ppmPerKelvin())
-            text += QStringLiteral(" %1 ppm/K").arg(*r->ppmPerKelvin());
-        print(describe(*r), text + QLatin1Char('\n') + seriesLine(r->ohms()));
-        return 0;
+        codes << *code;
     }
+    if (codes.size() <= 4 && codes.size() >= 3 && codes[2] == kPink)
+        throw Refused{QStringLiteral("pink (\u00D70.001) is a multiplier of five and six bands "
+                                     "only")};
+    const auto r = Resistor::read(codes);
+    if (!r)
+        throw Refused{QStringLiteral("these colours read as no resistor: %1").arg(names.join(' '))};
+    Answer a;
+    a.lines << readingLine(r->value(), r->tolerancePercent(), r->ppmPerKelvin());
+    describeBands(a, r, {});
+    describeValue(a, r->value(), r->tolerancePercent());
+    return a;
+}
 
-    if (const auto given = args.value(QStringLiteral("--value"))) {
-        const Decimal value = parseValue(*given);
-        int count = 4;
-        if (const auto c = args.value(QStringLiteral("--bands-count"))) {
-            count = c->toInt();
-            if (count < 4 || count > 6)
-                throw BadInput{QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(*c)};
-        }
-        double tolerance = count == 4 ? 5 : 1;
-        if (const auto t = args.value(QStringLiteral("--tolerance")))
-            tolerance = parsePercent(*t);
-        int ppmCode = precise::kDefaultCoefficient;
-        if (count == 6) {
-            if (const auto p = args.value(QStringLiteral("--ppm"))) {
-                bool ok = false;
-                const int ppm = p->trimmed().toInt(&ok);
-                const auto code = ok ? codeOfCoefficient(ppm) : std::nullopt;
-                if (!code)
-                    throw BadInput{QStringLiteral("no coefficient band shows %1 ppm/K").arg(*p)};
-                ppmCode = *code;
-            }
-        }
-        const Resistor r = marked(value, count, tolerance, ppmCode);
-        QStringList names;
-        for (int code : r.bands())
-            names << englishName(code);
-        print(describe(r), names.join(' '));
-        return 0;
+Answer answerValue(const Query &q)
+{
+    const Decimal value = withinMarkings(parseValue(q.words.front()), q.words.front());
+    const QString countText = q.settings.value(QStringLiteral("--bands-count"));
+    int count = 4;
+    if (!countText.isEmpty()) {
+        bool ok = false;
+        count = countText.toInt(&ok);
+        if (!ok || count < 4 || count > 6)
+            throw Refused{QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(countText)};
     }
+    const double tolerance = toleranceSetting(q).value_or(count == 4 ? 5 : 1);
+    int ppmCode = precise::kDefaultCoefficient;
+    if (const QString ppm = q.settings.value(QStringLiteral("--ppm")); !ppm.isEmpty()) {
+        if (count != 6)
+            throw Refused{QStringLiteral("--ppm goes with --bands-count 6")};
+        bool ok = false;
+        const int perKelvin = ppm.trimmed().toInt(&ok);
+        const auto code = ok ? codeOfCoefficient(perKelvin) : std::nullopt;
+        if (!code)
+            throw Refused{QStringLiteral("no coefficient band shows %1 ppm/K").arg(ppm)};
+        ppmCode = *code;
+    }
+    Resistor r = *Resistor::read({0});
+    if (!value.isZero()) { // a zero-ohm link has its one black band whatever is asked
+        try {
+            r = Resistor::mark(value, count, tolerance, ppmCode);
+        } catch (const Error &e) {
+            throw Refused{e.text()};
+        }
+    }
+    Answer a;
+    a.lines << bandsWords(r);
+    describeBands(a, r, {});
+    // the value is the user's own: whether it is standard is no news
+    describeValue(a, r.value(), r.tolerancePercent(), SeriesLine::LeftOut);
+    return a;
+}
 
-    if (const auto code = args.value(QStringLiteral("--smd"))) {
-        const QList<SmdReading> readings = readSmd(*code);
-        if (readings.isEmpty())
-            throw BadInput{
-                QStringLiteral("'%1' reads as no SMD code (472, 4702, 4R7, 01C)").arg(*code)};
-        QJsonObject o = describeUsualMarking(readings.front().value);
-        QJsonArray all;
-        QStringList lines;
-        for (const SmdReading &r : readings) {
-            all.append(QJsonObject{{"ohms", r.ohms()}, {"notation", r.notation}});
-            lines << QStringLiteral("%1 (%2)").arg(ohmsText(r.ohms()), r.notation);
-        }
-        o[QStringLiteral("readings")] = all;
-        o[QStringLiteral("notation")] = readings.front().notation;
-        print(o, lines.join(QLatin1Char('\n')));
-        return 0;
-    }
+Answer answerCode(const Query &q)
+{
+    const auto code = MarkingCodes::readLetterCode(q.words.front());
+    if (!code)
+        throw Refused{
+            QStringLiteral("'%1' is no letter code (4K7J, R47, 1M0F, 2G2)").arg(q.words.front())};
+    const Decimal value = withinMarkings(code->value, q.words.front());
+    const auto [r, missingBecause] = markingOf(value, code->tolerancePercent);
+    Answer a;
+    a.lines << readingLine(value, code->tolerancePercent, std::nullopt);
+    a.lines << (r ? QStringLiteral("bands: ") + bandsWords(*r)
+                  : QStringLiteral("bands: none (%1)").arg(missingBecause));
+    describeBands(a, r, missingBecause);
+    describeValue(a, value, code->tolerancePercent);
+    return a;
+}
 
-    if (const auto given = args.value(QStringLiteral("--nearest"))) {
-        const Decimal value = parseValue(*given);
-        const double ohms = value.value();
-        const auto name = args.value(QStringLiteral("--series"));
-        if (!name)
-            throw BadInput{QStringLiteral("--nearest needs --series (E3 to E192)")};
-        const auto series = StandardValues::seriesNamed(*name);
-        if (!series)
-            throw BadInput{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
-                               .arg(*name)};
-        const auto n = StandardValues::nearest(*series, ohms);
-        if (!n)
-            throw BadInput{QStringLiteral("%1 has no standard neighbours").arg(*given)};
-        QJsonObject o = describeUsualMarking(value);
-        o[QStringLiteral("below")] = n->below;
-        o[QStringLiteral("above")] = n->above;
-        print(o,
-              QStringLiteral("below: %1\nabove: %2").arg(ohmsText(n->below), ohmsText(n->above)));
-        return 0;
+Answer answerSmd(const Query &q)
+{
+    const QList<MarkingCodes::SmdReading> readings = MarkingCodes::readSmd(q.words.front());
+    if (readings.isEmpty())
+        throw Refused{
+            QStringLiteral("'%1' reads as no SMD code (472, 4702, 4R7, 01C)").arg(q.words.front())};
+    Answer a;
+    QJsonArray all;
+    for (const MarkingCodes::SmdReading &r : readings) {
+        const QString code = MarkingCodes::letterCode(r.value);
+        all.append(
+            QJsonObject{{"ohms", r.value.value()}, {"notation", r.notation}, {"code", code}});
+        a.lines
+            << QStringLiteral("%1 (%2), code %3").arg(ohmsText(r.value.value()), r.notation, code);
     }
-    throw BadInput{QStringLiteral("nothing to do: give --bands, --value, --smd or --nearest "
-                                  "(see --help)")};
+    // the first reading is described in full, with the bands of the usual part
+    const auto [r, missingBecause] = markingOf(readings.front().value, std::nullopt);
+    Answer first;
+    describeBands(first, r, missingBecause);
+    describeValue(first, readings.front().value, r ? r->tolerancePercent() : std::nullopt);
+    a.json = first.json;
+    a.json[QStringLiteral("readings")] = all;
+    a.json[QStringLiteral("notation")] = readings.front().notation;
+    return a;
+}
+
+Answer answerNearest(const Query &q)
+{
+    const Decimal value = withinMarkings(parseValue(q.words.front()), q.words.front());
+    const auto tolerance = toleranceSetting(q);
+    Series series = Series::E24;
+    if (const QString name = q.settings.value(QStringLiteral("--series")); !name.isEmpty()) {
+        const auto named = StandardValues::seriesNamed(name);
+        if (!named)
+            throw Refused{
+                QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)").arg(name)};
+        series = *named;
+    } else if (tolerance) {
+        const auto sold = StandardValues::seriesForTolerance(*tolerance);
+        if (!sold)
+            throw Refused{QStringLiteral("no series is sold in %1: give --series")
+                              .arg(percentText(*tolerance))};
+        series = *sold;
+    }
+    const auto n = StandardValues::neighboursOf(series, value);
+    if (!n)
+        throw Refused{QStringLiteral("%1 has no standard neighbours").arg(q.words.front())};
+    const auto [r, missingBecause] = markingOf(value, tolerance);
+    Answer a;
+    describeBands(a, r, missingBecause);
+    describeValue(a, value, tolerance ? tolerance : r ? r->tolerancePercent() : std::nullopt);
+    const QString below = MarkingCodes::letterCode(n->below, tolerance);
+    const QString above = MarkingCodes::letterCode(n->above, tolerance);
+    a.json[QStringLiteral("nearest_series")] = StandardValues::nameOf(series);
+    a.json[QStringLiteral("below")] = n->below.value();
+    a.json[QStringLiteral("above")] = n->above.value();
+    a.json[QStringLiteral("below_code")] = below;
+    a.json[QStringLiteral("above_code")] = above;
+    a.lines = {QStringLiteral("below: %1, code %2").arg(ohmsText(n->below.value()), below),
+               QStringLiteral("above: %1, code %2").arg(ohmsText(n->above.value()), above)};
+    return a;
+}
+
+Answer answer(const Query &q, const ColourNames &colourNames)
+{
+    switch (q.action->action) {
+    case Action::Bands:
+        return answerBands(q, colourNames);
+    case Action::Value:
+        return answerValue(q);
+    case Action::Code:
+        return answerCode(q);
+    case Action::Smd:
+        return answerSmd(q);
+    case Action::Nearest:
+        return answerNearest(q);
+    default:
+        break;
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+// Writes and flushes; false when the output cannot take it (a full disk, a closed pipe).
+bool written(QTextStream &out, const QString &text)
+{
+    out << text;
+    out.flush();
+    if (out.status() != QTextStream::Ok)
+        return false;
+    auto *file = qobject_cast<QFileDevice *>(out.device());
+    return !file || file->flush();
+}
+
+QString jsonLine(const QJsonObject &o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) + QLatin1Char('\n');
+}
+
+QString errorText(const QString &message, bool json)
+{
+    return json ? jsonLine({{"error", message}}) : QStringLiteral("error: ") + message + '\n';
+}
+
+int writeFailed(QTextStream &out, QTextStream &err)
+{
+    auto *file = qobject_cast<QFileDevice *>(out.device());
+    err << "vintoral: cannot write the output"
+        << (file ? QStringLiteral(": ") + file->errorString() : QString()) << '\n';
+    err.flush();
+    return WriteFailed;
+}
+
+// A batch line as the options it stands for: "value 4k7 tolerance 1" is
+// --value 4k7 --tolerance 1.
+QStringList argumentsOfLine(const QString &line)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words[i].startsWith(QLatin1Char('-')))
+            continue;
+        const QString option = QStringLiteral("--") + words[i].toLower();
+        const Option *named = optionNamed(option);
+        if (named && (i == 0 || named->kind == Kind::Setting))
+            words[i] = option;
+    }
+    return words;
+}
+
+int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
+             const ColourNames &colourNames)
+{
+    bool anyFailed = false;
+    QString line;
+    for (int number = 1; in.readLineInto(&line); ++number) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        QString text;
+        try {
+            const Query q = parseQuery(argumentsOfLine(trimmed));
+            const Action action = q.action->action;
+            if (action == Action::Batch || action == Action::Help || action == Action::Version)
+                throw Refused{QStringLiteral("a batch line holds a query: bands, value, code, "
+                                             "smd or nearest")};
+            if (q.json)
+                throw Refused{QStringLiteral("--json goes with --batch, not on a line")};
+            const Answer a = answer(q, colourNames);
+            text = json ? jsonLine(a.json) : a.lines.join(QStringLiteral("; ")) + '\n';
+        } catch (const Refused &e) {
+            anyFailed = true;
+            text = errorText(e.message, json);
+            err << "vintoral: line " << number << ": " << e.message << '\n';
+            err.flush();
+        }
+        if (!written(out, text))
+            return writeFailed(out, err);
+    }
+    return anyFailed ? BadInput : Done;
 }
 
 } // namespace
@@ -382,40 +700,78 @@ int runChecked(const QStringList &arguments, QTextStream &out,
 QString usage()
 {
     return QStringLiteral(
-        "Usage: vintoral [option...]\n"
-        "Without options, opens the window.\n"
+        "Usage: vintoral [OPTION...]\n"
+        "Without options, opens the window (Qt's options, such as -style, go to it).\n"
         "\n"
-        "  --bands C1 C2 C3 [C4 [C5 [C6]]]   read 3 to 6 colours (English names or those of\n"
-        "                                    the language files), e.g. red violet orange gold\n"
+        "Queries, one a call:\n"
+        "  --bands C1 C2 C3 [C4 [C5 [C6]]]\n"
+        "                 read 3 to 6 colours, or black alone (a zero-ohm link);\n"
+        "                 English names or those of the language files\n"
         "  --value V [--tolerance T] [--bands-count 4|5|6] [--ppm N]\n"
-        "                                    the colours of a value: 4k7, 4.7k, 4,7k, 4R7, R47,\n"
-        "                                    2M2, 470 (with or without ohm); T in percent\n"
-        "  --smd CODE                        read an SMD code: 472, 4702, 4R7, 01C (EIA-96)\n"
-        "  --nearest V --series E24          the standard values below and above V\n"
-        "  --json                            print one JSON object\n"
-        "  -h, --help; -V, --version\n"
+        "                 the bands, range and codes of a value: 4k7, 4.7k, 4,7k,\n"
+        "                 4.7 k\u03A9, 4R7, R47, 2M2, 1G, 470; T in percent (5, or 1\n"
+        "                 on five and six bands); N in ppm/K, on six bands\n"
+        "  --code CODE    read a letter code: 4K7J, R47, 1M0F\n"
+        "  --smd CODE     read an SMD code: 472, 4702, 4R7, 01C (EIA-96)\n"
+        "  --nearest V [--series S | --tolerance T]\n"
+        "                 the standard values just below and above V, in the series S\n"
+        "                 (E3 to E192) or the one sold in \u00B1T (E24 when neither)\n"
+        "  --batch        read queries from standard input, one a line, and answer\n"
+        "                 each on one line: bands red violet orange gold,\n"
+        "                 value 4k7 tolerance 1, code 4K7J, smd 01C, nearest 4k8 E24\n"
         "\n"
-        "Exit status: 0 done, 2 bad input.\n");
+        "  --json         print a JSON object for each answer, and for each error\n"
+        "  -h, --help     print this help\n"
+        "  -V, --version  print the version\n"
+        "An option's value may follow an equals sign: --value=4k7.\n"
+        "\n"
+        "Exit status: 0 done, 1 the output could not be written, 2 bad input (with\n"
+        "--batch: on any line).\n");
 }
 
 bool isCommandLineCall(const QStringList &arguments)
 {
     for (const QString &a : arguments) {
-        if (programOptions().contains(a.section(QLatin1Char('='), 0, 0)))
+        if (optionNamed(a))
             return true;
     }
     return false;
 }
 
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err,
-        const QHash<QString, int> &extraColourNames)
+int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err,
+        const ColourNames &colourNames)
 {
+    bool json = false;
+    for (const QString &a : arguments)
+        json = json || a == QLatin1String("--json");
+    QString text;
     try {
-        return runChecked(arguments, out, extraColourNames);
-    } catch (const BadInput &e) {
+        const Query q = parseQuery(arguments);
+        switch (q.action->action) {
+        case Action::Help:
+            text = usage();
+            break;
+        case Action::Version:
+            text = QStringLiteral("Vintoral " VINTORAL_VERSION "\n");
+            break;
+        case Action::Batch:
+            return runBatch(in, out, err, q.json, colourNames);
+        default: {
+            const Answer a = answer(q, colourNames);
+            text = q.json ? jsonLine(a.json) : a.lines.join(QLatin1Char('\n')) + '\n';
+            break;
+        }
+        }
+    } catch (const Refused &e) {
         err << "vintoral: " << e.message << '\n';
-        return 2;
+        err.flush();
+        if (json && !written(out, errorText(e.message, true)))
+            return writeFailed(out, err);
+        return BadInput;
     }
+    if (!written(out, text))
+        return writeFailed(out, err);
+    return Done;
 }
 
 QHash<QString, int> colourNamesOfLanguageFiles(const QString &folder)

@@ -4,17 +4,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
 
 namespace vintoral {
 
-// The program without a window: vintoral --bands ..., --value ..., --smd ..., --nearest
-// ... (see usage()). It never reads or writes the settings file.
+// The program without a window: vintoral --bands ..., --value ..., --code ..., --smd ...,
+// --nearest ..., --batch (see usage()). It never reads or writes the settings file.
 namespace CommandLine {
 
-// Exit status: 0 done, 2 bad input (a message on err says what was wrong).
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err,
-        const QHash<QString, int> &extraColourNames = {});
+// The colour names of the language files (lower-cased) with the colour code each names,
+// asked for only when a colour is not an English name.
+using ColourNames = std::function<QHash<QString, int>()>;
+
+// Exit status.
+enum Status { Done = 0, WriteFailed = 1, BadInput = 2 };
+
+// Runs one call; --batch reads its queries from in. Bad input (with --batch: on any
+// line) gives BadInput, an output that cannot be written WriteFailed, with a message on
+// err.
+int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err,
+        const ColourNames &colourNames = {});
 
 // The colour names of the language files in a folder (the palette's lines), lower-cased,
 // with the colour code each names.

@@ -1,5 +1,8 @@
 #include "Decimal.h"
 
+#include <QByteArray>
+
+#include <algorithm>
 #include <cmath>
 
 namespace vintoral {
@@ -44,6 +47,28 @@ int Decimal::significantDigits() const
     for (qint64 m = normalized().digits; m > 0; m /= 10)
         ++n;
     return n;
+}
+
+int Decimal::magnitude() const
+{
+    const Decimal d = normalized();
+    return d.isZero() ? 0 : d.exponent + d.significantDigits() - 1;
+}
+
+int Decimal::compare(const Decimal &a, const Decimal &b)
+{
+    Q_ASSERT(a.digits >= 0 && b.digits >= 0);
+    const Decimal x = a.normalized(), y = b.normalized();
+    if (x.isZero() || y.isZero())
+        return x.isZero() == y.isZero() ? 0 : x.isZero() ? -1 : 1;
+    if (x.magnitude() != y.magnitude())
+        return x.magnitude() < y.magnitude() ? -1 : 1;
+    // the same leading power: the digits compare as text, the shorter padded with zeros
+    QByteArray xs = QByteArray::number(x.digits), ys = QByteArray::number(y.digits);
+    const qsizetype length = std::max(xs.size(), ys.size());
+    xs = xs.leftJustified(length, '0');
+    ys = ys.leftJustified(length, '0');
+    return xs < ys ? -1 : xs > ys ? 1 : 0;
 }
 
 QString Decimal::text(QChar decimalMark) const

@@ -29,9 +29,15 @@ struct Decimal
     // How many significant digits it has (0 for zero).
     int significantDigits() const;
     bool isZero() const { return digits == 0; }
+    // The power of ten of the leading digit: 2 for 470, -1 for 0.47 (0 for zero).
+    int magnitude() const;
 
     // Plain decimal text, without exponent: "4.7", "4700", "0.047", with this mark.
     QString text(QChar decimalMark = QLatin1Char('.')) const;
+
+    // -1, 0 or 1 as a is below, equal to or above b; exact for values of any exponent.
+    // Both must not be negative.
+    static int compare(const Decimal &a, const Decimal &b);
 
     friend bool operator==(const Decimal &a, const Decimal &b);
 };

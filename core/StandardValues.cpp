@@ -150,6 +150,50 @@ std::optional<Neighbours> nearest(Series series, double ohms)
     return n;
 }
 
+bool holds(Series series, Decimal value)
+{
+    const Decimal d = value.normalized();
+    const int significant = d.significantDigits();
+    if (d.isZero() || significant > 3)
+        return false;
+    qint64 mantissa = d.digits;
+    for (int i = significant; i < 3; ++i)
+        mantissa *= 10;
+    return values(series).contains(int(mantissa));
+}
+
+std::optional<Series> smallestSeriesHolding(Decimal value)
+{
+    for (Series s : kAll) {
+        if (holds(s, value))
+            return s;
+    }
+    return std::nullopt;
+}
+
+std::optional<ExactNeighbours> neighboursOf(Series series, Decimal value)
+{
+    if (value.isZero())
+        return std::nullopt;
+    // the decade below the value's starts below it and the one above ends above it
+    const int magnitude = value.magnitude();
+    std::optional<Decimal> below, above;
+    for (int decade = magnitude - 1; decade <= magnitude + 1 && !above; ++decade) {
+        for (int m : values(series)) {
+            const Decimal v{m, decade - 2};
+            const int order = Decimal::compare(v, value);
+            if (order < 0) {
+                below = v;
+            } else if (order > 0) {
+                above = v;
+                break;
+            }
+        }
+    }
+    Q_ASSERT(below && above);
+    return ExactNeighbours{*below, *above};
+}
+
 QList<double> valuesBetween(Series series, int firstDecade, int lastDecade)
 {
     QList<double> out;

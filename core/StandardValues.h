@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Decimal.h"
+
 #include <QList>
 #include <QString>
 
@@ -41,6 +43,19 @@ struct Neighbours
     double above = 0;
 };
 std::optional<Neighbours> nearest(Series series, double ohms);
+
+// Exact, for a value held as written: it is in a series only when its significant digits
+// (three at most) are a series value, so 9.9999999999 is in none.
+bool holds(Series series, Decimal value);
+std::optional<Series> smallestSeriesHolding(Decimal value);
+// The values of the series strictly below and strictly above a value, across decades:
+// a standard value's neighbours, not itself. None for zero.
+struct ExactNeighbours
+{
+    Decimal below;
+    Decimal above;
+};
+std::optional<ExactNeighbours> neighboursOf(Series series, Decimal value);
 
 // All values of the series from one decade to another, ascending: m × 10^(d-2) for d in
 // [firstDecade, lastDecade].

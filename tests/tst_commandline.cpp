@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +26,13 @@ private slots:
     void badInput_data();
     void badInput();
     void noDisplayAndNoSettings();
+    void helpFitsATerminal();
+    void batchAnswersAsSeparateCalls();
+    void batchGoesOnAfterABadLine();
+    void batchAnswersEachLineAsItComes();
+    void failedWriteIsAnError_data();
+    void failedWriteIsAnError();
+    void answersWithoutWindowLibraries();
     void bandsReadBack_data();
     void bandsReadBack();
     void commandLineOrWindow_data();
@@ -38,7 +46,8 @@ private:
         QString out;
         QString err;
     };
-    Run run(const QStringList &arguments);
+    Run run(const QStringList &arguments, const QByteArray &input = {},
+            const QString &libraryPath = {});
 
     QTemporaryDir m_folder;
     QString m_program;
@@ -50,21 +59,28 @@ void TestCommandLine::initTestCase()
     m_program = QDir(m_folder.path()).filePath("vintoral");
     QVERIFY(QFile::copy(QStringLiteral(VINTORAL_PROGRAM), m_program));
     QVERIFY(QFile::setPermissions(m_program, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(QFile::copy(QStringLiteral(VINTORAL_WINDOW_LIBRARY),
+                        QDir(m_folder.path()).filePath("vintoral-window.so")));
     // a language file beside it lends its colour names
     QVERIFY(QFile::copy(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/espa\u00F1ol.vtl"),
                         QDir(m_folder.path()).filePath(u"espa\u00F1ol.vtl"_qs)));
 }
 
-TestCommandLine::Run TestCommandLine::run(const QStringList &arguments)
+TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QByteArray &input,
+                                          const QString &libraryPath)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    if (!libraryPath.isEmpty())
+        env.insert("LD_LIBRARY_PATH", libraryPath);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(QDir::tempPath());
     p.start(m_program, arguments);
+    p.write(input);
+    p.closeWriteChannel();
     if (!p.waitForFinished(20000))
         return {-1, {}, QStringLiteral("did not finish")};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
@@ -77,51 +93,108 @@ void TestCommandLine::answers_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("out");
     QTest::newRow("four bands") << QStringList{"--bands", "red", "violet", "orange", "gold"}
-                                << u"27 kΩ ±5%\nstandard: E12\n"_qs;
+                                << u"27 kΩ ±5%\nstandard: E12\nrange: 25.65 kΩ to 28.35 kΩ\n"
+                                   "code: 27KJ\nSMD: 273, 2702\n"_qs;
     QTest::newRow("colour names of the language file, any case")
         << QStringList{"--bands", "Rojo", "VIOLETA", "naranjo", "dorado"}
-        << u"27 kΩ ±5%\nstandard: E12\n"_qs;
-    QTest::newRow("three bands") << QStringList{"--bands", "brown", "black", "red"}
-                                 << u"1 kΩ ±20%\nstandard: E3\n"_qs;
+        << u"27 kΩ ±5%\nstandard: E12\nrange: 25.65 kΩ to 28.35 kΩ\ncode: 27KJ\nSMD: 273, 2702\n"_qs;
+    QTest::newRow("three bands, ±20%, EIA-96 too")
+        << QStringList{"--bands", "brown", "black", "red"}
+        << u"1 kΩ ±20%\nstandard: E3\nrange: 800 Ω to 1.2 kΩ\ncode: 1K0M\nSMD: 102, 1001, 01B\n"_qs;
     QTest::newRow("six bands") << QStringList{"--bands", "red",   "red", "black",
                                               "black",   "brown", "red"}
-                               << u"220 Ω ±1% 50 ppm/K\nstandard: E3\n"_qs;
+                               << u"220 Ω ±1% 50 ppm/K\nstandard: E3\nrange: 217.8 Ω to 222.2 Ω\n"
+                                  "code: 220RF\nSMD: 221, 2200\n"_qs;
     QTest::newRow("not standard") << QStringList{"--bands", "white", "white",
                                                  "white",   "brown", "brown"}
-                                  << u"9.99 kΩ ±1%\nstandard: none\n"_qs;
+                                  << u"9.99 kΩ ±1%\nstandard: none\nrange: 9.8901 kΩ to "
+                                     "10.0899 kΩ\ncode: 9K99F\nSMD: 9991\n"_qs;
+    QTest::newRow("zero-ohm link: black alone")
+        << QStringList{"--bands", "black"} << u"0 Ω\nstandard: none\ncode: 0R\nSMD: 000, 0000\n"_qs;
+    QTest::newRow("giga-ohms from bands")
+        << QStringList{"--bands", "white", "white", "white", "gold"}
+        << u"99 GΩ ±5%\nstandard: none\nrange: 94.05 GΩ to 103.95 GΩ\ncode: 99GJ\n"
+           "SMD: 999, 9908\n"_qs;
     QTest::newRow("4k7") << QStringList{"--value", "4k7", "--tolerance", "5"}
-                         << "yellow violet red gold\n";
-    QTest::newRow("4.7k") << QStringList{"--value", "4.7k", "--tolerance", "5"}
-                          << "yellow violet red gold\n";
-    QTest::newRow("4,7k ohm") << QStringList{"--value", "4,7k ohm", "--tolerance", "10"}
-                              << "yellow violet red silver\n";
-    QTest::newRow("4R7") << QStringList{"--value", "4R7", "--tolerance", "1"}
-                         << "yellow violet gold brown\n";
-    QTest::newRow("R47") << QStringList{"--value", "R47", "--tolerance", "2"}
-                         << "yellow violet silver red\n";
-    QTest::newRow("2M2 Ω") << QStringList{"--value", u"2M2Ω"_qs, "--tolerance", "0.5"}
-                           << "red red green green\n";
+                         << u"yellow violet red gold\nrange: 4.465 kΩ to 4.935 kΩ\ncode: 4K7J\n"
+                            "SMD: 472, 4701\n"_qs;
+    QTest::newRow("4,7k ohm, ±10%") << QStringList{"--value", "4,7k ohm", "--tolerance", "10"}
+                                    << u"yellow violet red silver\nrange: 4.23 kΩ to 5.17 kΩ\n"
+                                       "code: 4K7K\nSMD: 472, 4701\n"_qs;
+    QTest::newRow("4R7 ±1%") << QStringList{"--value", "4R7", "--tolerance", "1"}
+                             << u"yellow violet gold brown\nrange: 4.653 Ω to 4.747 Ω\n"
+                                "code: 4R7F\nSMD: 4R7, 4R70\n"_qs;
+    QTest::newRow("R47 ±2%") << QStringList{"--value", "R47", "--tolerance", "2"}
+                             << u"yellow violet silver red\nrange: 0.4606 Ω to 0.4794 Ω\n"
+                                "code: R47G\nSMD: R47, R470\n"_qs;
+    QTest::newRow("2M2Ω ±0.5%") << QStringList{"--value", u"2M2Ω"_qs, "--tolerance", "0.5"}
+                                << u"red red green green\nrange: 2.189 MΩ to 2.211 MΩ\n"
+                                   "code: 2M2D\nSMD: 225, 2204\n"_qs;
     QTest::newRow("470, ±20%: three bands")
-        << QStringList{"--value", "470", "--tolerance", "20"} << "yellow violet brown\n";
-    QTest::newRow("five bands") << QStringList{"--value", "4.99k",         "--tolerance",
-                                               "1",       "--bands-count", "5"}
-                                << "yellow white white brown brown\n";
+        << QStringList{"--value", "470", "--tolerance", "20"}
+        << u"yellow violet brown\nrange: 376 Ω to 564 Ω\ncode: 470RM\nSMD: 471, 4700\n"_qs;
+    QTest::newRow("five bands, E96") << QStringList{"--value", "4.99k", "--bands-count", "5"}
+                                     << u"yellow white white brown brown\nrange: 4.9401 kΩ to "
+                                        "5.0399 kΩ\ncode: 4K99F\nSMD: 4991, 68B\n"_qs;
     QTest::newRow("six bands") << QStringList{"--value",       "220", "--tolerance", "1",
                                               "--bands-count", "6",   "--ppm",       "50"}
-                               << "red red black black brown red\n";
+                               << u"red red black black brown red\nrange: 217.8 Ω to 222.2 Ω\n"
+                                  "code: 220RF\nSMD: 221, 2200\n"_qs;
+    QTest::newRow("giga-ohms to bands") << QStringList{"--value", "1.5G", "--bands-count", "5"}
+                                        << u"brown green black violet brown\nrange: 1.485 GΩ "
+                                           "to 1.515 GΩ\ncode: 1G5F\nSMD: 158, 1507\n"_qs;
+    QTest::newRow("zero: one black band")
+        << QStringList{"--value", "0"} << u"black\ncode: 0R\nSMD: 000, 0000\n"_qs;
+    QTest::newRow("4.7 kΩ as one word, --option=value")
+        << QStringList{u"--value=4.7 kΩ"_qs, "--tolerance=1", "--bands-count=5"}
+        << u"yellow violet black brown brown\nrange: 4.653 kΩ to 4.747 kΩ\ncode: 4K7F\n"
+           "SMD: 472, 4701\n"_qs;
+    QTest::newRow("4.7 k as two words") << QStringList{"--value", "4.7", "k"}
+                                        << u"yellow violet red gold\nrange: 4.465 kΩ to "
+                                           "4.935 kΩ\ncode: 4K7J\nSMD: 472, 4701\n"_qs;
+    QTest::newRow("letter code with its tolerance")
+        << QStringList{"--code", "4K7J"}
+        << u"4.7 kΩ ±5%\nbands: yellow violet red gold\nstandard: E3\nrange: 4.465 kΩ to "
+           "4.935 kΩ\ncode: 4K7J\nSMD: 472, 4701\n"_qs;
+    QTest::newRow("letter code in giga-ohms")
+        << QStringList{"--code", "1G0G"}
+        << u"1 GΩ ±2%\nbands: brown black grey red\nstandard: E3\nrange: 980 MΩ to 1.02 GΩ\n"
+           "code: 1G0G\nSMD: 108, 1007\n"_qs;
+    QTest::newRow("letter code of three digits: five bands")
+        << QStringList{"--code", "4k99f"}
+        << u"4.99 kΩ ±1%\nbands: yellow white white brown brown\nstandard: E96\nrange: "
+           "4.9401 kΩ to 5.0399 kΩ\ncode: 4K99F\nSMD: 4991, 68B\n"_qs;
+    QTest::newRow("letter code without tolerance")
+        << QStringList{"--code", "R47"}
+        << u"0.47 Ω\nbands: yellow violet silver gold\nstandard: E3\ncode: R47\nSMD: R47, R470\n"_qs;
     QTest::newRow("smd three digits")
-        << QStringList{"--smd", "472"} << u"4.7 kΩ (three digits)\n"_qs;
-    QTest::newRow("smd four digits") << QStringList{"--smd", "4702"} << u"47 kΩ (four digits)\n"_qs;
-    QTest::newRow("smd R notation") << QStringList{"--smd", "4R7"} << u"4.7 Ω (R notation)\n"_qs;
-    QTest::newRow("smd 47R is R notation, never EIA-96")
-        << QStringList{"--smd", "47R"} << u"47 Ω (R notation)\n"_qs;
-    QTest::newRow("smd EIA-96") << QStringList{"--smd", "01C"} << u"10 kΩ (EIA-96)\n"_qs;
-    QTest::newRow("smd EIA-96 Z") << QStringList{"--smd", "68z"} << u"0.499 Ω (EIA-96)\n"_qs;
+        << QStringList{"--smd", "472"} << u"4.7 kΩ (three digits), code 4K7\n"_qs;
+    QTest::newRow("smd four digits")
+        << QStringList{"--smd", "4702"} << u"47 kΩ (four digits), code 47K\n"_qs;
+    QTest::newRow("smd R notation")
+        << QStringList{"--smd", "4R7"} << u"4.7 Ω (R notation), code 4R7\n"_qs;
+    QTest::newRow("smd NNR reads both ways")
+        << QStringList{"--smd", "68R"}
+        << u"68 Ω (R notation), code 68R\n4.99 Ω (EIA-96), code 4R99\n"_qs;
+    QTest::newRow("smd EIA-96") << QStringList{"--smd", "01C"} << u"10 kΩ (EIA-96), code 10K\n"_qs;
+    QTest::newRow("smd EIA-96 Z") << QStringList{"--smd", "68z"}
+                                  << u"0.499 Ω (EIA-96), code R499\n"_qs;
     QTest::newRow("smd zero-ohm link")
-        << QStringList{"--smd", "000"} << u"0 Ω (zero-ohm link)\n"_qs;
+        << QStringList{"--smd", "000"} << u"0 Ω (zero-ohm link), code 0R\n"_qs;
     QTest::newRow("nearest across a decade")
-        << QStringList{"--nearest", "9.5", "--series", "E24"} << u"below: 9.1 Ω\nabove: 10 Ω\n"_qs;
+        << QStringList{"--nearest", "9.5", "--series", "E24"}
+        << u"below: 9.1 Ω, code 9R1\nabove: 10 Ω, code 10R\n"_qs;
+    QTest::newRow("nearest of a standard value: its neighbours")
+        << QStringList{"--nearest", "4k7"}
+        << u"below: 4.3 kΩ, code 4K3\nabove: 5.1 kΩ, code 5K1\n"_qs;
+    QTest::newRow("nearest in the series of a tolerance")
+        << QStringList{"--nearest", "4k8", "--tolerance", "1"}
+        << u"below: 4.75 kΩ, code 4K75F\nabove: 4.87 kΩ, code 4K87F\n"_qs;
+    QTest::newRow("nearest: many digits are not standard")
+        << QStringList{"--nearest", "9.9999999999", "E24"}
+        << u"below: 9.1 Ω, code 9R1\nabove: 10 Ω, code 10R\n"_qs;
     QTest::newRow("version") << QStringList{"--version"} << "Vintoral 1.0\n";
+    QTest::newRow("-V") << QStringList{"-V"} << "Vintoral 1.0\n";
 }
 
 void TestCommandLine::answers()
@@ -140,10 +213,23 @@ void TestCommandLine::json_data()
     QTest::addColumn<QString>("expected"); // the fields that must be there, as JSON
     QTest::newRow("bands") << QStringList{"--bands", "red", "red", "black", "black", "brown", "red"}
                            << R"({"ohms":220,"tolerance_percent":1,"ppm_per_kelvin":50,
-                                 "bands":["red","red","black","black","brown","red"],"series":"E3"})";
+                                 "bands":["red","red","black","black","brown","red"],"series":"E3",
+                                 "min_ohms":217.8,"max_ohms":222.2,"code":"220RF",
+                                 "smd":{"three_digits":"221","four_digits":"2200","eia96":null}})";
     QTest::newRow("value") << QStringList{"--value", "4k7", "--tolerance", "5"}
                            << R"({"ohms":4700,"tolerance_percent":5,"ppm_per_kelvin":null,
-                                 "bands":["yellow","violet","red","gold"],"series":"E3"})";
+                                 "bands":["yellow","violet","red","gold"],"series":"E3",
+                                 "min_ohms":4465,"max_ohms":4935,"code":"4K7J"})";
+    QTest::newRow("value of E96") << QStringList{"--value", "10.2k", "--bands-count", "5"}
+                                  << R"({"smd":{"three_digits":null,"four_digits":"1022",
+                                        "eia96":"02C"},"code":"10K2F"})";
+    QTest::newRow("zero-ohm link") << QStringList{"--bands", "black"}
+                                   << R"({"ohms":0,"bands":["black"],"tolerance_percent":null,
+                                         "min_ohms":null,"max_ohms":null,"code":"0R"})";
+    QTest::newRow("letter code") << QStringList{"--code", "2G2K"}
+                                 << R"({"ohms":2200000000,"tolerance_percent":10,
+                                       "bands":["red","red","grey","silver"],
+                                       "min_ohms":1980000000,"max_ohms":2420000000})";
     // a code says no tolerance: the bands are those of the usual part, with theirs
     QTest::newRow("smd") << QStringList{"--smd", "4702"} << R"({"ohms":47000,"tolerance_percent":5,
                                              "ppm_per_kelvin":null,"series":"E3",
@@ -151,12 +237,20 @@ void TestCommandLine::json_data()
     QTest::newRow("smd of three digits")
         << QStringList{"--smd", "68X"} << R"({"ohms":49.9,"tolerance_percent":1,
                                "bands":["yellow","white","white","gold","brown"]})";
+    QTest::newRow("smd: every reading")
+        << QStringList{"--smd", "68R"} << R"({"ohms":68,"notation":"R notation",
+                               "readings":[{"ohms":68,"notation":"R notation","code":"68R"},
+                                           {"ohms":4.99,"notation":"EIA-96","code":"4R99"}]})";
     QTest::newRow("a value no bands mark")
         << QStringList{"--nearest", "0.0083", "--series", "E12"}
         << R"({"ohms":0.0083,"bands":null,"below":0.0082,"above":0.01})";
     QTest::newRow("nearest") << QStringList{"--nearest", "40M", "--series", "E96"}
                              << R"({"ohms":40000000,"below":39200000,"above":40200000,
-                                   "series":null})";
+                                   "series":null,"nearest_series":"E96",
+                                   "below_code":"39M2","above_code":"40M2"})";
+    QTest::newRow("nearest: exactly standard only at its digits")
+        << QStringList{"--nearest", "9.9999999999", "--series", "E24"}
+        << R"({"series":null,"below":9.1,"above":10})";
 }
 
 void TestCommandLine::json()
@@ -171,43 +265,126 @@ void TestCommandLine::json()
     const QJsonObject want = QJsonDocument::fromJson(expected.toUtf8()).object();
     QVERIFY(!want.isEmpty());
     for (auto it = want.begin(); it != want.end(); ++it)
-        QCOMPARE(got.value(it.key()), it.value());
+        QVERIFY2(got.value(it.key()) == it.value(), qPrintable(it.key() + ": " + r.out));
 }
 
 void TestCommandLine::badInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("names"); // what the message must name
+    QTest::addColumn<QString>("message"); // the whole message, after "vintoral: "
     QTest::newRow("unknown colour")
-        << QStringList{"--bands", "red", "mauve", "red", "gold"} << "mauve";
-    QTest::newRow("too few bands") << QStringList{"--bands", "red", "red"} << "3 to 6";
+        << QStringList{"--bands", "red", "mauve", "red", "gold"} << "unknown colour 'mauve'";
+    QTest::newRow("too few bands") << QStringList{"--bands", "red", "red"}
+                                   << "--bands takes 3 to 6 colours (or black alone), not 2";
     QTest::newRow("too many bands")
-        << QStringList{"--bands", "red", "red", "red", "red", "red", "red", "red"} << "3 to 6";
+        << QStringList{"--bands", "red", "red", "red", "red", "red", "red", "red"}
+        << "--bands takes 3 to 6 colours (or black alone), not 7";
     QTest::newRow("colours that read no way")
-        << QStringList{"--bands", "gold", "red", "red", "red"} << "gold red red red";
-    QTest::newRow("code that reads no way") << QStringList{"--smd", "99Q"} << "99Q";
-    QTest::newRow("EIA-96 index past 96") << QStringList{"--smd", "97A"} << "97A";
-    QTest::newRow("not a value") << QStringList{"--value", "4x7"} << "4x7";
-    QTest::newRow("milli is no unit here") << QStringList{"--value", "2m2"} << "2m2";
-    QTest::newRow("too many digits for four bands") << QStringList{"--value", "4.99k"} << "4-band";
-    QTest::newRow("too small") << QStringList{"--value", "R001"} << "too small";
-    QTest::newRow("too large") << QStringList{"--value", "100000M"} << "too large";
-    QTest::newRow("no tolerance band") << QStringList{"--value", "4k7", "--tolerance", "3"} << "3%";
-    QTest::newRow("unknown series") << QStringList{"--nearest", "4k7", "--series", "E7"} << "E7";
+        << QStringList{"--bands", "gold", "red", "red", "red"}
+        << "these colours read as no resistor: gold red red red";
+    QTest::newRow("pink on four bands")
+        << QStringList{"--bands", "red", "violet", "pink", "gold"}
+        << u"pink (×0.001) is a multiplier of five and six bands only"_qs;
+    QTest::newRow("pink on three bands")
+        << QStringList{"--bands", "red", "violet", "pink"}
+        << u"pink (×0.001) is a multiplier of five and six bands only"_qs;
+    QTest::newRow("code that reads no way")
+        << QStringList{"--smd", "99Q"} << "'99Q' reads as no SMD code (472, 4702, 4R7, 01C)";
+    QTest::newRow("EIA-96 index past 96")
+        << QStringList{"--smd", "97A"} << "'97A' reads as no SMD code (472, 4702, 4R7, 01C)";
+    QTest::newRow("not a letter code")
+        << QStringList{"--code", "4K7Q"} << "'4K7Q' is no letter code (4K7J, R47, 1M0F, 2G2)";
+    QTest::newRow("not a value") << QStringList{"--value", "4x7"}
+                                 << "'4x7' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, "
+                                    "2M2, 1G, 470)";
+    QTest::newRow("milli is no unit here")
+        << QStringList{"--value", "2m2"} << "'2m2': write M for mega-ohms (m would be milli-ohms)";
+    QTest::newRow("a thousands separator")
+        << QStringList{"--value", "1,000"}
+        << "'1,000' is ambiguous: the ',' may be a decimal mark or a thousands separator "
+           "(write 1000 or 1)";
+    QTest::newRow("a thousands point")
+        << QStringList{"--value", "4.700k"}
+        << "'4.700k' is ambiguous: the '.' may be a decimal mark or a thousands separator "
+           "(write 4700 or 4.7)";
+    QTest::newRow("too many digits for four bands")
+        << QStringList{"--value", "4.99k"}
+        << u"4990 Ω needs more than 2 digits: no 4-band resistor shows it"_qs;
+    QTest::newRow("too small for four bands")
+        << QStringList{"--value", "R001"} << u"0.001 Ω is too small for a 4-band resistor"_qs;
+    QTest::newRow("too large for four bands")
+        << QStringList{"--value", "100G"}
+        << u"100000000000 Ω is too large for a 4-band resistor"_qs;
+    QTest::newRow("beyond every marking")
+        << QStringList{"--nearest", "9223372037M", "--series", "E24"}
+        << u"9223372037M is beyond what resistors are marked with (0.001 Ω to 999 GΩ)"_qs;
+    QTest::newRow("below every marking")
+        << QStringList{"--value", "0.0001"}
+        << u"0.0001 is beyond what resistors are marked with (0.001 Ω to 999 GΩ)"_qs;
+    QTest::newRow("no tolerance band")
+        << QStringList{"--value", "4k7", "--tolerance", "3"} << u"no tolerance band shows ±3%"_qs;
+    QTest::newRow("not a tolerance") << QStringList{"--value", "4k7", "--tolerance", "five"}
+                                     << "'five' is not a tolerance in percent (5, 1, 0.5 ...)";
+    QTest::newRow("bands count") << QStringList{"--value", "4k7", "--bands-count", "7"}
+                                 << "--bands-count is 4, 5 or 6, not '7'";
+    QTest::newRow("ppm on five bands")
+        << QStringList{"--value", "4k7", "--bands-count", "5", "--ppm", "50"}
+        << "--ppm goes with --bands-count 6";
+    QTest::newRow("unknown coefficient")
+        << QStringList{"--value", "4k7", "--bands-count", "6", "--ppm", "33"}
+        << "no coefficient band shows 33 ppm/K";
+    QTest::newRow("unknown series") << QStringList{"--nearest", "4k7", "--series", "E7"}
+                                    << "unknown series 'E7' (E3, E6, E12, E24, E48, E96, E192)";
+    QTest::newRow("no series sold in a tolerance")
+        << QStringList{"--nearest", "4k7", "--tolerance", "0.7"}
+        << u"no series is sold in ±0.7%: give --series"_qs;
     QTest::newRow("unknown option beside one of ours")
-        << QStringList{"--value", "4k7", "--frob"} << "--frob";
-    QTest::newRow("option without its value") << QStringList{"--value"} << "--value";
-    QTest::newRow("nothing to do") << QStringList{"--json"} << "nothing to do";
+        << QStringList{"--value", "4k7", "--frob"} << "unknown option --frob (see --help)";
+    QTest::newRow("option without its value") << QStringList{"--value"} << "--value needs a value";
+    QTest::newRow("setting without its value")
+        << QStringList{"--value", "4k7", "--tolerance"} << "--tolerance needs a value";
+    QTest::newRow("nothing to do") << QStringList{"--json"}
+                                   << "nothing to do: give --bands, --value, --code, --smd, "
+                                      "--nearest or --batch (see --help)";
+    QTest::newRow("conflicting actions")
+        << QStringList{"--bands", "red", "red", "red", "--value", "4k7"}
+        << "--bands and --value ask for two things: give one";
+    QTest::newRow("a repeated option")
+        << QStringList{"--value", "4k7", "--tolerance", "1", "--tolerance", "2"}
+        << "--tolerance is given twice";
+    QTest::newRow("a repeated series, once bare")
+        << QStringList{"--nearest", "4k8", "E24", "--series", "E12"} << "--series is given twice";
+    QTest::newRow("a stray word") << QStringList{"--value", "4k7", "please"}
+                                  << "stray word 'please' (see --help)";
+    QTest::newRow("a stray word first")
+        << QStringList{"4k7", "--value", "4k7"} << "stray word '4k7' (see --help)";
+    QTest::newRow("a setting that does not go")
+        << QStringList{"--smd", "472", "--tolerance", "1"} << "--tolerance does not go with --smd";
+    QTest::newRow("a flag with a value")
+        << QStringList{"--value", "4k7", "--json=yes"} << "--json takes no value";
 }
 
+// The message on standard error, exit status 2, nothing on standard output; with --json
+// the same message as a JSON object on standard output.
 void TestCommandLine::badInput()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, names);
+    QFETCH(QString, message);
     const Run r = run(arguments);
+    QCOMPARE(r.err, "vintoral: " + message + '\n');
     QCOMPARE(r.status, 2);
+    const QJsonObject error{{"error", message}};
+    if (arguments.contains("--json")) {
+        QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object(), error);
+        return;
+    }
     QCOMPARE(r.out, QString());
-    QVERIFY2(r.err.startsWith("vintoral: ") && r.err.contains(names), qPrintable(r.err));
+    if (arguments.contains("--json=yes"))
+        return;
+    const Run j = run(arguments << "--json");
+    QCOMPARE(j.status, 2);
+    QCOMPARE(j.err, "vintoral: " + message + '\n');
+    QCOMPARE(QJsonDocument::fromJson(j.out.toUtf8()).object(), error);
 }
 
 // No display (none is set, and no GUI platform is loaded), no settings file read or
@@ -227,10 +404,171 @@ void TestCommandLine::noDisplayAndNoSettings()
     f.write("[Configuracion]\r\nBandas=5\r\n");
     f.close();
     const QByteArray before = "[Configuracion]\r\nBandas=5\r\n";
-    QCOMPARE(run({"--value", "47"}).out, "yellow violet black gold\n");
+    QCOMPARE(run({"--value", "47"}).out.section('\n', 0, 0), "yellow violet black gold");
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QVERIFY(QFile::remove(ini));
+}
+
+void TestCommandLine::helpFitsATerminal()
+{
+    const Run help = run({"-h"});
+    QCOMPARE(help.status, 0);
+    for (const QString &line : help.out.split('\n'))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+    for (const char *option : {"--bands", "--value", "--tolerance", "--bands-count", "--ppm",
+                               "--code", "--smd", "--nearest", "--series", "--batch", "--json",
+                               "--help", "--version", "-h", "-V", "--value=4k7"})
+        QVERIFY2(help.out.contains(option), option);
+}
+
+// The batch line and the separate call it stands for give the same answer, in JSON and
+// in text (one line, the call's lines joined by "; "), errors too.
+void TestCommandLine::batchAnswersAsSeparateCalls()
+{
+    const QList<std::pair<QString, QStringList>> queries = {
+        {"bands red violet orange gold", {"--bands", "red", "violet", "orange", "gold"}},
+        {"bands black", {"--bands", "black"}},
+        {"bands rojo violeta naranjo dorado", {"--bands", "rojo", "violeta", "naranjo", "dorado"}},
+        {"bands red red black black brown red",
+         {"--bands", "red", "red", "black", "black", "brown", "red"}},
+        {"value 4k7 tolerance 1", {"--value", "4k7", "--tolerance", "1"}},
+        {"value 4.7 k", {"--value", "4.7", "k"}},
+        {"value 220 bands-count 6 ppm 50 tolerance 1",
+         {"--value", "220", "--bands-count", "6", "--ppm", "50", "--tolerance", "1"}},
+        {"VALUE 99G", {"--value", "99G"}},
+        {"--value 10.2k --bands-count 5", {"--value", "10.2k", "--bands-count", "5"}},
+        {"smd 01C", {"--smd", "01C"}},
+        {"smd 68R", {"--smd", "68R"}},
+        {"nearest 4k8 E24", {"--nearest", "4k8", "--series", "E24"}},
+        {"nearest 4k8 tolerance 1", {"--nearest", "4k8", "--tolerance", "1"}},
+        {"code 4K7J", {"--code", "4K7J"}},
+        {"code 1G0", {"--code", "1G0"}},
+        {"value 4x7", {"--value", "4x7"}},
+        {"bands red violet pink gold", {"--bands", "red", "violet", "pink", "gold"}},
+        {"value 1,000", {"--value", "1,000"}},
+        {"value 4k7 tolerance 1 tolerance 2",
+         {"--value", "4k7", "--tolerance", "1", "--tolerance", "2"}},
+    };
+    QByteArray input;
+    for (const auto &q : queries)
+        input += q.first.toUtf8() + '\n';
+    const Run jsonBatch = run({"--batch", "--json"}, input);
+    const Run textBatch = run({"--batch"}, input);
+    QCOMPARE(jsonBatch.status, 2); // some lines are bad
+    QCOMPARE(textBatch.status, 2);
+    const QStringList jsonLines = jsonBatch.out.split('\n');
+    const QStringList textLines = textBatch.out.split('\n');
+    QCOMPARE(jsonLines.size(), queries.size() + 1);
+    QCOMPARE(textLines.size(), queries.size() + 1);
+    for (qsizetype i = 0; i < queries.size(); ++i) {
+        const QString &line = queries[i].first;
+        const Run json = run(queries[i].second + QStringList{"--json"});
+        QVERIFY2(QJsonDocument::fromJson(jsonLines[i].toUtf8()) ==
+                     QJsonDocument::fromJson(json.out.toUtf8()),
+                 qPrintable(line + "\n" + jsonLines[i] + "\n" + json.out));
+        const Run text = run(queries[i].second);
+        const QString expected =
+            text.status == 0 ? text.out.trimmed().replace('\n', "; ")
+                             : "error: " + text.err.trimmed().mid(QString("vintoral: ").size());
+        QCOMPARE(textLines[i], expected);
+    }
+}
+
+// A bad line's error is its answer and goes to standard error with its line number;
+// blank lines and comments are skipped, CRLF is read as a line end, and the exit status
+// says whether any line failed.
+void TestCommandLine::batchGoesOnAfterABadLine()
+{
+    const Run r = run({"--batch"}, "value 4k7\r\n\n# a comment\r\nvalue 4x7\r\n  smd 472  \n"
+                                   "help\nvalue 47 json\n");
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out,
+             u"yellow violet red gold; range: 4.465 kΩ to 4.935 kΩ; code: 4K7J; "
+             "SMD: 472, 4701\n"
+             "error: '4x7' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, 470)\n"
+             "4.7 kΩ (three digits), code 4K7\n"
+             "error: a batch line holds a query: bands, value, code, smd or nearest\n"
+             "error: stray word 'json' (see --help)\n"_qs);
+    QCOMPARE(r.err, "vintoral: line 4: '4x7' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, "
+                    "2M2, 1G, 470)\n"
+                    "vintoral: line 6: a batch line holds a query: bands, value, code, smd or "
+                    "nearest\n"
+                    "vintoral: line 7: stray word 'json' (see --help)\n");
+    const Run good = run({"--batch", "--json"}, "bands brown black red\nsmd 01C\n");
+    QCOMPARE(good.status, 0);
+    QCOMPARE(good.err, QString());
+    QCOMPARE(good.out.count('\n'), 2);
+    const Run empty = run({"--batch"}, "");
+    QCOMPARE(empty.status, 0);
+    QCOMPARE(empty.out, QString());
+    const Run alone = run({"--batch", "--value", "4k7"});
+    QCOMPARE(alone.status, 2);
+    QCOMPARE(alone.err, "vintoral: --batch and --value ask for two things: give one\n");
+}
+
+// Each answer is written out before the next line is read: a script can talk to it.
+void TestCommandLine::batchAnswersEachLineAsItComes()
+{
+    QProcess p;
+    p.start(m_program, {"--batch"});
+    QVERIFY(p.waitForStarted());
+    for (const char *query : {"value 4k7\n", "smd 01C\n"}) {
+        p.write(query);
+        QTRY_VERIFY(p.canReadLine() || (p.waitForReadyRead(100) && p.canReadLine()));
+        QVERIFY(!p.readLine().isEmpty());
+    }
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 0);
+}
+
+void TestCommandLine::failedWriteIsAnError_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("one call") << QStringList{"--value", "4k7"};
+    QTest::newRow("one call in JSON") << QStringList{"--value", "4k7", "--json"};
+    QTest::newRow("a batch") << QStringList{"--batch"};
+    QTest::newRow("help") << QStringList{"--help"};
+}
+
+void TestCommandLine::failedWriteIsAnError()
+{
+    QFETCH(QStringList, arguments);
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("this system has no /dev/full");
+    QProcess p;
+    p.setStandardOutputFile("/dev/full");
+    p.start(m_program, arguments);
+    p.write("value 4k7\n");
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(p.readAllStandardError().startsWith("vintoral: cannot write the output"),
+             "no word of the failed write");
+}
+
+// With Qt Gui and Qt Widgets hidden from the loader (files of their names that are no
+// library), the command line still answers, and the window cannot open: the command
+// line loads neither.
+void TestCommandLine::answersWithoutWindowLibraries()
+{
+    QTemporaryDir hidden;
+    QVERIFY(hidden.isValid());
+    for (const char *library : {"libQt6Gui.so.6", "libQt6Widgets.so.6", "libX11.so.6",
+                                "libEGL.so.1", "libxcb.so.1", "libGLX.so.0"}) {
+        QFile f(QDir(hidden.path()).filePath(library));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const Run answer = run({"--value", "4k7"}, {}, hidden.path());
+    QCOMPARE(answer.err, QString());
+    QCOMPARE(answer.status, 0);
+    QVERIFY(answer.out.startsWith("yellow violet red gold\n"));
+    const Run batch = run({"--batch"}, "code 4K7J\n", hidden.path());
+    QCOMPARE(batch.status, 0);
+    const Run window = run({"-platform", "offscreen"}, {}, hidden.path());
+    QCOMPARE(window.status, 1);
+    QVERIFY2(window.err.startsWith("vintoral: cannot open the window: "), qPrintable(window.err));
 }
 
 namespace {
@@ -238,9 +576,9 @@ namespace {
 // One call of the command line in this process: its status and what it printed.
 std::pair<int, QString> callInProcess(const QStringList &arguments)
 {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = vintoral::CommandLine::run(arguments, o, e);
+    QString in, out, err;
+    QTextStream i(&in), o(&out), e(&err);
+    const int status = vintoral::CommandLine::run(arguments, i, o, e);
     o.flush();
     return {status, out + err};
 }
