@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Options.h"
 
 #include "core/ColourTable.h"
 #include "core/Decimal.h"
@@ -19,7 +20,12 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
+
+// the version the build is given, as text
+#define VERSION_WORD(v) #v
+#define VERSION_TEXT(v) VERSION_WORD(v)
 
 namespace vintoral::CommandLine {
 
@@ -32,43 +38,10 @@ struct Refused
     QString message;
 };
 
-enum class Action { Bands, Value, Smd, Nearest, Code, Batch, Help, Version };
-enum class Kind { Action, Setting, Flag };
-
-struct Option
-{
-    const char *name;
-    const char *shortName;
-    Kind kind;
-    Action action; // for Kind::Action
-};
-
-constexpr Option kOptions[] = {
-    {"--bands", nullptr, Kind::Action, Action::Bands},
-    {"--value", nullptr, Kind::Action, Action::Value},
-    {"--smd", nullptr, Kind::Action, Action::Smd},
-    {"--nearest", nullptr, Kind::Action, Action::Nearest},
-    {"--code", nullptr, Kind::Action, Action::Code},
-    {"--batch", nullptr, Kind::Action, Action::Batch},
-    {"--help", "-h", Kind::Action, Action::Help},
-    {"--version", "-V", Kind::Action, Action::Version},
-    {"--tolerance", nullptr, Kind::Setting, {}},
-    {"--bands-count", nullptr, Kind::Setting, {}},
-    {"--ppm", nullptr, Kind::Setting, {}},
-    {"--series", nullptr, Kind::Setting, {}},
-    {"--json", nullptr, Kind::Flag, {}},
-};
-
-// The option an argument names ("--value", "--value=4k7", "-h"), if it is one of ours.
+// The option an argument names, if it is one of ours.
 const Option *optionNamed(const QString &argument)
 {
-    const QString name = argument.section(QLatin1Char('='), 0, 0);
-    for (const Option &o : kOptions) {
-        if (name == QLatin1String(o.name) ||
-            (o.shortName && argument == QLatin1String(o.shortName)))
-            return &o;
-    }
-    return nullptr;
+    return CommandLine::optionNamed(argument.toUtf8().constData());
 }
 
 bool looksLikeOption(const QString &argument)
@@ -731,11 +704,8 @@ QString usage()
 
 bool isCommandLineCall(const QStringList &arguments)
 {
-    for (const QString &a : arguments) {
-        if (optionNamed(a))
-            return true;
-    }
-    return false;
+    return std::any_of(arguments.cbegin(), arguments.cend(),
+                       [](const QString &a) { return optionNamed(a) != nullptr; });
 }
 
 int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err,
@@ -752,7 +722,7 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
             text = usage();
             break;
         case Action::Version:
-            text = QStringLiteral("Vintoral " VINTORAL_VERSION "\n");
+            text = QStringLiteral("Vintoral " VERSION_TEXT(VINTORAL_VERSION) "\n");
             break;
         case Action::Batch:
             return runBatch(in, out, err, q.json, colourNames);

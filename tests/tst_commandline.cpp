@@ -59,8 +59,11 @@ void TestCommandLine::initTestCase()
     m_program = QDir(m_folder.path()).filePath("vintoral");
     QVERIFY(QFile::copy(QStringLiteral(VINTORAL_PROGRAM), m_program));
     QVERIFY(QFile::setPermissions(m_program, QFile::ReadOwner | QFile::ExeOwner));
-    QVERIFY(QFile::copy(QStringLiteral(VINTORAL_WINDOW_LIBRARY),
-                        QDir(m_folder.path()).filePath("vintoral-window.so")));
+    // and the libraries it hands its calls to
+    for (const QString &library :
+         {QStringLiteral(VINTORAL_COMMANDLINE_LIBRARY), QStringLiteral(VINTORAL_WINDOW_LIBRARY)})
+        QVERIFY(
+            QFile::copy(library, QDir(m_folder.path()).filePath(QFileInfo(library).fileName())));
     // a language file beside it lends its colour names
     QVERIFY(QFile::copy(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/espa\u00F1ol.vtl"),
                         QDir(m_folder.path()).filePath(u"espa\u00F1ol.vtl"_qs)));

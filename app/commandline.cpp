@@ -1,0 +1,26 @@
+// The command line of the program, loaded by vintoral for a call with one of the
+// program's options: Qt Core only, no window, no display, no settings file.
+
+#include "cli/CommandLine.h"
+#include "core/AppPaths.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+extern "C" __attribute__((visibility("default"))) int vintoralCommandLine(int &argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    // colour names from every language file the chooser would list, the user's last;
+    // read only when a colour is not named in English
+    const auto colourNames = [] {
+        using vintoral::CommandLine::colourNamesOfLanguageFiles;
+        auto names = colourNamesOfLanguageFiles(vintoral::AppPaths::folder());
+        names.insert(colourNamesOfLanguageFiles(vintoral::AppPaths::userDataFolder()));
+        return names;
+    };
+    return vintoral::CommandLine::run(QCoreApplication::arguments().mid(1), in, out, err,
+                                      colourNames);
+}
