@@ -21,6 +21,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 // the version the build is given, as text
@@ -46,7 +47,8 @@ const Option *optionNamed(const QString &argument)
 
 bool looksLikeOption(const QString &argument)
 {
-    return argument.startsWith(QLatin1String("--")) || optionNamed(argument);
+    return argument.startsWith(QLatin1String("--")) ||
+           (argument.startsWith(QLatin1Char('-')) && optionNamed(argument));
 }
 
 // The settings each query takes; any other is refused, so that none is silently ignored.
@@ -257,10 +259,12 @@ Decimal withinMarkings(Decimal value, const QString &given)
 }
 
 // Twelve significant digits: a value and a tolerance of a few digits each come out
-// exact, with no trace of binary rounding.
+// exact, with no trace of binary rounding ("%.12g").
 QString numberText(double x)
 {
-    return QString::number(x, 'g', 12);
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 QString ohmsText(double ohms)
@@ -277,9 +281,14 @@ QString percentText(double percent)
     return QStringLiteral("\u00B1") + numberText(percent) + QLatin1Char('%');
 }
 
+// The number as numberText() writes it, for JSON.
 double rounded(double x)
 {
-    return numberText(x).toDouble();
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
+    double read = x;
+    std::from_chars(text, end, read);
+    return read;
 }
 
 QJsonValue jsonOr(const QString &text)
@@ -291,8 +300,17 @@ QJsonValue jsonOr(const QString &text)
 // JSON fields.
 struct Answer
 {
+    explicit Answer(bool json) : wantJson(json) {}
+
+    bool wantJson; // the JSON fields are worked out only when asked for
     QStringList lines;
     QJsonObject json;
+
+    void set(const char *key, const QJsonValue &value)
+    {
+        if (wantJson)
+            json.insert(QLatin1String(key), value);
+    }
 };
 
 enum class SeriesLine { Shown, LeftOut };
@@ -301,31 +319,31 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
                    SeriesLine seriesLine = SeriesLine::Shown)
 {
     const double ohms = value.value();
-    a.json[QStringLiteral("ohms")] = ohms;
-    a.json[QStringLiteral("tolerance_percent")] = tolerance ? QJsonValue(*tolerance) : QJsonValue();
+    a.set("ohms", ohms);
+    a.set("tolerance_percent", tolerance ? QJsonValue(*tolerance) : QJsonValue());
     const auto series = StandardValues::smallestSeriesHolding(value);
-    a.json[QStringLiteral("series")] =
-        series ? QJsonValue(StandardValues::nameOf(*series)) : QJsonValue();
+    a.set("series", series ? QJsonValue(StandardValues::nameOf(*series)) : QJsonValue());
     if (seriesLine == SeriesLine::Shown)
         a.lines << QStringLiteral("standard: ") +
                        (series ? StandardValues::nameOf(*series) : QStringLiteral("none"));
     if (tolerance) {
         const double low = rounded(ohms * (1 - *tolerance / 100));
         const double high = rounded(ohms * (1 + *tolerance / 100));
-        a.json[QStringLiteral("min_ohms")] = low;
-        a.json[QStringLiteral("max_ohms")] = high;
+        a.set("min_ohms", low);
+        a.set("max_ohms", high);
         a.lines << QStringLiteral("range: %1 to %2").arg(ohmsText(low), ohmsText(high));
     } else {
-        a.json[QStringLiteral("min_ohms")] = QJsonValue();
-        a.json[QStringLiteral("max_ohms")] = QJsonValue();
+        a.set("min_ohms", QJsonValue());
+        a.set("max_ohms", QJsonValue());
     }
     const QString code = MarkingCodes::letterCode(value, tolerance);
-    a.json[QStringLiteral("code")] = code;
+    a.set("code", code);
     a.lines << QStringLiteral("code: ") + code;
     const MarkingCodes::SmdCodes smd = MarkingCodes::smdCodesOf(value);
-    a.json[QStringLiteral("smd")] = QJsonObject{{"three_digits", jsonOr(smd.threeDigits)},
-                                                {"four_digits", jsonOr(smd.fourDigits)},
-                                                {"eia96", jsonOr(smd.eia96)}};
+    if (a.wantJson)
+        a.set("smd", QJsonObject{{"three_digits", jsonOr(smd.threeDigits)},
+                                 {"four_digits", jsonOr(smd.fourDigits)},
+                                 {"eia96", jsonOr(smd.eia96)}});
     QStringList codes;
     for (const QString &c : {smd.threeDigits, smd.fourDigits, smd.eia96}) {
         if (!c.isEmpty())
@@ -337,19 +355,17 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
 
 void describeBands(Answer &a, const std::optional<Resistor> &r, const QString &missingBecause)
 {
+    if (!a.wantJson)
+        return;
     QJsonArray names;
-    QStringList words;
     if (r) {
-        for (int code : r->bands()) {
+        for (int code : r->bands())
             names.append(englishName(code));
-            words << englishName(code);
-        }
     }
-    a.json[QStringLiteral("bands")] = r ? QJsonValue(names) : QJsonValue();
-    a.json[QStringLiteral("ppm_per_kelvin")] =
-        r && r->ppmPerKelvin() ? QJsonValue(*r->ppmPerKelvin()) : QJsonValue();
+    a.set("bands", r ? QJsonValue(names) : QJsonValue());
+    a.set("ppm_per_kelvin", r && r->ppmPerKelvin() ? QJsonValue(*r->ppmPerKelvin()) : QJsonValue());
     if (!r)
-        a.json[QStringLiteral("bands_missing_because")] = missingBecause;
+        a.set("bands_missing_because", missingBecause);
 }
 
 QString readingLine(Decimal value, std::optional<double> tolerance, std::optional<int> ppm)
@@ -441,7 +457,7 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
     const auto r = Resistor::read(codes);
     if (!r)
         throw Refused{QStringLiteral("these colours read as no resistor: %1").arg(names.join(' '))};
-    Answer a;
+    Answer a{q.json};
     a.lines << readingLine(r->value(), r->tolerancePercent(), r->ppmPerKelvin());
     describeBands(a, r, {});
     describeValue(a, r->value(), r->tolerancePercent());
@@ -479,7 +495,7 @@ Answer answerValue(const Query &q)
             throw Refused{e.text()};
         }
     }
-    Answer a;
+    Answer a{q.json};
     a.lines << bandsWords(r);
     describeBands(a, r, {});
     // the value is the user's own: whether it is standard is no news
@@ -495,7 +511,7 @@ Answer answerCode(const Query &q)
             QStringLiteral("'%1' is no letter code (4K7J, R47, 1M0F, 2G2)").arg(q.words.front())};
     const Decimal value = withinMarkings(code->value, q.words.front());
     const auto [r, missingBecause] = markingOf(value, code->tolerancePercent);
-    Answer a;
+    Answer a{q.json};
     a.lines << readingLine(value, code->tolerancePercent, std::nullopt);
     a.lines << (r ? QStringLiteral("bands: ") + bandsWords(*r)
                   : QStringLiteral("bands: none (%1)").arg(missingBecause));
@@ -510,7 +526,7 @@ Answer answerSmd(const Query &q)
     if (readings.isEmpty())
         throw Refused{
             QStringLiteral("'%1' reads as no SMD code (472, 4702, 4R7, 01C)").arg(q.words.front())};
-    Answer a;
+    Answer a{q.json};
     QJsonArray all;
     for (const MarkingCodes::SmdReading &r : readings) {
         const QString code = MarkingCodes::letterCode(r.value);
@@ -521,12 +537,12 @@ Answer answerSmd(const Query &q)
     }
     // the first reading is described in full, with the bands of the usual part
     const auto [r, missingBecause] = markingOf(readings.front().value, std::nullopt);
-    Answer first;
+    Answer first{q.json};
     describeBands(first, r, missingBecause);
     describeValue(first, readings.front().value, r ? r->tolerancePercent() : std::nullopt);
     a.json = first.json;
-    a.json[QStringLiteral("readings")] = all;
-    a.json[QStringLiteral("notation")] = readings.front().notation;
+    a.set("readings", all);
+    a.set("notation", readings.front().notation);
     return a;
 }
 
@@ -552,16 +568,16 @@ Answer answerNearest(const Query &q)
     if (!n)
         throw Refused{QStringLiteral("%1 has no standard neighbours").arg(q.words.front())};
     const auto [r, missingBecause] = markingOf(value, tolerance);
-    Answer a;
+    Answer a{q.json};
     describeBands(a, r, missingBecause);
     describeValue(a, value, tolerance ? tolerance : r ? r->tolerancePercent() : std::nullopt);
     const QString below = MarkingCodes::letterCode(n->below, tolerance);
     const QString above = MarkingCodes::letterCode(n->above, tolerance);
-    a.json[QStringLiteral("nearest_series")] = StandardValues::nameOf(series);
-    a.json[QStringLiteral("below")] = n->below.value();
-    a.json[QStringLiteral("above")] = n->above.value();
-    a.json[QStringLiteral("below_code")] = below;
-    a.json[QStringLiteral("above_code")] = above;
+    a.set("nearest_series", StandardValues::nameOf(series));
+    a.set("below", n->below.value());
+    a.set("above", n->above.value());
+    a.set("below_code", below);
+    a.set("above_code", above);
     a.lines = {QStringLiteral("below: %1, code %2").arg(ohmsText(n->below.value()), below),
                QStringLiteral("above: %1, code %2").arg(ohmsText(n->above.value()), above)};
     return a;
@@ -584,7 +600,7 @@ Answer answer(const Query &q, const ColourNames &colourNames)
         break;
     }
     Q_UNREACHABLE();
-    return {};
+    return Answer(q.json);
 }
 
 // Writes and flushes; false when the output cannot take it (a full disk, a closed pipe).
@@ -621,8 +637,7 @@ int writeFailed(QTextStream &out, QTextStream &err)
 // --value 4k7 --tolerance 1.
 QStringList argumentsOfLine(const QString &line)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+    QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < words.size(); ++i) {
         if (words[i].startsWith(QLatin1Char('-')))
             continue;
@@ -647,13 +662,14 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
             continue;
         QString text;
         try {
-            const Query q = parseQuery(argumentsOfLine(trimmed));
+            Query q = parseQuery(argumentsOfLine(trimmed));
             const Action action = q.action->action;
             if (action == Action::Batch || action == Action::Help || action == Action::Version)
                 throw Refused{QStringLiteral("a batch line holds a query: bands, value, code, "
                                              "smd or nearest")};
             if (q.json)
                 throw Refused{QStringLiteral("--json goes with --batch, not on a line")};
+            q.json = json;
             const Answer a = answer(q, colourNames);
             text = json ? jsonLine(a.json) : a.lines.join(QStringLiteral("; ")) + '\n';
         } catch (const Refused &e) {

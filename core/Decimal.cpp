@@ -1,7 +1,5 @@
 #include "Decimal.h"
 
-#include <QByteArray>
-
 #include <algorithm>
 #include <cmath>
 
@@ -63,11 +61,13 @@ int Decimal::compare(const Decimal &a, const Decimal &b)
         return x.isZero() == y.isZero() ? 0 : x.isZero() ? -1 : 1;
     if (x.magnitude() != y.magnitude())
         return x.magnitude() < y.magnitude() ? -1 : 1;
-    // the same leading power: the digits compare as text, the shorter padded with zeros
-    QByteArray xs = QByteArray::number(x.digits), ys = QByteArray::number(y.digits);
-    const qsizetype length = std::max(xs.size(), ys.size());
-    xs = xs.leftJustified(length, '0');
-    ys = ys.leftJustified(length, '0');
+    // the same leading power: the one with the larger exponent, scaled to the other's,
+    // has as many digits as the other, so neither overflows
+    qint64 xs = x.digits, ys = y.digits;
+    for (int e = x.exponent; e > y.exponent; --e)
+        xs *= 10;
+    for (int e = y.exponent; e > x.exponent; --e)
+        ys *= 10;
     return xs < ys ? -1 : xs > ys ? 1 : 0;
 }
 
