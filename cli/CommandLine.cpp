@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "JsonText.h"
 #include "Options.h"
 
 #include "core/ColourTable.h"
@@ -13,9 +14,6 @@
 
 #include <QDir>
 #include <QFileDevice>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -39,10 +37,17 @@ struct Refused
     QString message;
 };
 
-// The option an argument names, if it is one of ours.
+// The option an argument names, if it is one of ours (as the header's, without a copy).
 const Option *optionNamed(const QString &argument)
 {
-    return CommandLine::optionNamed(argument.toUtf8().constData());
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QStringView name = QStringView(argument).left(equals < 0 ? argument.size() : equals);
+    for (const Option &o : kOptions) {
+        if (name == QLatin1StringView(o.name) ||
+            (o.shortName && argument == QLatin1StringView(o.shortName)))
+            return &o;
+    }
+    return nullptr;
 }
 
 bool looksLikeOption(const QString &argument)
@@ -269,11 +274,13 @@ QString numberText(double x)
 
 QString ohmsText(double ohms)
 {
-    static const char *const units[] = {" \u03A9", " k\u03A9", " M\u03A9", " G\u03A9"};
+    static const QString units[] = {QStringLiteral(" \u03A9"), QStringLiteral(" k\u03A9"),
+                                    QStringLiteral(" M\u03A9"), QStringLiteral(" G\u03A9")};
+    static const double scales[] = {1, 1e3, 1e6, 1e9};
     int unit = 0;
-    while (unit < 3 && std::abs(ohms) >= std::pow(1000.0, unit + 1))
+    while (unit < 3 && std::abs(ohms) >= scales[unit + 1])
         ++unit;
-    return numberText(ohms / std::pow(1000.0, unit)) + QString::fromUtf8(units[unit]);
+    return numberText(ohms / scales[unit]) + units[unit];
 }
 
 QString percentText(double percent)
@@ -291,9 +298,9 @@ double rounded(double x)
     return read;
 }
 
-QJsonValue jsonOr(const QString &text)
+std::optional<QString> unlessEmpty(const QString &text)
 {
-    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
 // What the command line says of a value: its series, range and codes, in text lines and
@@ -304,12 +311,14 @@ struct Answer
 
     bool wantJson; // the JSON fields are worked out only when asked for
     QStringList lines;
-    QJsonObject json;
+    JsonObject json;
 
-    void set(const char *key, const QJsonValue &value)
+    // the value is written as JSON only when JSON is asked for
+    template <typename T>
+    void set(const char *key, const T &value)
     {
         if (wantJson)
-            json.insert(QLatin1String(key), value);
+            json.add(key, JsonText(value));
     }
 };
 
@@ -320,9 +329,9 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
 {
     const double ohms = value.value();
     a.set("ohms", ohms);
-    a.set("tolerance_percent", tolerance ? QJsonValue(*tolerance) : QJsonValue());
+    a.set("tolerance_percent", tolerance);
     const auto series = StandardValues::smallestSeriesHolding(value);
-    a.set("series", series ? QJsonValue(StandardValues::nameOf(*series)) : QJsonValue());
+    a.set("series", series ? std::optional(StandardValues::nameOf(*series)) : std::nullopt);
     if (seriesLine == SeriesLine::Shown)
         a.lines << QStringLiteral("standard: ") +
                        (series ? StandardValues::nameOf(*series) : QStringLiteral("none"));
@@ -333,17 +342,18 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
         a.set("max_ohms", high);
         a.lines << QStringLiteral("range: %1 to %2").arg(ohmsText(low), ohmsText(high));
     } else {
-        a.set("min_ohms", QJsonValue());
-        a.set("max_ohms", QJsonValue());
+        a.set("min_ohms", std::nullopt);
+        a.set("max_ohms", std::nullopt);
     }
     const QString code = MarkingCodes::letterCode(value, tolerance);
     a.set("code", code);
     a.lines << QStringLiteral("code: ") + code;
     const MarkingCodes::SmdCodes smd = MarkingCodes::smdCodesOf(value);
     if (a.wantJson)
-        a.set("smd", QJsonObject{{"three_digits", jsonOr(smd.threeDigits)},
-                                 {"four_digits", jsonOr(smd.fourDigits)},
-                                 {"eia96", jsonOr(smd.eia96)}});
+        a.set("smd", JsonObject()
+                         .add("three_digits", unlessEmpty(smd.threeDigits))
+                         .add("four_digits", unlessEmpty(smd.fourDigits))
+                         .add("eia96", unlessEmpty(smd.eia96)));
     QStringList codes;
     for (const QString &c : {smd.threeDigits, smd.fourDigits, smd.eia96}) {
         if (!c.isEmpty())
@@ -357,13 +367,14 @@ void describeBands(Answer &a, const std::optional<Resistor> &r, const QString &m
 {
     if (!a.wantJson)
         return;
-    QJsonArray names;
+    std::optional<QStringList> names;
     if (r) {
+        names.emplace();
         for (int code : r->bands())
-            names.append(englishName(code));
+            *names << englishName(code);
     }
-    a.set("bands", r ? QJsonValue(names) : QJsonValue());
-    a.set("ppm_per_kelvin", r && r->ppmPerKelvin() ? QJsonValue(*r->ppmPerKelvin()) : QJsonValue());
+    a.set("bands", names);
+    a.set("ppm_per_kelvin", r ? r->ppmPerKelvin() : std::nullopt);
     if (!r)
         a.set("bands_missing_because", missingBecause);
 }
@@ -527,11 +538,14 @@ Answer answerSmd(const Query &q)
         throw Refused{
             QStringLiteral("'%1' reads as no SMD code (472, 4702, 4R7, 01C)").arg(q.words.front())};
     Answer a{q.json};
-    QJsonArray all;
+    QList<JsonObject> all;
     for (const MarkingCodes::SmdReading &r : readings) {
         const QString code = MarkingCodes::letterCode(r.value);
-        all.append(
-            QJsonObject{{"ohms", r.value.value()}, {"notation", r.notation}, {"code", code}});
+        if (a.wantJson)
+            all.append(JsonObject()
+                           .add("ohms", r.value.value())
+                           .add("notation", r.notation)
+                           .add("code", code));
         a.lines
             << QStringLiteral("%1 (%2), code %3").arg(ohmsText(r.value.value()), r.notation, code);
     }
@@ -614,14 +628,15 @@ bool written(QTextStream &out, const QString &text)
     return !file || file->flush();
 }
 
-QString jsonLine(const QJsonObject &o)
+QString jsonLine(const JsonObject &o)
 {
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) + QLatin1Char('\n');
+    return o.text() + QLatin1Char('\n');
 }
 
 QString errorText(const QString &message, bool json)
 {
-    return json ? jsonLine({{"error", message}}) : QStringLiteral("error: ") + message + '\n';
+    return json ? jsonLine(JsonObject().add("error", message))
+                : QStringLiteral("error: ") + message + '\n';
 }
 
 int writeFailed(QTextStream &out, QTextStream &err)

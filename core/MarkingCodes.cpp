@@ -81,7 +81,8 @@ QString digitsAndPower(Decimal value, int digitCount)
     const int power = d.exponent - (digitCount - significant);
     if (power < 0 || power > 9)
         return {};
-    return QStringLiteral("%1%2").arg(digits, digitCount, 10, QLatin1Char('0')).arg(power);
+    QString code = QString::number(digits).rightJustified(digitCount, QLatin1Char('0'));
+    return code += QChar(u'0' + power);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "StandardValues.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vintoral::StandardValues {
@@ -150,22 +151,43 @@ std::optional<Neighbours> nearest(Series series, double ohms)
     return n;
 }
 
-bool holds(Series series, Decimal value)
+namespace {
+
+// The value's significant digits as the three of a series value (470 for 4.7 kΩ), if it
+// has at most three.
+std::optional<int> mantissaOf(Decimal value)
 {
     const Decimal d = value.normalized();
     const int significant = d.significantDigits();
     if (d.isZero() || significant > 3)
-        return false;
+        return std::nullopt;
     qint64 mantissa = d.digits;
     for (int i = significant; i < 3; ++i)
         mantissa *= 10;
-    return values(series).contains(int(mantissa));
+    return int(mantissa);
+}
+
+bool holdsMantissa(Series series, int mantissa)
+{
+    const QList<int> &all = values(series);
+    return std::binary_search(all.cbegin(), all.cend(), mantissa);
+}
+
+} // namespace
+
+bool holds(Series series, Decimal value)
+{
+    const auto mantissa = mantissaOf(value);
+    return mantissa && holdsMantissa(series, *mantissa);
 }
 
 std::optional<Series> smallestSeriesHolding(Decimal value)
 {
+    const auto mantissa = mantissaOf(value);
+    if (!mantissa)
+        return std::nullopt;
     for (Series s : kAll) {
-        if (holds(s, value))
+        if (holdsMantissa(s, *mantissa))
             return s;
     }
     return std::nullopt;

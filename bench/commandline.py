@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""The command line side by side with its yardstick, in one run: one call of vintoral
+against a minimal Qt Core program that prints one line (instructions counted by
+callgrind, the same on every run), and a batch of 100,000 mixed queries (processor
+time, the median of three runs), with a sample of its answers checked against separate
+calls. Prints one table with the goals.
+
+    python3 bench/commandline.py [--build DIR] [--runs N] [--sample N]
+"""
+import argparse
+import json
+import os
+import random
+import resource
+import statistics
+import subprocess
+import sys
+import tempfile
+
+COLOURS = ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white"]
+
+
+def queries(count):
+    """Every kind of query in turn, the same ones on every run."""
+    rng = random.Random(60062)
+    out = []
+    for i in range(count):
+        kind = i % 6
+        if kind == 0:
+            out.append("bands %s %s %s %s" % (rng.choice(COLOURS[1:]), rng.choice(COLOURS),
+                                              rng.choice(COLOURS[:7]), rng.choice(["gold", "silver", "brown"])))
+        elif kind == 1:
+            out.append("value %d%s%d tolerance %s" % (rng.randint(1, 9), rng.choice("RkM"), rng.randint(0, 9),
+                                                     rng.choice(["1", "2", "5", "10"])))
+        elif kind == 2:
+            out.append("smd %02d%s" % (rng.randint(1, 96), rng.choice("ZYXABCDEF")))
+        elif kind == 3:
+            out.append("nearest %dk%d %s" % (rng.randint(1, 99), rng.randint(0, 9), rng.choice(["E12", "E24", "E96"])))
+        elif kind == 4:
+            out.append("code %dK%d%s" % (rng.randint(1, 9), rng.randint(0, 9), rng.choice("FGJKM")))
+        else:
+            out.append("value %d bands-count 5" % rng.randint(100, 999))
+    return out
+
+
+def instructions(command):
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "cg.out")
+        subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *command],
+                       check=True, capture_output=True)
+        with open(out) as f:
+            for line in f:
+                if line.startswith("summary:") or line.startswith("totals:"):
+                    return int(line.split()[1])
+    raise RuntimeError("callgrind gave no total")
+
+
+def processor_time(command, stdin_text):
+    """User and system time of a child, from its resource usage."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    result = subprocess.run(command, input=stdin_text, capture_output=True, text=True)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    seconds = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    return seconds, result
+
+
+def separate_call(program, line):
+    """The options a batch line stands for, as one call."""
+    words = line.split()
+    args = ["--" + words[0]]
+    for w in words[1:]:
+        args.append("--" + w if w in ("tolerance", "bands-count", "ppm", "series") else w)
+    if words[0] == "nearest" and len(words) == 3:
+        args = ["--nearest", words[1], "--series", words[2]]
+    return subprocess.run([program, *args, "--json"], capture_output=True, text=True).stdout
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "build"))
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--sample", type=int, default=200)
+    args = parser.parse_args()
+    program = os.path.join(args.build, "vintoral")
+    minimal = os.path.join(args.build, "bench", "minimal_core")
+
+    call = instructions([program, "--value", "4k7"])
+    yardstick = instructions([minimal])
+
+    batch = "\n".join(queries(100_000)) + "\n"
+    times = []
+    for _ in range(args.runs):
+        seconds, result = processor_time([program, "--batch", "--json"], batch)
+        times.append(seconds)
+    answers = result.stdout.split("\n")
+    text_seconds, _ = processor_time([program, "--batch"], batch)
+
+    lines = batch.split("\n")
+    step = max(1, 100_000 // args.sample)
+    differ = 0
+    for i in range(0, 100_000, step):
+        if json.loads(answers[i]) != json.loads(separate_call(program, lines[i])):
+            differ += 1
+            print("differs:", lines[i], file=sys.stderr)
+
+    rows = [
+        ("one call, instructions", f"{call / 1e6:.2f} M", f"{yardstick / 1e6:.2f} M (minimal Qt Core)",
+         f"{call / yardstick:.2f}x", "<= 1.5x", call / yardstick <= 1.5),
+        ("100,000 queries, JSON, processor s", f"{statistics.median(times):.2f}", "", "", "< 1 s",
+         statistics.median(times) < 1),
+        ("100,000 queries, text, processor s", f"{text_seconds:.2f}", "", "", "< 1 s", text_seconds < 1),
+        (f"same answers as separate calls ({len(range(0, 100_000, step))} sampled)",
+         f"{differ} differ", "", "", "0 differ", differ == 0),
+    ]
+    print(f"{'measure':<48} {'vintoral':>12} {'yardstick':>28} {'ratio':>7} {'goal':>9}  met")
+    for name, value, other, ratio, goal, met in rows:
+        print(f"{name:<48} {value:>12} {other:>28} {ratio:>7} {goal:>9}  {'yes' if met else 'NO'}")
+    return 0 if all(r[-1] for r in rows) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

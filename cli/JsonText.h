@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vintoral::CommandLine {
+
+class JsonObject;
+
+// One JSON value, written as text at once: the command line prints many small objects,
+// and builds them field by field in the order it prints them.
+class JsonText
+{
+public:
+    JsonText(double number);
+    JsonText(int number) : JsonText(double(number)) {}
+    JsonText(const QString &string);
+    JsonText(const QStringList &strings);
+    JsonText(const JsonObject &object);
+    JsonText(const QList<JsonObject> &objects);
+    JsonText(std::nullopt_t) : m_text(QStringLiteral("null")) {}
+    template <typename T>
+    JsonText(const std::optional<T> &value)
+        : JsonText(value ? JsonText(*value) : JsonText(std::nullopt))
+    {}
+
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// A JSON object with its fields in the order they are added.
+class JsonObject
+{
+public:
+    JsonObject &add(const char *key, const JsonText &value);
+    QString text() const { return QLatin1Char('{') + m_fields + QLatin1Char('}'); }
+
+private:
+    QString m_fields;
+};
+
+} // namespace vintoral::CommandLine
