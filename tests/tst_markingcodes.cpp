@@ -1,0 +1,189 @@
+// The markings written in characters, both ways: letter codes with their tolerance
+// letters, and every SMD code of every standard value read back to that value.
+
+#include "core/Decimal.h"
+#include "core/MarkingCodes.h"
+#include "core/StandardValues.h"
+
+#include <QTest>
+
+using namespace vintoral;
+
+Q_DECLARE_METATYPE(vintoral::Decimal)
+Q_DECLARE_METATYPE(std::optional<double>)
+
+class TestMarkingCodes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void letterCodesBothWays_data();
+    void letterCodesBothWays();
+    void notLetterCodes_data();
+    void notLetterCodes();
+    void smdReadings_data();
+    void smdReadings();
+    void everySmdCodeReadsBack();
+    void decimalsCompareExactly_data();
+    void decimalsCompareExactly();
+    void neighboursAreStrict_data();
+    void neighboursAreStrict();
+};
+
+void TestMarkingCodes::letterCodesBothWays_data()
+{
+    QTest::addColumn<Decimal>("value");
+    QTest::addColumn<std::optional<double>>("tolerance");
+    QTest::addColumn<QString>("code");
+    const std::optional<double> none;
+    QTest::newRow("4.7 kΩ ±5%") << Decimal{47, 2} << std::optional(5.0) << "4K7J";
+    QTest::newRow("47 kΩ, no tolerance") << Decimal{47, 3} << none << "47K";
+    QTest::newRow("one whole digit keeps its zero")
+        << Decimal{1, 6} << std::optional(1.0) << "1M0F";
+    QTest::newRow("below one ohm") << Decimal{47, -2} << none << "R47";
+    QTest::newRow("hundreds of ohms") << Decimal{100, 0} << std::optional(20.0) << "100RM";
+    QTest::newRow("giga-ohms") << Decimal{22, 8} << std::optional(10.0) << "2G2K";
+    QTest::newRow("three digits") << Decimal{499, 1} << std::optional(2.0) << "4K99G";
+    QTest::newRow("zero") << Decimal{0, 0} << none << "0R";
+    for (const auto &[percent, letter] :
+         {std::pair{0.01, 'L'}, {0.02, 'P'}, {0.05, 'W'}, {0.1, 'B'}, {0.25, 'C'}, {0.5, 'D'}})
+        QTest::addRow("finer ±%g%%: %c", percent, letter)
+            << Decimal{10, 0} << std::optional(percent) << QStringLiteral("10R") + letter;
+}
+
+void TestMarkingCodes::letterCodesBothWays()
+{
+    QFETCH(Decimal, value);
+    QFETCH(std::optional<double>, tolerance);
+    QFETCH(QString, code);
+    QCOMPARE(MarkingCodes::letterCode(value, tolerance), code);
+    const auto read = MarkingCodes::readLetterCode(code.toLower());
+    QVERIFY(read);
+    QVERIFY(read->value == value);
+    QCOMPARE(read->tolerancePercent, tolerance);
+}
+
+void TestMarkingCodes::notLetterCodes_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code :
+         {"", "K", "RJ", "4K7Q", "4K7JJ", "4.7K", "4K7.5", "47", "4X7", "1234567890123456K"})
+        QTest::newRow(code) << code;
+}
+
+void TestMarkingCodes::notLetterCodes()
+{
+    QFETCH(QString, code);
+    QVERIFY(!MarkingCodes::readLetterCode(code));
+}
+
+void TestMarkingCodes::smdReadings_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("readings"); // "value notation"
+    QTest::newRow("three digits") << "472" << QStringList{"4700 three digits"};
+    QTest::newRow("four digits") << "4701" << QStringList{"4700 four digits"};
+    QTest::newRow("the largest") << "9999" << QStringList{"999000000000 four digits"};
+    QTest::newRow("R notation") << "4R7" << QStringList{"4.7 R notation"};
+    QTest::newRow("NNR: R notation and EIA-96")
+        << "68r" << QStringList{"68 R notation", "4.99 EIA-96"};
+    QTest::newRow("EIA-96") << "01C" << QStringList{"10000 EIA-96"};
+    QTest::newRow("EIA-96, older letter") << "01H" << QStringList{"1000 EIA-96"};
+    QTest::newRow("zero-ohm link") << "0" << QStringList{"0 zero-ohm link"};
+    QTest::newRow("no code") << "97A" << QStringList{};
+    QTest::newRow("no letter") << "68Q" << QStringList{};
+}
+
+void TestMarkingCodes::smdReadings()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, readings);
+    QStringList got;
+    for (const MarkingCodes::SmdReading &r : MarkingCodes::readSmd(code))
+        got << r.value.text() + ' ' + r.notation;
+    QCOMPARE(got, readings);
+}
+
+// Every code printed for a standard value, from 0.01 Ω to 990 GΩ, reads back (among
+// its readings) as that value, and EIA-96 is printed exactly for the E96 values.
+void TestMarkingCodes::everySmdCodeReadsBack()
+{
+    using namespace StandardValues;
+    int checked = 0;
+    for (Series series : {Series::E24, Series::E192}) {
+        for (int exponent = -4; exponent <= 9; ++exponent) {
+            for (int digits : values(series)) {
+                const Decimal value{digits, exponent};
+                const MarkingCodes::SmdCodes codes = MarkingCodes::smdCodesOf(value);
+                QCOMPARE(codes.eia96.isEmpty(),
+                         !holds(Series::E96, value) || exponent < -3 || exponent > 5);
+                for (const QString &code : {codes.threeDigits, codes.fourDigits, codes.eia96}) {
+                    if (code.isEmpty())
+                        continue;
+                    bool found = false;
+                    for (const MarkingCodes::SmdReading &r : MarkingCodes::readSmd(code))
+                        found = found || r.value == value;
+                    QVERIFY2(found, qPrintable(code + " for " + value.text()));
+                    ++checked;
+                }
+            }
+        }
+    }
+    QVERIFY(checked > 3000);
+}
+
+void TestMarkingCodes::decimalsCompareExactly_data()
+{
+    QTest::addColumn<Decimal>("a");
+    QTest::addColumn<Decimal>("b");
+    QTest::addColumn<int>("order");
+    QTest::newRow("equal, written apart") << Decimal{47, 2} << Decimal{4700, 0} << 0;
+    QTest::newRow("zero and zero") << Decimal{0, 5} << Decimal{0, -3} << 0;
+    QTest::newRow("zero below all") << Decimal{0, 0} << Decimal{1, -15} << -1;
+    QTest::newRow("other magnitudes") << Decimal{999, 0} << Decimal{1, 3} << -1;
+    QTest::newRow("the last of many digits") << Decimal{99999999999, -10} << Decimal{10, 0} << -1;
+    QTest::newRow("beyond a double's digits")
+        << Decimal{100000000000001, -14} << Decimal{1, 0} << 1;
+    QTest::newRow("most digits against few") << Decimal{922337203685477, 0} << Decimal{9, 14} << 1;
+}
+
+void TestMarkingCodes::decimalsCompareExactly()
+{
+    QFETCH(Decimal, a);
+    QFETCH(Decimal, b);
+    QFETCH(int, order);
+    QCOMPARE(Decimal::compare(a, b), order);
+    QCOMPARE(Decimal::compare(b, a), -order);
+}
+
+void TestMarkingCodes::neighboursAreStrict_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<Decimal>("value");
+    QTest::addColumn<Decimal>("below");
+    QTest::addColumn<Decimal>("above");
+    QTest::newRow("a standard value's own neighbours")
+        << "E24" << Decimal{47, 2} << Decimal{43, 2} << Decimal{51, 2};
+    QTest::newRow("across a decade, down")
+        << "E12" << Decimal{10, 0} << Decimal{82, -1} << Decimal{12, 0};
+    QTest::newRow("across a decade, up")
+        << "E6" << Decimal{70, 0} << Decimal{68, 0} << Decimal{100, 0};
+    QTest::newRow("many digits are not standard")
+        << "E24" << Decimal{99999999999, -10} << Decimal{91, -1} << Decimal{10, 0};
+    QTest::newRow("the largest marked")
+        << "E24" << Decimal{999, 9} << Decimal{910, 9} << Decimal{1, 12};
+}
+
+void TestMarkingCodes::neighboursAreStrict()
+{
+    QFETCH(QString, series);
+    QFETCH(Decimal, value);
+    QFETCH(Decimal, below);
+    QFETCH(Decimal, above);
+    const auto n = StandardValues::neighboursOf(*StandardValues::seriesNamed(series), value);
+    QVERIFY(n);
+    QCOMPARE(n->below.text(), below.text());
+    QCOMPARE(n->above.text(), above.text());
+}
+
+QTEST_APPLESS_MAIN(TestMarkingCodes)
+#include "tst_markingcodes.moc"
