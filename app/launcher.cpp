@@ -18,8 +18,9 @@ int main(int argc, char *argv[])
     const char *const name = commandLine ? "vintoral-commandline.so" : "vintoral-window.so";
     const char *const entry = commandLine ? "vintoralCommandLine" : "vintoralWindowMain";
 
-    // the library by its full name in the executable's folder, as the system names that
-    // folder (any bytes): never one of that name found on a search path
+    // the library by its full name beside the executable (the build folder, a portable
+    // copy) or in lib/ below it (an installed copy), as the system names that folder
+    // (any bytes): never one of that name found on a search path
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path);
     ssize_t slash = -1;
@@ -28,18 +29,29 @@ int main(int argc, char *argv[])
             slash = i;
     }
     if (slash < 0 || n >= ssize_t(sizeof path) ||
-        size_t(slash) + 1 + std::strlen(name) + 1 > sizeof path) {
+        size_t(slash) + sizeof "/lib/" + std::strlen(name) > sizeof path) {
         std::fprintf(stderr, "vintoral: cannot find the folder of the program\n");
         return 1;
     }
-    std::strcpy(path + slash + 1, name);
-    // each library binds its own symbols at once (it is linked so); Qt's bind lazily
-    void *library = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
+    void *library = nullptr;
+    bool found = false;
+    const char *const places[] = {"", "lib/"};
+    for (const char *below : places) {
+        std::strcpy(path + slash + 1, below);
+        std::strcat(path, name);
+        found = access(path, F_OK) == 0;
+        if (found) {
+            // each library binds its own symbols at once (it is linked so); Qt's lazily
+            library = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
+            break;
+        }
+    }
     const auto start =
         library ? reinterpret_cast<int (*)(int &, char **)>(dlsym(library, entry)) : nullptr;
     if (!start) {
+        const char *reason = found ? dlerror() : "the program's libraries are missing";
         std::fprintf(stderr, "vintoral: cannot %s: %s\n",
-                     commandLine ? "answer" : "open the window", dlerror());
+                     commandLine ? "answer" : "open the window", reason);
         return 1;
     }
     return start(argc, argv);

@@ -11,7 +11,8 @@ trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" > /dev/null
 app="$work/prefix/lib/vintoral"
-for f in vintoral "español.vtl" ingles.vtl leeme.txt readme.txt; do
+for f in vintoral lib/vintoral-commandline.so lib/vintoral-window.so "español.vtl" ingles.vtl \
+    leeme.txt readme.txt; do
     [ -f "$app/$f" ] || { echo "missing from the folder: $f"; exit 1; }
 done
 entry="$work/prefix/share/applications/org.example.Vintoral.desktop"

@@ -27,6 +27,7 @@ contents=$(dpkg-deb -c "$deb")
 listing=$(awk '{print $6}' <<< "$contents")
 for f in ./usr/bin/vintoral ./usr/lib/vintoral/vintoral "./usr/lib/vintoral/español.vtl" \
     ./usr/lib/vintoral/ingles.vtl ./usr/lib/vintoral/leeme.txt ./usr/lib/vintoral/readme.txt \
+    ./usr/lib/vintoral/lib/vintoral-commandline.so ./usr/lib/vintoral/lib/vintoral-window.so \
     ./usr/share/applications/org.example.Vintoral.desktop \
     ./usr/share/metainfo/org.example.Vintoral.metainfo.xml \
     ./usr/share/doc/vintoral/copyright ./usr/share/doc/vintoral/changelog.gz \
