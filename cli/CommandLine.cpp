@@ -11,6 +11,7 @@
 #include "core/PreciseBands.h"
 #include "core/Resistor.h"
 #include "core/StandardValues.h"
+#include "core/ValueText.h"
 
 #include <QDir>
 #include <QFileDevice>
@@ -19,7 +20,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 // the version the build is given, as text
@@ -188,114 +188,15 @@ Query parseQuery(const QStringList &arguments)
     return q;
 }
 
-// The smallest and largest values bands mark: 0.001 Ω (five bands, pink) and 999 GΩ.
-const Decimal kSmallestMarked{1, -3};
-const Decimal kLargestMarked{999, 9};
-
-// "4k7", "4.7k", "4,7k", "4R7", "R47", "2M2", "1G", "470", "4.7 k", "4k7 Ω", "4.7kohm".
-Decimal parseValue(const QString &given)
+// The core's reasons are the command line's bad input.
+template <typename F>
+auto refusedIfBad(F f)
 {
-    QString t = given.trimmed();
-    for (const QString &suffix : {QStringLiteral("ohms"), QStringLiteral("ohm"),
-                                  QStringLiteral("\u03A9"), QStringLiteral("\u2126")}) {
-        if (t.endsWith(suffix, Qt::CaseInsensitive)) {
-            t.chop(suffix.size());
-            break;
-        }
+    try {
+        return f();
+    } catch (const Error &e) {
+        throw Refused{e.text()};
     }
-    t.remove(QLatin1Char(' '));
-    const auto exponentOf = [](QChar letter) -> std::optional<int> {
-        switch (letter.unicode()) {
-        case 'R':
-        case 'r':
-            return 0;
-        case 'k':
-        case 'K':
-            return 3;
-        case 'M':
-            return 6;
-        case 'G':
-            return 9;
-        default:
-            return std::nullopt;
-        }
-    };
-    static const QRegularExpression letterInside(QStringLiteral("^(\\d*)([A-Za-z])(\\d*)$"));
-    static const QRegularExpression plain(QStringLiteral("^(\\d+)(?:([.,])(\\d+))?([A-Za-z]?)$"));
-    std::optional<Decimal> d;
-    if (const auto m = letterInside.match(t); m.hasMatch()) {
-        if (m.captured(2) == QLatin1String("m"))
-            throw Refused{
-                QStringLiteral("'%1': write M for mega-ohms (m would be milli-ohms)").arg(given)};
-        if (const auto e = exponentOf(m.captured(2).front()))
-            d = Decimal::fromParts(m.captured(1), m.captured(3), *e);
-    } else if (const auto p = plain.match(t); p.hasMatch()) {
-        const QString whole = p.captured(1), mark = p.captured(2), fraction = p.captured(3);
-        // "1,000" or "4.700": a thousands separator to one reader, a decimal mark to another
-        if (fraction.size() == 3 && whole.size() <= 3 && whole != QLatin1String("0"))
-            throw Refused{QStringLiteral("'%1' is ambiguous: the '%2' may be a decimal mark or a "
-                                         "thousands separator (write %3 or %4)")
-                              .arg(given, mark, whole + fraction,
-                                   Decimal::fromParts(whole, fraction)->text())};
-        const QString letter = p.captured(4);
-        const auto e = letter.isEmpty() ? std::optional<int>(0) : exponentOf(letter.front());
-        if (letter == QLatin1String("m"))
-            throw Refused{
-                QStringLiteral("'%1': write M for mega-ohms (m would be milli-ohms)").arg(given)};
-        if (e)
-            d = Decimal::fromParts(whole, fraction, *e);
-    }
-    if (!d)
-        throw Refused{QStringLiteral("'%1' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, "
-                                     "2M2, 1G, 470)")
-                          .arg(given)};
-    return *d;
-}
-
-// Values beyond every marking are refused before anything is worked out with them.
-Decimal withinMarkings(Decimal value, const QString &given)
-{
-    if (!value.isZero() && (Decimal::compare(value, kSmallestMarked) < 0 ||
-                            Decimal::compare(value, kLargestMarked) > 0))
-        throw Refused{QStringLiteral("%1 is beyond what resistors are marked with "
-                                     "(0.001 \u03A9 to 999 G\u03A9)")
-                          .arg(given)};
-    return value;
-}
-
-// Twelve significant digits: a value and a tolerance of a few digits each come out
-// exact, with no trace of binary rounding ("%.12g").
-QString numberText(double x)
-{
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
-    return QString::fromLatin1(text, end - text);
-}
-
-QString ohmsText(double ohms)
-{
-    static const QString units[] = {QStringLiteral(" \u03A9"), QStringLiteral(" k\u03A9"),
-                                    QStringLiteral(" M\u03A9"), QStringLiteral(" G\u03A9")};
-    static const double scales[] = {1, 1e3, 1e6, 1e9};
-    int unit = 0;
-    while (unit < 3 && std::abs(ohms) >= scales[unit + 1])
-        ++unit;
-    return numberText(ohms / scales[unit]) + units[unit];
-}
-
-QString percentText(double percent)
-{
-    return QStringLiteral("\u00B1") + numberText(percent) + QLatin1Char('%');
-}
-
-// The number as numberText() writes it, for JSON.
-double rounded(double x)
-{
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
-    double read = x;
-    std::from_chars(text, end, read);
-    return read;
 }
 
 std::optional<QString> unlessEmpty(const QString &text)
@@ -336,11 +237,12 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
         a.lines << QStringLiteral("standard: ") +
                        (series ? StandardValues::nameOf(*series) : QStringLiteral("none"));
     if (tolerance) {
-        const double low = rounded(ohms * (1 - *tolerance / 100));
-        const double high = rounded(ohms * (1 + *tolerance / 100));
+        const double low = ValueText::rounded(ohms * (1 - *tolerance / 100));
+        const double high = ValueText::rounded(ohms * (1 + *tolerance / 100));
         a.set("min_ohms", low);
         a.set("max_ohms", high);
-        a.lines << QStringLiteral("range: %1 to %2").arg(ohmsText(low), ohmsText(high));
+        a.lines << QStringLiteral("range: %1 to %2")
+                       .arg(ValueText::ohmsText(low), ValueText::ohmsText(high));
     } else {
         a.set("min_ohms", std::nullopt);
         a.set("max_ohms", std::nullopt);
@@ -381,9 +283,9 @@ void describeBands(Answer &a, const std::optional<Resistor> &r, const QString &m
 
 QString readingLine(Decimal value, std::optional<double> tolerance, std::optional<int> ppm)
 {
-    QString text = ohmsText(value.value());
+    QString text = ValueText::ohmsText(value.value());
     if (tolerance)
-        text += QLatin1Char(' ') + percentText(*tolerance);
+        text += QLatin1Char(' ') + ValueText::percentText(*tolerance);
     if (ppm)
         text += QStringLiteral(" %1 ppm/K").arg(*ppm);
     return text;
@@ -477,7 +379,7 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
 
 Answer answerValue(const Query &q)
 {
-    const Decimal value = withinMarkings(parseValue(q.words.front()), q.words.front());
+    const Decimal value = refusedIfBad([&] { return ValueText::markedValue(q.words.front()); });
     const QString countText = q.settings.value(QStringLiteral("--bands-count"));
     int count = 4;
     if (!countText.isEmpty()) {
@@ -520,7 +422,8 @@ Answer answerCode(const Query &q)
     if (!code)
         throw Refused{
             QStringLiteral("'%1' is no letter code (4K7J, R47, 1M0F, 2G2)").arg(q.words.front())};
-    const Decimal value = withinMarkings(code->value, q.words.front());
+    const Decimal value =
+        refusedIfBad([&] { return ValueText::withinMarkings(code->value, q.words.front()); });
     const auto [r, missingBecause] = markingOf(value, code->tolerancePercent);
     Answer a{q.json};
     a.lines << readingLine(value, code->tolerancePercent, std::nullopt);
@@ -546,8 +449,8 @@ Answer answerSmd(const Query &q)
                            .add("ohms", r.value.value())
                            .add("notation", r.notation)
                            .add("code", code));
-        a.lines
-            << QStringLiteral("%1 (%2), code %3").arg(ohmsText(r.value.value()), r.notation, code);
+        a.lines << QStringLiteral("%1 (%2), code %3")
+                       .arg(ValueText::ohmsText(r.value.value()), r.notation, code);
     }
     // the first reading is described in full, with the bands of the usual part
     const auto [r, missingBecause] = markingOf(readings.front().value, std::nullopt);
@@ -562,7 +465,7 @@ Answer answerSmd(const Query &q)
 
 Answer answerNearest(const Query &q)
 {
-    const Decimal value = withinMarkings(parseValue(q.words.front()), q.words.front());
+    const Decimal value = refusedIfBad([&] { return ValueText::markedValue(q.words.front()); });
     const auto tolerance = toleranceSetting(q);
     Series series = Series::E24;
     if (const QString name = q.settings.value(QStringLiteral("--series")); !name.isEmpty()) {
@@ -575,7 +478,7 @@ Answer answerNearest(const Query &q)
         const auto sold = StandardValues::seriesForTolerance(*tolerance);
         if (!sold)
             throw Refused{QStringLiteral("no series is sold in %1: give --series")
-                              .arg(percentText(*tolerance))};
+                              .arg(ValueText::percentText(*tolerance))};
         series = *sold;
     }
     const auto n = StandardValues::neighboursOf(series, value);
@@ -592,8 +495,9 @@ Answer answerNearest(const Query &q)
     a.set("above", n->above.value());
     a.set("below_code", below);
     a.set("above_code", above);
-    a.lines = {QStringLiteral("below: %1, code %2").arg(ohmsText(n->below.value()), below),
-               QStringLiteral("above: %1, code %2").arg(ohmsText(n->above.value()), above)};
+    a.lines = {
+        QStringLiteral("below: %1, code %2").arg(ValueText::ohmsText(n->below.value()), below),
+        QStringLiteral("above: %1, code %2").arg(ValueText::ohmsText(n->above.value()), above)};
     return a;
 }
 
