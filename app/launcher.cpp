@@ -1,7 +1,7 @@
 // vintoral: hands a command-line call to vintoral-commandline.so (Qt Core) and any other
-// to vintoral-window.so (Qt Widgets), both beside it. It links the C library alone, so a
-// command-line call loads no window-system library, and the window's libraries are
-// looked up past a global scope of almost nothing.
+// to vintoral-window.so (Qt Widgets; also the labels and chart PDFs), both beside it. It links the
+// C library alone, so a command-line call loads no window-system library, and the window's
+// libraries are looked up past a global scope of almost nothing.
 
 #include "cli/Options.h"
 
@@ -12,11 +12,18 @@
 
 int main(int argc, char *argv[])
 {
-    bool commandLine = false;
-    for (int i = 1; i < argc; ++i)
-        commandLine = commandLine || vintoral::CommandLine::optionNamed(argv[i]);
-    const char *const name = commandLine ? "vintoral-commandline.so" : "vintoral-window.so";
-    const char *const entry = commandLine ? "vintoralCommandLine" : "vintoralWindowMain";
+    using namespace vintoral::CommandLine;
+    bool commandLine = false, paper = false;
+    for (int i = 1; i < argc; ++i) {
+        commandLine = commandLine || optionNamed(argv[i]);
+        paper = paper || drawsOnPaper(optionNamed(argv[i]));
+    }
+    // labels and the chart are drawn with Qt Gui: the window's library, without a window
+    const char *const name =
+        commandLine && !paper ? "vintoral-commandline.so" : "vintoral-window.so";
+    const char *const entry = paper         ? "vintoralPaper"
+                              : commandLine ? "vintoralCommandLine"
+                                            : "vintoralWindowMain";
 
     // the library by its full name beside the executable (the build folder, a portable
     // copy) or in lib/ below it (an installed copy), as the system names that folder

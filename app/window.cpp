@@ -1,12 +1,17 @@
-// The window of the program, loaded by vintoral only when it opens its window.
+// The window of the program, loaded by vintoral only when it opens its window or draws
+// labels or the chart.
 
+#include "cli/CommandLine.h"
 #include "core/AppPaths.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
+#include "labels/Paper.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QTextStream>
 
 extern "C" __attribute__((visibility("default"))) int vintoralWindowMain(int &argc, char *argv[])
 {
@@ -20,4 +25,26 @@ extern "C" __attribute__((visibility("default"))) int vintoralWindowMain(int &ar
     const int rc = QApplication::exec();
     destroyForms();
     return rc;
+}
+
+// vintoral --labels and --chart: the command line with Qt Gui to draw the PDFs, and no
+// window; it needs no display (Qt's offscreen platform unless one is asked for).
+extern "C" __attribute__((visibility("default"))) int vintoralPaper(int &argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    vintoral::CommandLine::PaperOutput paper;
+    paper.labels = [](const QString &pdf, const vintoral::LabelSheet &sheet,
+                      const QList<vintoral::Label> &labels) {
+        vintoral::Paper::writeLabelsPdf(pdf, sheet, labels);
+    };
+    paper.chart = [](const QString &pdf, const QStringList &lines) {
+        vintoral::Paper::writeChartPdf(pdf, vintoral::Paper::ChartTexts::fromLines(lines));
+    };
+    return vintoral::CommandLine::run(QCoreApplication::arguments().mid(1), in, out, err, {},
+                                      paper);
 }

@@ -2,10 +2,13 @@
 #include "JsonText.h"
 #include "Options.h"
 
+#include "core/AppPaths.h"
 #include "core/ColourTable.h"
 #include "core/Decimal.h"
 #include "core/Error.h"
 #include "core/FileAccess.h"
+#include "core/LabelSheet.h"
+#include "core/Labels.h"
 #include "core/LanguageFile.h"
 #include "core/MarkingCodes.h"
 #include "core/PreciseBands.h"
@@ -64,6 +67,11 @@ QStringList settingsOf(Action action)
         return {"--tolerance", "--bands-count", "--ppm"};
     case Action::Nearest:
         return {"--tolerance", "--series"};
+    case Action::Labels:
+        return {"--series",    "--from", "--to",    "--bands-count",
+                "--tolerance", "--ppm",  "--sheet", "--pdf"};
+    case Action::Chart:
+        return {"--pdf", "--language"};
     default:
         return {};
     }
@@ -164,6 +172,14 @@ Query parseQuery(const QStringList &arguments)
                 take(count);
                 break;
             }
+            case Action::Labels: // "-": the values from standard input, as without --series
+                if (!following.isEmpty() && following.front() == QLatin1String("-")) {
+                    q.words = {following.front()};
+                    take(1);
+                } else if (inlineValue) {
+                    throw Refused{QStringLiteral("%1 takes no value but -").arg(name)};
+                }
+                break;
             default:
                 if (inlineValue)
                     throw Refused{QStringLiteral("%1 takes no value").arg(name)};
@@ -583,7 +599,8 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
         try {
             Query q = parseQuery(argumentsOfLine(trimmed));
             const Action action = q.action->action;
-            if (action == Action::Batch || action == Action::Help || action == Action::Version)
+            if (action == Action::Batch || action == Action::Help || action == Action::Version ||
+                action == Action::Labels || action == Action::Chart)
                 throw Refused{QStringLiteral("a batch line holds a query: bands, value, code, "
                                              "smd or nearest")};
             if (q.json)
@@ -601,6 +618,108 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
             return writeFailed(out, err);
     }
     return anyFailed ? BadInput : Done;
+}
+
+QString pdfPathOf(const Query &q)
+{
+    const QString path = q.settings.value(QStringLiteral("--pdf"));
+    if (path.isEmpty())
+        throw Refused{QStringLiteral("%1 needs --pdf FILE").arg(QLatin1String(q.action->name))};
+    return path;
+}
+
+LabelSheet sheetOf(const Query &q)
+{
+    const QString name = q.settings.value(QStringLiteral("--sheet"));
+    if (name.isEmpty())
+        return LabelSheet::common().front();
+    if (const auto sheet = LabelSheet::named(name))
+        return *sheet;
+    QStringList names;
+    for (const LabelSheet &s : LabelSheet::common())
+        names << QLatin1Char('"') + s.name + QLatin1Char('"');
+    throw Refused{QStringLiteral("no sheet is named '%1' (%2)").arg(name, names.join(", "))};
+}
+
+// --labels: the values of a series from a value to another, or a list on standard input;
+// the PDF is written by the caller's paper.
+QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
+{
+    const QString pdf = pdfPathOf(q);
+    Labels::Marking marking;
+    const QString countText = q.settings.value(QStringLiteral("--bands-count"));
+    if (!countText.isEmpty()) {
+        bool ok = false;
+        marking.bandCount = countText.toInt(&ok);
+        if (!ok || marking.bandCount < 4 || marking.bandCount > 6)
+            throw Refused{QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(countText)};
+    }
+    marking.tolerancePercent = toleranceSetting(q).value_or(marking.bandCount == 4 ? 5 : 1);
+    if (const QString ppm = q.settings.value(QStringLiteral("--ppm")); !ppm.isEmpty()) {
+        if (marking.bandCount != 6)
+            throw Refused{QStringLiteral("--ppm goes with --bands-count 6")};
+        bool ok = false;
+        const auto code = codeOfCoefficient(ppm.trimmed().toInt(&ok));
+        if (!ok || !code)
+            throw Refused{QStringLiteral("no coefficient band shows %1 ppm/K").arg(ppm)};
+        marking.coefficientCode = *code;
+    }
+    const LabelSheet sheet = sheetOf(q);
+    QList<Label> labels;
+    const QString seriesName = q.settings.value(QStringLiteral("--series"));
+    if (!seriesName.isEmpty()) {
+        if (!q.words.isEmpty())
+            throw Refused{QStringLiteral("--labels - reads a list: give no --series")};
+        const auto series = StandardValues::seriesNamed(seriesName);
+        if (!series)
+            throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
+                              .arg(seriesName)};
+        const QString from = q.settings.value(QStringLiteral("--from"));
+        const QString to = q.settings.value(QStringLiteral("--to"));
+        if (from.isEmpty() || to.isEmpty())
+            throw Refused{QStringLiteral("--labels --series needs --from and --to")};
+        labels = Labels::ofSeries(*series, ValueText::markedValue(from), ValueText::markedValue(to),
+                                  marking);
+    } else {
+        if (q.settings.contains(QStringLiteral("--from")) ||
+            q.settings.contains(QStringLiteral("--to")))
+            throw Refused{QStringLiteral("--from and --to go with --series")};
+        labels = Labels::ofList(in.readAll(), marking);
+    }
+    if (!paper.labels)
+        throw Refused{QStringLiteral("labels need the window's library")};
+    paper.labels(pdf, sheet, labels);
+    const int pages = int((labels.size() + sheet.labelsPerPage() - 1) / sheet.labelsPerPage());
+    return QStringLiteral("%1: %2 labels on %3 %4\n")
+        .arg(pdf)
+        .arg(labels.size())
+        .arg(pages)
+        .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
+}
+
+// --chart: one page in the language of a language file (Spanish, the designed one, when
+// none is given).
+QString makeChart(const Query &q, const PaperOutput &paper)
+{
+    const QString pdf = pdfPathOf(q);
+    QString language = q.settings.value(QStringLiteral("--language"));
+    const bool given = !language.isEmpty();
+    if (!given)
+        language = QStringLiteral("espa\u00F1ol.vtl");
+    // a bare name is one of the program's languages, as the chooser lists them
+    const QString path =
+        language.contains(QLatin1Char('/')) ? language : AppPaths::dataFile(language);
+    QStringList lines;
+    try {
+        lines = LanguageFile::read(path);
+    } catch (const Error &) {
+        if (given)
+            throw;
+    }
+    if (!paper.chart)
+        throw Refused{QStringLiteral("the chart needs the window's library")};
+    paper.chart(pdf, lines);
+    return QStringLiteral("%1: the colour-code chart\n").arg(pdf);
 }
 
 } // namespace
@@ -628,6 +747,14 @@ QString usage()
         "                 each on one line: bands red violet orange gold,\n"
         "                 value 4k7 tolerance 1, code 4K7J, smd 01C, nearest 4k8 E24\n"
         "\n"
+        "On paper (PDF):\n"
+        "  --labels [--series S --from V --to V] [--bands-count 4|5|6] [--tolerance T]\n"
+        "           [--ppm N] [--sheet NAME] --pdf FILE\n"
+        "                 a sheet of labels: the values of a series in a range, or a\n"
+        "                 list read from standard input (one a line; also --labels -)\n"
+        "  --chart [--language FILE] --pdf FILE\n"
+        "                 the colour-code chart, in a language file's language\n"
+        "\n"
         "  --json         print a JSON object for each answer, and for each error\n"
         "  -h, --help     print this help\n"
         "  -V, --version  print the version\n"
@@ -644,7 +771,7 @@ bool isCommandLineCall(const QStringList &arguments)
 }
 
 int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err,
-        const ColourNames &colourNames)
+        const ColourNames &colourNames, const PaperOutput &paper)
 {
     bool json = false;
     for (const QString &a : arguments)
@@ -661,6 +788,12 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
             break;
         case Action::Batch:
             return runBatch(in, out, err, q.json, colourNames);
+        case Action::Labels:
+            text = refusedIfBad([&] { return makeLabels(q, in, paper); });
+            break;
+        case Action::Chart:
+            text = refusedIfBad([&] { return makeChart(q, paper); });
+            break;
         default: {
             const Answer a = answer(q, colourNames);
             text = q.json ? jsonLine(a.json) : a.lines.join(QLatin1Char('\n')) + '\n';

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/LabelSheet.h"
+#include "core/Labels.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -18,6 +21,15 @@ namespace CommandLine {
 // asked for only when a colour is not an English name.
 using ColourNames = std::function<QHash<QString, int>()>;
 
+// Where --labels and --chart write their PDFs: drawing needs Qt Gui, which the command
+// line does not link, so the caller that has it hands these in. Each throws Error with
+// the reason when the file cannot be written.
+struct PaperOutput
+{
+    std::function<void(const QString &pdf, const LabelSheet &, const QList<Label> &)> labels;
+    std::function<void(const QString &pdf, const QStringList &languageLines)> chart;
+};
+
 // Exit status.
 enum Status { Done = 0, WriteFailed = 1, BadInput = 2 };
 
@@ -25,7 +37,7 @@ enum Status { Done = 0, WriteFailed = 1, BadInput = 2 };
 // line) gives BadInput, an output that cannot be written WriteFailed, with a message on
 // err.
 int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err,
-        const ColourNames &colourNames = {});
+        const ColourNames &colourNames = {}, const PaperOutput &paper = {});
 
 // The colour names of the language files in a folder (the palette's lines), lower-cased,
 // with the colour code each names.

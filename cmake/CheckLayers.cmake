@@ -2,6 +2,7 @@
 #   formats         Qt Core only, and nothing of the program's own
 #   core, settings  Qt Core only: nothing of Qt Gui or Qt Widgets, no toolkit or windows
 #   cli             Qt Core only: the rules, never the settings, toolkit or windows
+#   labels          paper (Qt Gui): the rules, never the settings, toolkit or windows
 #   toolkit         no windows, no start-up
 #   forms           no start-up
 # Run as: cmake -DSOURCE_DIR=... -DQT_GUI_DIR=... -DQT_WIDGETS_DIR=... -P CheckLayers.cmake
@@ -29,10 +30,11 @@ function(check_folder folder forbidden_folders no_gui)
     set(_errors "${_errors}" PARENT_SCOPE)
 endfunction()
 
-check_folder(formats "core;cli;settings;toolkit;forms;app" TRUE)
-check_folder(core "cli;settings;toolkit;forms;app" TRUE)
-check_folder(cli "settings;toolkit;forms;app" TRUE)
-check_folder(settings "cli;toolkit;forms;app" TRUE)
+check_folder(formats "core;cli;labels;settings;toolkit;forms;app" TRUE)
+check_folder(core "cli;labels;settings;toolkit;forms;app" TRUE)
+check_folder(cli "labels;settings;toolkit;forms;app" TRUE)
+check_folder(settings "cli;labels;toolkit;forms;app" TRUE)
+check_folder(labels "cli;settings;toolkit;forms;app" FALSE)
 check_folder(toolkit "forms;app" FALSE)
 check_folder(forms "app" FALSE)
 

@@ -73,6 +73,52 @@ QString LanguageFile::builtInCaption(int line)
     case kReversedTip:
         return QStringLiteral("Le\u00EDdo desde el otro extremo (%1) da %2, que s\u00ED es "
                               "normalizado.");
+    case kLabelsMenu:
+        return QStringLiteral("&Etiquetas\u2026");
+    case kLabelsTitle:
+        return QStringLiteral("Etiquetas");
+    case kLabelsSeries:
+        return QStringLiteral("Valores de la serie");
+    case kLabelsFrom:
+        return QStringLiteral("desde");
+    case kLabelsTo:
+        return QStringLiteral("hasta");
+    case kLabelsList:
+        return QStringLiteral("Lista de valores, uno por l\u00EDnea");
+    case kLabelsShown:
+        return QStringLiteral("Valor mostrado");
+    case kLabelsBands:
+        return QStringLiteral("Bandas");
+    case kLabelsTolerance:
+        return QStringLiteral("Tolerancia");
+    case kLabelsSheet:
+        return QStringLiteral("Hoja");
+    case kLabelsOwnGrid:
+        return QStringLiteral("Rejilla propia");
+    case kLabelsRows:
+        return QStringLiteral("filas");
+    case kLabelsColumns:
+        return QStringLiteral("columnas");
+    case kLabelsPrint:
+        return QStringLiteral("&Imprimir\u2026");
+    case kLabelsSavePdf:
+        return QStringLiteral("&Guardar PDF\u2026");
+    case kLabelsChart:
+        return QStringLiteral("&Tabla de colores\u2026");
+    case kLabelsCount:
+        return QStringLiteral("%1 etiquetas en %2 p\u00E1ginas");
+    case kChartTitle:
+        return QStringLiteral("C\u00F3digo de colores de resistencias");
+    case kChartDigit:
+        return QStringLiteral("D\u00EDgito");
+    case kChartMultiplier:
+        return QStringLiteral("Multiplicador");
+    case kChartCoefficient:
+        return QStringLiteral("Coeficiente");
+    case kChartExamples:
+        return QStringLiteral("Ejemplos");
+    case kChartColour:
+        return QStringLiteral("Color");
     default:
         return {};
     }

@@ -44,7 +44,30 @@ enum AddedLine {
     kNoColour = 54,        // a band with no colour yet
     kResistorPicture = 55, // the main window's picture
     kLanguageCode = 56,    // ISO 639-1 ("es"): Qt's own texts follow it; none built in
-    kLastAddedLine = kLanguageCode,
+    kLabelsMenu = 57,      // File > Labels..., and the labels window's title
+    kLabelsTitle = 58,
+    kLabelsSeries = 59, // where the labels' values come from: a series from, to
+    kLabelsFrom = 60,
+    kLabelsTo = 61,
+    kLabelsList = 62,  // a list, one value a line
+    kLabelsShown = 63, // the reading shown in the main window
+    kLabelsBands = 64,
+    kLabelsTolerance = 65, // also the chart's column head
+    kLabelsSheet = 66,
+    kLabelsOwnGrid = 67, // a grid of one's own: its rows and columns
+    kLabelsRows = 68,
+    kLabelsColumns = 69,
+    kLabelsPrint = 70,
+    kLabelsSavePdf = 71,
+    kLabelsChart = 72,
+    kLabelsCount = 73, // %1 labels on %2 pages
+    kChartTitle = 74,  // the colour-code chart's title and column heads
+    kChartDigit = 75,
+    kChartMultiplier = 76,
+    kChartCoefficient = 77,
+    kChartExamples = 78,
+    kChartColour = 79,
+    kLastAddedLine = kChartColour,
 };
 QString builtInCaption(int line);
 

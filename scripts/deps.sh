@@ -11,6 +11,8 @@ if [ "$mode" = test ]; then
     pkgs+=(clang-format)
     # the Debian package is built, checked and started by the package test
     pkgs+=(dpkg-dev file lintian appstream desktop-file-utils)
+    # the labels and the chart are checked in their PDFs, rendered and read as text
+    pkgs+=(poppler-utils)
 fi
 missing=()
 for p in "${pkgs[@]}"; do
