@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <cstdio>
+
 extern "C" __attribute__((visibility("default"))) int vintoralWindowMain(int &argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -33,6 +35,12 @@ extern "C" __attribute__((visibility("default"))) int vintoralPaper(int &argc, c
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // standard error is the command line's own: one line a failure, no notes from Qt
+    // about the session it runs in (no runtime folder, no display)
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "vintoral: %s\n", qPrintable(text));
+    });
     QGuiApplication app(argc, argv);
     QTextStream in(stdin);
     QTextStream out(stdout);

@@ -57,6 +57,9 @@ QColor colourOf(int code)
     return QColor::fromRgb(lookOfCode(code).rgb);
 }
 
+// The bands of a resistor drawn in an area, in millimetres.
+QList<QRectF> bandRectsIn(const QRectF &areaMm, const Resistor &reading);
+
 void paintResistor(QPainter &p, const Scale &s, const QRectF &areaMm, const Resistor &reading)
 {
     const QRectF body = bodyRect(areaMm);
@@ -67,7 +70,7 @@ void paintResistor(QPainter &p, const Scale &s, const QRectF &areaMm, const Resi
     p.setBrush(QColor::fromRgb(kBodyColour));
     p.drawRoundedRect(s(body), body.height() * 0.2 * s.unitsPerMm,
                       body.height() * 0.2 * s.unitsPerMm);
-    const QList<QRectF> bands = bandRects(areaMm, reading);
+    const QList<QRectF> bands = bandRectsIn(areaMm, reading);
     p.setPen(QPen(QColor::fromRgb(kOutline), 0.08 * s.unitsPerMm));
     for (qsizetype i = 0; i < bands.size(); ++i) {
         p.setBrush(colourOf(reading.bands()[i]));
@@ -82,9 +85,9 @@ void paintLabel(QPainter &p, const Scale &s, const QRectF &mm, const Label &labe
     p.setBrush(Qt::NoBrush);
     p.drawRect(s(mm.adjusted(0.3, 0.3, -0.3, -0.3)));
     const double pad = std::min(mm.width(), mm.height()) * 0.08;
-    const double split = mm.width() * 0.46;
-    paintResistor(p, s, QRectF(mm.left(), mm.top(), split, mm.height()), label.reading);
-    const QRectF text(mm.left() + split, mm.top() + pad, mm.width() - split - pad,
+    const QRectF resistor = resistorArea(mm);
+    paintResistor(p, s, resistor, label.reading);
+    const QRectF text(resistor.right(), mm.top() + pad, mm.right() - pad - resistor.right(),
                       mm.height() - 2 * pad);
     const double h = text.height();
     p.setPen(Qt::black);
@@ -129,6 +132,11 @@ QString fontFamily()
     return QStringLiteral("Liberation Sans");
 }
 
+QRectF resistorArea(const QRectF &labelMm)
+{
+    return {labelMm.left(), labelMm.top(), labelMm.width() * 0.46, labelMm.height()};
+}
+
 QRectF bodyRect(const QRectF &areaMm)
 {
     const double width = areaMm.width() * 0.74, height = areaMm.height() * 0.44;
@@ -136,7 +144,14 @@ QRectF bodyRect(const QRectF &areaMm)
             height};
 }
 
-QList<QRectF> bandRects(const QRectF &areaMm, const Resistor &reading)
+QList<QRectF> bandRects(const QRectF &labelMm, const Resistor &reading)
+{
+    return bandRectsIn(resistorArea(labelMm), reading);
+}
+
+namespace {
+
+QList<QRectF> bandRectsIn(const QRectF &areaMm, const Resistor &reading)
 {
     const QRectF body = bodyRect(areaMm);
     const qsizetype n = reading.bands().size();
@@ -159,6 +174,8 @@ QList<QRectF> bandRects(const QRectF &areaMm, const Resistor &reading)
                         body.height());
     return rects;
 }
+
+} // namespace
 
 int pageCount(const LabelSheet &sheet, qsizetype labels)
 {

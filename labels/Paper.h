@@ -25,8 +25,10 @@ namespace Paper {
 // multiplier evenly from the left of the body, the tolerance band set apart at the right,
 // the coefficient band after it; a zero-ohm link's one band in the middle.
 QList<QRectF> bandRects(const QRectF &labelMm, const Resistor &reading);
-// The resistor's body on a label, in millimetres.
-QRectF bodyRect(const QRectF &labelMm);
+// Where the resistor is drawn on a label (its left part; the texts are at the right), and
+// its body in an area where a resistor is drawn, in millimetres.
+QRectF resistorArea(const QRectF &labelMm);
+QRectF bodyRect(const QRectF &areaMm);
 
 int pageCount(const LabelSheet &sheet, qsizetype labels);
 // Page `page` (from 0) of the labels on a painter of this many device units a millimetre.
