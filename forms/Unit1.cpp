@@ -2,6 +2,7 @@
 #include "ui_Unit1.h"
 
 #include "BandLayout.h"
+#include "FormLabels.h"
 #include "Forms.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -128,6 +129,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->Bandas4, &QAction::triggered, this, guard(this, &TForm1::Bandas4Click));
     connect(ui->Bandas5, &QAction::triggered, this, guard(this, &TForm1::Bandas5Click));
     connect(ui->Bandas6, &QAction::triggered, this, guard(this, &TForm1::Bandas6Click));
+    // File > Labels, before the line above Salir
+    m_labelsAction = new QAction(LanguageFile::builtInCaption(LanguageFile::kLabelsMenu), this);
+    m_labelsAction->setObjectName(QStringLiteral("Etiquetas1"));
+    ui->Archivo1->insertAction(ui->N1, m_labelsAction);
+    connect(m_labelsAction, &QAction::triggered, this, guard(this, &TForm1::Etiquetas1Click));
     // The bands are reached with Tab, between the entry and "Ver Colores"; a click still
     // leaves the focus where it was.
     // (the design's tab order is set again: a control that took no focus when it was
@@ -172,6 +178,38 @@ void TForm1::showBandColour(int n, int code)
 {
     m_shownCodes[size_t(n)] = code;
     band(n)->setLook(lookOfCode(code));
+    if (m_labels && m_labels->isVisible())
+        m_labels->setShownReading(shownReading());
+}
+
+std::optional<Resistor> TForm1::shownReading() const
+{
+    QList<int> codes;
+    for (int n = 1; n <= m_bands; ++n)
+        codes << m_shownCodes[size_t(n)];
+    // four bands without a fourth are the three-band resistor, ±20%
+    const auto noBand = [](int code) { return code == kNoBandPicked || code == kNoBandTyped; };
+    if (codes.size() == 4 && noBand(codes.back()))
+        codes.removeLast();
+    if (std::any_of(codes.cbegin(), codes.cend(), noBand))
+        return std::nullopt;
+    return Resistor::read(codes);
+}
+
+void TForm1::Etiquetas1Click()
+{
+    if (!m_labels) {
+        m_labels = new FormLabels(this);
+        m_labels->setWindowFlag(Qt::Window);
+        if (m_language.loaded())
+            m_labels->applyCaptions(m_language);
+        connect(&m_language, &Language::changed, m_labels,
+                [this] { m_labels->applyCaptions(m_language); });
+    }
+    m_labels->setShownReading(shownReading());
+    m_labels->show();
+    m_labels->raise();
+    m_labels->activateWindow();
 }
 
 void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts> &facts)
@@ -350,6 +388,7 @@ void TForm1::applyCaptions(const Language &lines)
     ui->Bandas4->setText(lines.caption(LanguageFile::kFourBands));
     ui->Bandas5->setText(lines.caption(LanguageFile::kFiveBands));
     ui->Bandas6->setText(lines.caption(LanguageFile::kSixBands));
+    m_labelsAction->setText(lines.caption(LanguageFile::kLabelsMenu));
     ui->Image1->setAccessibleName(lines.caption(LanguageFile::kResistorPicture));
     describeBands();
     nameForScreenReaders();

@@ -4,6 +4,7 @@
 #include "core/Language.h"
 #include "core/PickedBands.h"
 #include "core/PreciseBands.h"
+#include "core/Resistor.h"
 #include "core/TypedValue.h"
 
 #include <QMainWindow>
@@ -14,7 +15,9 @@
 
 namespace Ui {
 class TForm1;
-}
+} // namespace Ui
+class FormLabels;
+class QAction;
 namespace vintoral {
 class IniFile;
 class Shape;
@@ -77,6 +80,8 @@ public:
     void Bandas4Click();
     void Bandas5Click();
     void Bandas6Click();
+    // File > Labels: the labels window, made at the first asking.
+    void Etiquetas1Click();
 
     void vercolores();
     void mostrardatos();
@@ -158,6 +163,10 @@ private:
     bool m_shown = false;
     bool m_painted = false;
     vintoral::Language m_language;
+    QAction *m_labelsAction = nullptr; // File > Labels ("Etiquetas1")
+    FormLabels *m_labels = nullptr;
+    // The reading the bands show, when each of them is picked.
+    std::optional<vintoral::Resistor> shownReading() const;
     // 4 as designed, or 5 or 6.
     int m_bands = 4;
     int m_pictureScale = 1; // the device pixels to a pixel the resistor picture is drawn for

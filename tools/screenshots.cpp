@@ -79,6 +79,12 @@ int main(int argc, char *argv[])
     ok = save(Form3, out, QStringLiteral("chooser")) && ok;
     ok = save(Form4, out, QStringLiteral("info")) && ok;
     ok = save(Form5, out, QStringLiteral("readme")) && ok;
+    // File > Labels on its first showing, with the reading shown offered
+    Form1->Etiquetas1Click();
+    if (QWidget *labels = Form1->findChild<QWidget *>(QStringLiteral("FormLabels"))) {
+        ok = save(labels, out, QStringLiteral("labels")) && ok;
+        labels->hide();
+    }
     // the about box is modal: picture it from inside its own loop
     QTimer::singleShot(100, [&] {
         if (QWidget *box = QApplication::activeModalWidget()) {

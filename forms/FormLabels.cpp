@@ -1,0 +1,289 @@
+#include "FormLabels.h"
+
+#include "core/ColourTable.h"
+#include "core/Error.h"
+#include "core/Language.h"
+#include "core/LanguageFile.h"
+#include "core/StandardValues.h"
+#include "core/ValueText.h"
+#include "labels/Paper.h"
+#include "toolkit/HandlerGuard.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+using namespace vintoral;
+
+namespace {
+
+// The tolerances a band can show, widest first.
+constexpr double kTolerances[] = {20, 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05, 0.02, 0.01};
+// The preview's scale: an A4 page about 300 pixels wide.
+constexpr double kPreviewPixelsPerMm = 1.4;
+
+template <class W>
+W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormLabels"));
+    m_seriesSource = named(new QRadioButton(this), "SeriesSource");
+    m_series = named(new QComboBox(this), "SeriesBox");
+    for (StandardValues::Series s : StandardValues::kAll)
+        m_series->addItem(StandardValues::nameOf(s));
+    m_series->setCurrentText(QStringLiteral("E12"));
+    m_from = named(new QLineEdit(QStringLiteral("10"), this), "FromEdit");
+    m_to = named(new QLineEdit(QStringLiteral("1M"), this), "ToEdit");
+    m_listSource = named(new QRadioButton(this), "ListSource");
+    m_list = named(new QPlainTextEdit(this), "ListEdit");
+    m_shownSource = named(new QRadioButton(this), "ShownSource");
+    m_bands = named(new QComboBox(this), "BandsBox");
+    m_bands->addItems({QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+    m_tolerance = named(new QComboBox(this), "ToleranceBox");
+    for (double t : kTolerances)
+        m_tolerance->addItem(ValueText::percentText(t), t);
+    m_tolerance->setCurrentIndex(2); // ±5%
+    m_sheet = named(new QComboBox(this), "SheetBox");
+    for (const LabelSheet &s : LabelSheet::common())
+        m_sheet->addItem(s.name);
+    m_sheet->addItem(QString()); // a grid of one's own, captioned from the language
+    m_rows = named(new QSpinBox(this), "RowsBox");
+    m_rows->setRange(1, 40);
+    m_rows->setValue(10);
+    m_columns = named(new QSpinBox(this), "ColumnsBox");
+    m_columns->setRange(1, 10);
+    m_columns->setValue(3);
+    m_page = named(new QSpinBox(this), "PageBox");
+    m_page->setRange(1, 1);
+    m_preview = named(new QLabel(this), "PreviewLabel");
+    m_preview->setFixedSize(QSize(300, 420));
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setFrameShape(QFrame::Box);
+    m_count = named(new QLabel(this), "CountLabel");
+    m_count->setWordWrap(true);
+    m_print = named(new QPushButton(this), "PrintButton");
+    m_savePdf = named(new QPushButton(this), "PdfButton");
+    m_chart = named(new QPushButton(this), "ChartButton");
+    m_seriesLabel = new QLabel(this);
+    m_fromLabel = new QLabel(this);
+    m_toLabel = new QLabel(this);
+    m_bandsLabel = new QLabel(this);
+    m_toleranceLabel = new QLabel(this);
+    m_sheetLabel = new QLabel(this);
+    m_rowsLabel = new QLabel(this);
+    m_columnsLabel = new QLabel(this);
+    m_fromLabel->setBuddy(m_from);
+    m_toLabel->setBuddy(m_to);
+    m_bandsLabel->setBuddy(m_bands);
+    m_toleranceLabel->setBuddy(m_tolerance);
+    m_sheetLabel->setBuddy(m_sheet);
+    m_rowsLabel->setBuddy(m_rows);
+    m_columnsLabel->setBuddy(m_columns);
+
+    auto *choices = new QGridLayout;
+    int row = 0;
+    choices->addWidget(m_seriesSource, row, 0, 1, 2);
+    choices->addWidget(m_series, row++, 2, 1, 2);
+    choices->addWidget(m_fromLabel, row, 0);
+    choices->addWidget(m_from, row, 1);
+    choices->addWidget(m_toLabel, row, 2);
+    choices->addWidget(m_to, row++, 3);
+    choices->addWidget(m_listSource, row++, 0, 1, 4);
+    choices->addWidget(m_list, row++, 0, 1, 4);
+    choices->addWidget(m_shownSource, row++, 0, 1, 4);
+    choices->addWidget(m_bandsLabel, row, 0);
+    choices->addWidget(m_bands, row, 1);
+    choices->addWidget(m_toleranceLabel, row, 2);
+    choices->addWidget(m_tolerance, row++, 3);
+    choices->addWidget(m_sheetLabel, row, 0);
+    choices->addWidget(m_sheet, row++, 1, 1, 3);
+    choices->addWidget(m_rowsLabel, row, 0);
+    choices->addWidget(m_rows, row, 1);
+    choices->addWidget(m_columnsLabel, row, 2);
+    choices->addWidget(m_columns, row++, 3);
+    choices->addWidget(m_count, row++, 0, 1, 4);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_savePdf);
+    buttons->addWidget(m_chart);
+    choices->addLayout(buttons, row++, 0, 1, 4);
+    choices->setRowStretch(row, 1);
+    auto *previewSide = new QVBoxLayout;
+    previewSide->addWidget(m_preview);
+    previewSide->addWidget(m_page, 0, Qt::AlignHCenter);
+    auto *all = new QHBoxLayout(this);
+    all->addLayout(choices, 1);
+    all->addLayout(previewSide);
+
+    m_seriesSource->setChecked(true);
+    m_shownSource->setEnabled(false);
+    applyCaptions(Language());
+
+    const auto refresh = [this] { guarded([&] { update(); }); };
+    for (QRadioButton *b : {m_seriesSource, m_listSource, m_shownSource})
+        connect(b, &QRadioButton::toggled, this, refresh);
+    for (QComboBox *c : {m_series, m_bands, m_tolerance, m_sheet})
+        connect(c, &QComboBox::currentIndexChanged, this, refresh);
+    for (QLineEdit *e : {m_from, m_to})
+        connect(e, &QLineEdit::textChanged, this, refresh);
+    connect(m_list, &QPlainTextEdit::textChanged, this, refresh);
+    for (QSpinBox *s : {m_rows, m_columns, m_page})
+        connect(s, &QSpinBox::valueChanged, this, refresh);
+    connect(m_print, &QPushButton::clicked, this, guard(this, &FormLabels::print));
+    connect(m_savePdf, &QPushButton::clicked, this, guard(this, &FormLabels::askAndSavePdf));
+    connect(m_chart, &QPushButton::clicked, this, guard(this, &FormLabels::askAndSaveChart));
+    update();
+}
+
+void FormLabels::setShownReading(const std::optional<Resistor> &reading)
+{
+    m_shown = reading;
+    m_shownSource->setEnabled(reading.has_value());
+    if (!reading && m_shownSource->isChecked())
+        m_seriesSource->setChecked(true);
+    update();
+}
+
+void FormLabels::applyCaptions(const Language &lines)
+{
+    m_languageLines = lines.lines();
+    using LanguageFile::AddedLine;
+    const auto plain = [&](int n) { return withoutAccessKeyMarks(lines.caption(n)); };
+    setWindowTitle(plain(LanguageFile::kLabelsTitle));
+    m_seriesSource->setText(lines.caption(LanguageFile::kLabelsSeries));
+    m_fromLabel->setText(lines.caption(LanguageFile::kLabelsFrom));
+    m_toLabel->setText(lines.caption(LanguageFile::kLabelsTo));
+    m_listSource->setText(lines.caption(LanguageFile::kLabelsList));
+    m_shownSource->setText(lines.caption(LanguageFile::kLabelsShown));
+    m_bandsLabel->setText(lines.caption(LanguageFile::kLabelsBands));
+    m_toleranceLabel->setText(lines.caption(LanguageFile::kLabelsTolerance));
+    m_sheetLabel->setText(lines.caption(LanguageFile::kLabelsSheet));
+    m_sheet->setItemText(m_sheet->count() - 1, plain(LanguageFile::kLabelsOwnGrid));
+    m_rowsLabel->setText(lines.caption(LanguageFile::kLabelsRows));
+    m_columnsLabel->setText(lines.caption(LanguageFile::kLabelsColumns));
+    m_print->setText(lines.caption(LanguageFile::kLabelsPrint));
+    m_savePdf->setText(lines.caption(LanguageFile::kLabelsSavePdf));
+    m_chart->setText(lines.caption(LanguageFile::kLabelsChart));
+    m_countCaption = plain(LanguageFile::kLabelsCount);
+    update();
+}
+
+LabelSheet FormLabels::sheet() const
+{
+    const int chosen = m_sheet->currentIndex();
+    if (chosen >= 0 && chosen < LabelSheet::common().size())
+        return LabelSheet::common()[chosen];
+    return LabelSheet::custom(false, m_rows->value(), m_columns->value(), 10, 2);
+}
+
+QList<Label> FormLabels::labels() const
+{
+    Labels::Marking marking;
+    marking.bandCount = m_bands->currentText().toInt();
+    marking.tolerancePercent = m_tolerance->currentData().toDouble();
+    if (m_shownSource->isChecked() && m_shown)
+        return {Label::of(*m_shown)};
+    if (m_listSource->isChecked())
+        return Labels::ofList(m_list->toPlainText(), marking);
+    return Labels::ofSeries(*StandardValues::seriesNamed(m_series->currentText()),
+                            ValueText::markedValue(m_from->text()),
+                            ValueText::markedValue(m_to->text()), marking);
+}
+
+void FormLabels::update()
+{
+    const bool own = m_sheet->currentIndex() == m_sheet->count() - 1;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_rows, m_columns, m_rowsLabel, m_columnsLabel})
+        w->setEnabled(own);
+    // the marking is the reading's own when the reading shown is labelled
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_bands, m_tolerance, m_bandsLabel, m_toleranceLabel})
+        w->setEnabled(!m_shownSource->isChecked());
+    QList<Label> made;
+    QString problem;
+    const LabelSheet s = sheet();
+    try {
+        made = labels();
+        if (!s.fits())
+            problem = QStringLiteral("the grid does not fit the page");
+    } catch (const Error &e) {
+        problem = e.text();
+    }
+    m_print->setEnabled(problem.isEmpty());
+    m_savePdf->setEnabled(problem.isEmpty());
+    if (!problem.isEmpty()) {
+        m_count->setText(problem);
+        m_preview->setPixmap(QPixmap());
+        return;
+    }
+    const int pages = Paper::pageCount(s, made.size());
+    m_page->setMaximum(pages);
+    m_count->setText(m_countCaption.arg(made.size()).arg(pages));
+    m_preview->setPixmap(
+        QPixmap::fromImage(Paper::labelPageImage(s, made, m_page->value() - 1, kPreviewPixelsPerMm)
+                               .scaled(m_preview->size() - QSize(2, 2), Qt::KeepAspectRatio,
+                                       Qt::SmoothTransformation)));
+}
+
+void FormLabels::savePdf(const QString &path) const
+{
+    Paper::writeLabelsPdf(path, sheet(), labels());
+}
+
+void FormLabels::saveChart(const QString &path) const
+{
+    Paper::writeChartPdf(path, Paper::ChartTexts::fromLines(m_languageLines));
+}
+
+void FormLabels::print()
+{
+    const QList<Label> made = labels();
+    const LabelSheet s = sheet();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(s.pageMm, QPageSize::Millimeter));
+    printer.setFullPage(true);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter(&printer);
+    const int pages = Paper::pageCount(s, made.size());
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            printer.newPage();
+        Paper::paintLabelPage(painter, printer.resolution() / 25.4, s, made, page);
+    }
+}
+
+void FormLabels::askAndSavePdf()
+{
+    const QString path = QFileDialog::getSaveFileName(this, m_savePdf->text().remove('&'),
+                                                      QString(), QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty())
+        savePdf(path);
+}
+
+void FormLabels::askAndSaveChart()
+{
+    const QString path = QFileDialog::getSaveFileName(this, m_chart->text().remove('&'), QString(),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty())
+        saveChart(path);
+}

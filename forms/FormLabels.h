@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/LabelSheet.h"
+#include "core/Labels.h"
+#include "core/Resistor.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace vintoral {
+class Language;
+}
+
+// File > Labels: a sheet of labels from a series and a range, a typed or pasted list, or
+// the reading shown in the main window; printed or saved as PDF, with a preview of each
+// page, and the colour-code chart. Everything on paper is drawn by the labels' one
+// drawing code; this window only gathers what to draw.
+class FormLabels : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FormLabels(QWidget *parent = nullptr);
+
+    // The main window's reading, when every band it shows is picked; none otherwise.
+    void setShownReading(const std::optional<vintoral::Resistor> &reading);
+    void applyCaptions(const vintoral::Language &lines);
+
+    // The labels as the window's choices make them, and the sheet; Error with the reason
+    // when they make none.
+    QList<vintoral::Label> labels() const;
+    vintoral::LabelSheet sheet() const;
+
+    // The buttons' work once a file or printer is chosen.
+    void savePdf(const QString &path) const;
+    void saveChart(const QString &path) const;
+
+private:
+    void update();
+    void print();
+    void askAndSavePdf();
+    void askAndSaveChart();
+
+    QRadioButton *m_seriesSource;
+    QComboBox *m_series;
+    QLineEdit *m_from;
+    QLineEdit *m_to;
+    QRadioButton *m_listSource;
+    QPlainTextEdit *m_list;
+    QRadioButton *m_shownSource;
+    QComboBox *m_bands;
+    QComboBox *m_tolerance;
+    QComboBox *m_sheet;
+    QSpinBox *m_rows;
+    QSpinBox *m_columns;
+    QSpinBox *m_page;
+    QLabel *m_preview;
+    QLabel *m_count;
+    QPushButton *m_print;
+    QPushButton *m_savePdf;
+    QPushButton *m_chart;
+    QLabel *m_seriesLabel, *m_fromLabel, *m_toLabel, *m_bandsLabel, *m_toleranceLabel,
+        *m_sheetLabel, *m_rowsLabel, *m_columnsLabel;
+
+    std::optional<vintoral::Resistor> m_shown;
+    QStringList m_languageLines;
+    QString m_countCaption;
+};

@@ -1,0 +1,192 @@
+#include "ProgramFixture.h"
+
+#include "core/ColourTable.h"
+#include "core/LanguageFile.h"
+#include "forms/FormLabels.h"
+#include "labels/Paper.h"
+
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSpinBox>
+#include <QStandardPaths>
+
+using namespace vintoral;
+
+namespace {
+
+// Types lines into a text box as a user would, Return after each but the last.
+void typeLines(QWidget *box, const QStringList &lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, lines[i]);
+    }
+}
+
+// Clicks a radio button on its circle, as a user does (its box may be much wider than
+// its caption).
+void clickRadio(QRadioButton *radio)
+{
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+}
+
+} // namespace
+
+// File > Labels: the window a user makes a sheet of labels in.
+class TestLabelsWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void menuOpensThePreview();
+    void aBadListNamesItsLine();
+    void theReadingShown();
+    void captionsFollowTheLanguage();
+
+private:
+    FormLabels *openLabels();
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+void TestLabelsWindow::init()
+{
+    m_folder = std::make_unique<ProgramFolder>();
+}
+
+void TestLabelsWindow::cleanup()
+{
+    stopProgram();
+    m_folder.reset();
+}
+
+FormLabels *TestLabelsWindow::openLabels()
+{
+    QAction *entry = control<QAction>(Form1, "Etiquetas1");
+    entry->trigger();
+    auto *window = control<FormLabels>(Form1, "FormLabels");
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+// The entry sits in Archivo after Calcular, before the line above Salir; the window
+// opens on E12 from 10 Ω to 1 MΩ and previews its first page: each band of the first
+// label in its colour.
+void TestLabelsWindow::menuOpensThePreview()
+{
+    QVERIFY(startProgram());
+    const QList<QAction *> actions = control<QMenu>(Form1, "Archivo1")->actions();
+    const qsizetype at = actions.indexOf(control<QAction>(Form1, "Etiquetas1"));
+    QCOMPARE(actions.value(at - 1), control<QAction>(Form1, "Calcular1"));
+    QVERIFY(actions.value(at + 1)->isSeparator());
+    FormLabels *window = openLabels();
+    QVERIFY(window);
+    QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"61 etiquetas en 1 páginas"_qs);
+    const QPixmap preview = control<QLabel>(window, "PreviewLabel")->pixmap();
+    QVERIFY(!preview.isNull());
+    const QImage image = preview.toImage();
+    const LabelSheet sheet = window->sheet();
+    const double pixelsPerMm = image.width() / sheet.pageMm.width();
+    // the preview is the first page: a label drawn in each cell the labels fill, the
+    // cells after the last one empty
+    const auto drawnIn = [&](int cell) {
+        const QRect r = QRectF(sheet.labelRect(cell).topLeft() * pixelsPerMm,
+                               sheet.labelRect(cell).bottomRight() * pixelsPerMm)
+                            .toRect()
+                            .adjusted(2, 2, -2, -2);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128)
+                    return true;
+        return false;
+    };
+    for (int cell : {0, 1, 5, 60})
+        QVERIFY2(drawnIn(cell), qPrintable(QString::number(cell)));
+    for (int cell : {61, 64})
+        QVERIFY2(!drawnIn(cell), qPrintable(QString::number(cell)));
+    // a grid of one's own: rows and columns count
+    auto *sheets = control<QComboBox>(window, "SheetBox");
+    sheets->setCurrentIndex(sheets->count() - 1);
+    control<QSpinBox>(window, "RowsBox")->setValue(5);
+    control<QSpinBox>(window, "ColumnsBox")->setValue(4);
+    QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"61 etiquetas en 4 páginas"_qs);
+    control<QSpinBox>(window, "PageBox")->setValue(4);
+    QVERIFY(!control<QLabel>(window, "PreviewLabel")->pixmap().isNull());
+}
+
+void TestLabelsWindow::aBadListNamesItsLine()
+{
+    QVERIFY(startProgram());
+    FormLabels *window = openLabels();
+    QVERIFY(window);
+    clickRadio(control<QRadioButton>(window, "ListSource"));
+    auto *list = control<QPlainTextEdit>(window, "ListEdit");
+    list->setFocus();
+    typeLines(list, {"4k7", "47", "mauve"});
+    QCOMPARE(control<QLabel>(window, "CountLabel")->text(),
+             u"line 3: 'mauve' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, "
+             "470)"_qs);
+    QVERIFY(!control<QPushButton>(window, "PdfButton")->isEnabled());
+    QVERIFY(!control<QPushButton>(window, "PrintButton")->isEnabled());
+    QTest::keyClick(list, Qt::Key_Backspace);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(control<QLabel>(window, "CountLabel")->text(),
+             u"line 3: 'mauv' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, "
+             "470)"_qs);
+    list->selectAll();
+    typeLines(list, {"4k7", "47"});
+    QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"2 etiquetas en 1 páginas"_qs);
+    QVERIFY(control<QPushButton>(window, "PdfButton")->isEnabled());
+}
+
+// The reading the main window shows is one label: offered only once every band shows a
+// colour, and written in the PDF the button saves.
+void TestLabelsWindow::theReadingShown()
+{
+    QVERIFY(startProgram());
+    FormLabels *window = openLabels();
+    QVERIFY(window);
+    auto *shown = control<QRadioButton>(window, "ShownSource");
+    QVERIFY(!shown->isEnabled());
+    window->hide();
+    QVERIFY(activate(Form1));
+    QTest::keyClicks(control<QLineEdit>(Form1, "Edit1"), "47");
+    QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    window = openLabels();
+    QVERIFY(shown->isEnabled());
+    clickRadio(shown);
+    QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"1 etiquetas en 1 páginas"_qs);
+    const QString pdf = m_folder->path("shown.pdf");
+    window->savePdf(pdf);
+    QVERIFY(QFile::exists(pdf));
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("poppler-utils is not installed (the test command installs it)");
+    QProcess p;
+    p.start(pdftotext, {"-enc", "UTF-8", pdf, "-"});
+    QVERIFY(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(text.contains(window->labels().front().valueText), qPrintable(text));
+    // a clearing takes the reading away
+    QTest::mouseClick(control<QPushButton>(Form1, "Button2"), Qt::LeftButton);
+    QVERIFY(!shown->isEnabled());
+    QVERIFY(control<QRadioButton>(window, "SeriesSource")->isChecked());
+}
+
+void TestLabelsWindow::captionsFollowTheLanguage()
+{
+    m_folder->copyShipped(u"lang/espa\u00F1ol.vtl"_qs, u"espa\u00F1ol.vtl"_qs);
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    QVERIFY(startProgram());
+    FormLabels *window = openLabels();
+    QVERIFY(window);
+    Form1->showLanguage(LanguageFile::read(m_folder->path("ingles.vtl")));
+    QCOMPARE(control<QAction>(Form1, "Etiquetas1")->text(), u"&Labels…"_qs);
+    QCOMPARE(window->windowTitle(), "Labels");
+    QCOMPARE(control<QPushButton>(window, "PdfButton")->text(), u"&Save PDF…"_qs);
+    QCOMPARE(control<QLabel>(window, "CountLabel")->text(), "61 labels on 1 pages");
+}
+
+QTEST_MAIN(TestLabelsWindow)
+#include "tst_labelswindow.moc"
