@@ -39,9 +39,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vintoral.example/")
 # Depends are computed from the binary by dpkg-shlibdeps. Qt's platform and JPEG
 # plugins, which the program loads rather than links, come in libqt6gui6, which the
-# binary links, so they need no line of their own. The designed font's metric twin and
-# Qt's own translated texts are recommended: the program runs without them.
+# binary links, so they need no line of their own. Qt's own translated texts are
+# recommended: the program runs without them.
+# The labels' and chart's PDFs embed Liberation Sans: the font is a dependency.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
