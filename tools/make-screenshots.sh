@@ -16,3 +16,11 @@ for pair in "es español.vtl" "en ingles.vtl"; do
     QT_SCALE_FACTOR=2 build/screenshots "docs/screenshots/${pair%% *}/200" "${pair#* }"
     build/screenshots "docs/screenshots/${pair%% *}/dark" "${pair#* }" dark
 done
+# A sheet of labels and the colour-code chart, as the PDFs the program writes, rendered
+# by poppler (pdftoppm, one of the test packages).
+paper=$(mktemp -d)
+trap 'rm -rf "$paper"' EXIT
+build/vintoral --labels --series E12 --from 10 --to 1M --pdf "$paper/labels.pdf" > /dev/null
+build/vintoral --chart --pdf "$paper/chart.pdf" > /dev/null
+pdftoppm -r 100 -png -singlefile "$paper/labels.pdf" docs/screenshots/labels-sheet
+pdftoppm -r 100 -png -singlefile "$paper/chart.pdf" docs/screenshots/chart
