@@ -68,8 +68,8 @@ QStringList settingsOf(Action action)
     case Action::Nearest:
         return {"--tolerance", "--series"};
     case Action::Labels:
-        return {"--series",    "--from", "--to",    "--bands-count",
-                "--tolerance", "--ppm",  "--sheet", "--pdf"};
+        return {"--series", "--from",  "--to",     "--bands-count", "--tolerance",
+                "--ppm",    "--sheet", "--copies", "--skip",        "--pdf"};
     case Action::Chart:
         return {"--pdf", "--language"};
     default:
@@ -664,7 +664,23 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
             throw Refused{QStringLiteral("no coefficient band shows %1 ppm/K").arg(ppm)};
         marking.coefficientCode = *code;
     }
-    const LabelSheet sheet = sheetOf(q);
+    LabelSheet sheet = sheetOf(q);
+    const auto count = [&](const char *option, int least, int most, int otherwise) {
+        const QString given = q.settings.value(QLatin1String(option));
+        if (given.isEmpty())
+            return otherwise;
+        bool ok = false;
+        const int n = given.trimmed().toInt(&ok);
+        if (!ok || n < least || n > most)
+            throw Refused{QStringLiteral("%1 is a whole number from %2 to %3, not '%4'")
+                              .arg(QLatin1String(option))
+                              .arg(least)
+                              .arg(most)
+                              .arg(given)};
+        return n;
+    };
+    const int copies = count("--copies", 1, 100, 1);
+    sheet.usedCells = count("--skip", 0, sheet.labelsPerPage() - 1, 0);
     QList<Label> labels;
     const QString seriesName = q.settings.value(QStringLiteral("--series"));
     if (!seriesName.isEmpty()) {
@@ -686,10 +702,11 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
             throw Refused{QStringLiteral("--from and --to go with --series")};
         labels = Labels::ofList(in.readAll(), marking);
     }
+    labels = Labels::copied(labels, copies);
     if (!paper.labels)
         throw Refused{QStringLiteral("labels need the window's library")};
     paper.labels(pdf, sheet, labels);
-    const int pages = int((labels.size() + sheet.labelsPerPage() - 1) / sheet.labelsPerPage());
+    const int pages = sheet.pageCount(labels.size());
     return QStringLiteral("%1: %2 labels on %3 %4\n")
         .arg(pdf)
         .arg(labels.size())
@@ -749,9 +766,10 @@ QString usage()
         "\n"
         "On paper (PDF):\n"
         "  --labels [--series S --from V --to V] [--bands-count 4|5|6] [--tolerance T]\n"
-        "           [--ppm N] [--sheet NAME] --pdf FILE\n"
+        "           [--ppm N] [--sheet NAME] [--copies N] [--skip N] --pdf FILE\n"
         "                 a sheet of labels: the values of a series in a range, or a\n"
-        "                 list read from standard input (one a line; also --labels -)\n"
+        "                 list read from standard input (one a line; also --labels -);\n"
+        "                 N copies of each, after N cells already used on the sheet\n"
         "  --chart [--language FILE] --pdf FILE\n"
         "                 the colour-code chart, in a language file's language\n"
         "\n"

@@ -36,6 +36,8 @@ inline constexpr Option kOptions[] = {
     {"--from", nullptr, Kind::Setting, {}},
     {"--to", nullptr, Kind::Setting, {}},
     {"--sheet", nullptr, Kind::Setting, {}},
+    {"--copies", nullptr, Kind::Setting, {}},
+    {"--skip", nullptr, Kind::Setting, {}},
     {"--pdf", nullptr, Kind::Setting, {}},
     {"--language", nullptr, Kind::Setting, {}},
     {"--json", nullptr, Kind::Flag, {}},

@@ -22,10 +22,17 @@ struct LabelSheet
     QSizeF labelMm;
     double columnGapMm = 0;
     double rowGapMm = 0;
+    // On a sheet started before: the cells already used, which the first page leaves
+    // empty (counted row by row from the top left).
+    int usedCells = 0;
 
     int labelsPerPage() const { return rows * columns; }
     // The n-th label of a page (row by row from the top left), in millimetres.
     QRectF labelRect(int n) const;
+    // The page (from 0) and the cell on it of the i-th label printed.
+    int pageOf(qsizetype label) const { return int((label + usedCells) / labelsPerPage()); }
+    int cellOf(qsizetype label) const { return int((label + usedCells) % labelsPerPage()); }
+    int pageCount(qsizetype labels) const { return labels > 0 ? pageOf(labels - 1) + 1 : 0; }
     // Whether the grid lies within the page, every label at least 1 mm across.
     bool fits() const;
 

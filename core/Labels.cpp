@@ -88,6 +88,17 @@ QList<Label> ofList(const QString &text, const Marking &marking)
     return labels;
 }
 
+QList<Label> copied(const QList<Label> &labels, int copies)
+{
+    checkCount(labels.size() * copies);
+    QList<Label> out;
+    out.reserve(labels.size() * copies);
+    for (const Label &l : labels)
+        for (int i = 0; i < copies; ++i)
+            out << l;
+    return out;
+}
+
 } // namespace Labels
 
 } // namespace vintoral

@@ -46,6 +46,9 @@ QList<Label> ofSeries(StandardValues::Series series, Decimal from, Decimal to,
 // cannot show.
 QList<Label> ofList(const QString &text, const Marking &marking);
 
+// Each label this many times, one after the other. Throws Error past kMostLabels.
+QList<Label> copied(const QList<Label> &labels, int copies);
+
 // Labels are at most this many at once: 100 full A4 sheets of the smallest labels.
 constexpr int kMostLabels = 8000;
 

@@ -119,6 +119,10 @@ QString LanguageFile::builtInCaption(int line)
         return QStringLiteral("Ejemplos");
     case kChartColour:
         return QStringLiteral("Color");
+    case kLabelsCopies:
+        return QStringLiteral("Copias de cada una");
+    case kLabelsUsed:
+        return QStringLiteral("Etiquetas ya usadas en la hoja");
     default:
         return {};
     }

@@ -67,7 +67,9 @@ enum AddedLine {
     kChartCoefficient = 77,
     kChartExamples = 78,
     kChartColour = 79,
-    kLastAddedLine = kChartColour,
+    kLabelsCopies = 80, // copies of each label, and the cells already used on the sheet
+    kLabelsUsed = 81,
+    kLastAddedLine = kLabelsUsed,
 };
 QString builtInCaption(int line);
 

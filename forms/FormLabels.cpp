@@ -70,6 +70,9 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
     m_columns = named(new QSpinBox(this), "ColumnsBox");
     m_columns->setRange(1, 10);
     m_columns->setValue(3);
+    m_copies = named(new QSpinBox(this), "CopiesBox");
+    m_copies->setRange(1, 100);
+    m_used = named(new QSpinBox(this), "SkipBox");
     m_page = named(new QSpinBox(this), "PageBox");
     m_page->setRange(1, 1);
     m_preview = named(new QLabel(this), "PreviewLabel");
@@ -89,6 +92,10 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
     m_sheetLabel = new QLabel(this);
     m_rowsLabel = new QLabel(this);
     m_columnsLabel = new QLabel(this);
+    m_copiesLabel = new QLabel(this);
+    m_usedLabel = new QLabel(this);
+    m_copiesLabel->setBuddy(m_copies);
+    m_usedLabel->setBuddy(m_used);
     m_fromLabel->setBuddy(m_from);
     m_toLabel->setBuddy(m_to);
     m_bandsLabel->setBuddy(m_bands);
@@ -118,6 +125,10 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
     choices->addWidget(m_rows, row, 1);
     choices->addWidget(m_columnsLabel, row, 2);
     choices->addWidget(m_columns, row++, 3);
+    choices->addWidget(m_copiesLabel, row, 0, 1, 3);
+    choices->addWidget(m_copies, row++, 3);
+    choices->addWidget(m_usedLabel, row, 0, 1, 3);
+    choices->addWidget(m_used, row++, 3);
     choices->addWidget(m_count, row++, 0, 1, 4);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_print);
@@ -144,7 +155,7 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
     for (QLineEdit *e : {m_from, m_to})
         connect(e, &QLineEdit::textChanged, this, refresh);
     connect(m_list, &QPlainTextEdit::textChanged, this, refresh);
-    for (QSpinBox *s : {m_rows, m_columns, m_page})
+    for (QSpinBox *s : {m_rows, m_columns, m_copies, m_used, m_page})
         connect(s, &QSpinBox::valueChanged, this, refresh);
     connect(m_print, &QPushButton::clicked, this, guard(this, &FormLabels::print));
     connect(m_savePdf, &QPushButton::clicked, this, guard(this, &FormLabels::askAndSavePdf));
@@ -178,6 +189,8 @@ void FormLabels::applyCaptions(const Language &lines)
     m_sheet->setItemText(m_sheet->count() - 1, plain(LanguageFile::kLabelsOwnGrid));
     m_rowsLabel->setText(lines.caption(LanguageFile::kLabelsRows));
     m_columnsLabel->setText(lines.caption(LanguageFile::kLabelsColumns));
+    m_copiesLabel->setText(lines.caption(LanguageFile::kLabelsCopies));
+    m_usedLabel->setText(lines.caption(LanguageFile::kLabelsUsed));
     m_print->setText(lines.caption(LanguageFile::kLabelsPrint));
     m_savePdf->setText(lines.caption(LanguageFile::kLabelsSavePdf));
     m_chart->setText(lines.caption(LanguageFile::kLabelsChart));
@@ -188,9 +201,11 @@ void FormLabels::applyCaptions(const Language &lines)
 LabelSheet FormLabels::sheet() const
 {
     const int chosen = m_sheet->currentIndex();
-    if (chosen >= 0 && chosen < LabelSheet::common().size())
-        return LabelSheet::common()[chosen];
-    return LabelSheet::custom(false, m_rows->value(), m_columns->value(), 10, 2);
+    LabelSheet s = chosen >= 0 && chosen < LabelSheet::common().size()
+                       ? LabelSheet::common()[chosen]
+                       : LabelSheet::custom(false, m_rows->value(), m_columns->value(), 10, 2);
+    s.usedCells = std::min(m_used->value(), s.labelsPerPage() - 1);
+    return s;
 }
 
 QList<Label> FormLabels::labels() const
@@ -198,13 +213,16 @@ QList<Label> FormLabels::labels() const
     Labels::Marking marking;
     marking.bandCount = m_bands->currentText().toInt();
     marking.tolerancePercent = m_tolerance->currentData().toDouble();
+    QList<Label> made;
     if (m_shownSource->isChecked() && m_shown)
-        return {Label::of(*m_shown)};
-    if (m_listSource->isChecked())
-        return Labels::ofList(m_list->toPlainText(), marking);
-    return Labels::ofSeries(*StandardValues::seriesNamed(m_series->currentText()),
-                            ValueText::markedValue(m_from->text()),
-                            ValueText::markedValue(m_to->text()), marking);
+        made = {Label::of(*m_shown)};
+    else if (m_listSource->isChecked())
+        made = Labels::ofList(m_list->toPlainText(), marking);
+    else
+        made = Labels::ofSeries(*StandardValues::seriesNamed(m_series->currentText()),
+                                ValueText::markedValue(m_from->text()),
+                                ValueText::markedValue(m_to->text()), marking);
+    return Labels::copied(made, m_copies->value());
 }
 
 void FormLabels::update()
@@ -217,6 +235,8 @@ void FormLabels::update()
     for (QWidget *w :
          std::initializer_list<QWidget *>{m_bands, m_tolerance, m_bandsLabel, m_toleranceLabel})
         w->setEnabled(!m_shownSource->isChecked());
+    // the cells already used are at most a page but one
+    m_used->setMaximum(std::max(0, sheet().labelsPerPage() - 1));
     QList<Label> made;
     QString problem;
     const LabelSheet s = sheet();

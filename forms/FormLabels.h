@@ -62,6 +62,8 @@ private:
     QComboBox *m_sheet;
     QSpinBox *m_rows;
     QSpinBox *m_columns;
+    QSpinBox *m_copies;
+    QSpinBox *m_used;
     QSpinBox *m_page;
     QLabel *m_preview;
     QLabel *m_count;
@@ -69,7 +71,7 @@ private:
     QPushButton *m_savePdf;
     QPushButton *m_chart;
     QLabel *m_seriesLabel, *m_fromLabel, *m_toLabel, *m_bandsLabel, *m_toleranceLabel,
-        *m_sheetLabel, *m_rowsLabel, *m_columnsLabel;
+        *m_sheetLabel, *m_rowsLabel, *m_columnsLabel, *m_copiesLabel, *m_usedLabel;
 
     std::optional<vintoral::Resistor> m_shown;
     QStringList m_languageLines;

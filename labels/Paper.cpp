@@ -179,8 +179,7 @@ QList<QRectF> bandRectsIn(const QRectF &areaMm, const Resistor &reading)
 
 int pageCount(const LabelSheet &sheet, qsizetype labels)
 {
-    const int perPage = std::max(1, sheet.labelsPerPage());
-    return int((labels + perPage - 1) / perPage);
+    return sheet.pageCount(labels);
 }
 
 void paintLabelPage(QPainter &painter, double unitsPerMm, const LabelSheet &sheet,
@@ -188,9 +187,10 @@ void paintLabelPage(QPainter &painter, double unitsPerMm, const LabelSheet &shee
 {
     const Scale s{unitsPerMm};
     painter.setRenderHint(QPainter::Antialiasing);
-    const qsizetype first = qsizetype(page) * sheet.labelsPerPage();
-    for (qsizetype i = first; i < labels.size() && i < first + sheet.labelsPerPage(); ++i)
-        paintLabel(painter, s, sheet.labelRect(int(i - first)), labels[i]);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (sheet.pageOf(i) == page)
+            paintLabel(painter, s, sheet.labelRect(sheet.cellOf(i)), labels[i]);
+    }
 }
 
 ChartTexts ChartTexts::fromLines(const QStringList &lines)

@@ -32,6 +32,7 @@ private slots:
     void chartInTwoLanguages_data();
     void chartInTwoLanguages();
     void listFromStandardInput();
+    void copiesAfterUsedCells();
     void badInputWritesNoPdf_data();
     void badInputWritesNoPdf();
     void sheetsFitTheirPages();
@@ -259,6 +260,30 @@ void TestLabels::listFromStandardInput()
         pdfText(QDir(m_folder.path()).filePath("list.pdf")).split('\n', Qt::SkipEmptyParts);
     for (const QString &value : {u"4.7 kΩ"_qs, u"47 Ω"_qs, u"2.2 MΩ"_qs})
         QVERIFY2(text.contains(value), qPrintable(value));
+}
+
+// Two copies of each value, the first three cells of the sheet left as used: the first
+// label's bands sit in the fourth cell, and each value is in the text twice.
+void TestLabels::copiesAfterUsedCells()
+{
+    const Run r = run({"--labels", "--series", "E3", "--from", "10", "--to", "100", "--copies", "2",
+                       "--skip", "3", "--pdf", "copies.pdf"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, "copies.pdf: 8 labels on 1 page\n");
+    const QString pdf = QDir(m_folder.path()).filePath("copies.pdf");
+    const QStringList text = pdfText(pdf).split('\n', Qt::SkipEmptyParts);
+    for (const QString &value : {u"10 Ω"_qs, u"22 Ω"_qs, u"47 Ω"_qs, u"100 Ω"_qs})
+        QVERIFY2(text.count(value) == 2, qPrintable(value));
+    const QImage page = pdfPage(pdf, 150);
+    LabelSheet sheet = LabelSheet::common().front();
+    const Label first = Label::of(*Resistor::read({1, 0, 0, kGold}));
+    for (int cell : {0, 3}) {
+        const QRectF band = Paper::bandRects(sheet.labelRect(cell), first.reading).front();
+        const QColor got = page.pixelColor((band.center() * (150 / 25.4)).toPoint());
+        QCOMPARE(got == QColor::fromRgb(lookOfCode(1).rgb), cell == 3);
+    }
+    QCOMPARE(run({"--labels", "--skip", "65", "--pdf", "x.pdf"}, "4k7\n").err,
+             "vintoral: --skip is a whole number from 0 to 64, not '65'\n");
 }
 
 void TestLabels::badInputWritesNoPdf_data()

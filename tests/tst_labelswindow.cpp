@@ -113,6 +113,10 @@ void TestLabelsWindow::menuOpensThePreview()
     QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"61 etiquetas en 4 páginas"_qs);
     control<QSpinBox>(window, "PageBox")->setValue(4);
     QVERIFY(!control<QLabel>(window, "PreviewLabel")->pixmap().isNull());
+    // copies of each, after cells already used on a started sheet
+    control<QSpinBox>(window, "CopiesBox")->setValue(2);
+    control<QSpinBox>(window, "SkipBox")->setValue(19);
+    QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"122 etiquetas en 8 páginas"_qs);
 }
 
 void TestLabelsWindow::aBadListNamesItsLine()
