@@ -55,6 +55,18 @@ def instructions(command):
     raise RuntimeError("callgrind gave no total")
 
 
+def instructions_with_input(command, stdin_text):
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "cg.out")
+        subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *command],
+                       input=stdin_text, check=False, capture_output=True, text=True)
+        with open(out) as f:
+            for line in f:
+                if line.startswith("summary:") or line.startswith("totals:"):
+                    return int(line.split()[1])
+    raise RuntimeError("callgrind gave no total")
+
+
 def processor_time(command, stdin_text):
     """User and system time of a child, from its resource usage."""
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
@@ -95,6 +107,11 @@ def main():
     answers = result.stdout.split("\n")
     text_seconds, _ = processor_time([program, "--batch"], batch)
 
+    # instructions a query, the same on every machine: 10,000 of the queries under callgrind
+    sample = "\n".join(queries(10_000)) + "\n"
+    per_query_json = instructions_with_input([program, "--batch", "--json"], sample) / 10_000
+    per_query_text = instructions_with_input([program, "--batch"], sample) / 10_000
+
     lines = batch.split("\n")
     step = max(1, 100_000 // args.sample)
     differ = 0
@@ -109,12 +126,15 @@ def main():
         ("100,000 queries, JSON, processor s", f"{statistics.median(times):.2f}", "", "", "< 1 s",
          statistics.median(times) < 1),
         ("100,000 queries, text, processor s", f"{text_seconds:.2f}", "", "", "< 1 s", text_seconds < 1),
+        ("a query in the batch, JSON, instructions", f"{per_query_json / 1e3:.0f} k", "", "", "", True),
+        ("a query in the batch, text, instructions", f"{per_query_text / 1e3:.0f} k", "", "", "", True),
         (f"same answers as separate calls ({len(range(0, 100_000, step))} sampled)",
          f"{differ} differ", "", "", "0 differ", differ == 0),
     ]
     print(f"{'measure':<48} {'vintoral':>12} {'yardstick':>28} {'ratio':>7} {'goal':>9}  met")
     for name, value, other, ratio, goal, met in rows:
-        print(f"{name:<48} {value:>12} {other:>28} {ratio:>7} {goal:>9}  {'yes' if met else 'NO'}")
+        verdict = ("yes" if met else "NO") if goal else ""
+        print(f"{name:<48} {value:>12} {other:>28} {ratio:>7} {goal:>9}  {verdict}")
     return 0 if all(r[-1] for r in rows) else 1
 
 

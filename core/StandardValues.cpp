@@ -197,23 +197,30 @@ std::optional<ExactNeighbours> neighboursOf(Series series, Decimal value)
 {
     if (value.isZero())
         return std::nullopt;
-    // the decade below the value's starts below it and the one above ends above it
-    const int magnitude = value.magnitude();
-    std::optional<Decimal> below, above;
-    for (int decade = magnitude - 1; decade <= magnitude + 1 && !above; ++decade) {
-        for (int m : values(series)) {
-            const Decimal v{m, decade - 2};
-            const int order = Decimal::compare(v, value);
-            if (order < 0) {
-                below = v;
-            } else if (order > 0) {
-                above = v;
-                break;
-            }
-        }
+    // the value in its own decade as a three-digit whole part (100 to 999) and whether
+    // digits follow it: 4.75 kΩ is 475 in the decade of 10^3, 4.7512 kΩ is 475 and more
+    const Decimal d = value.normalized();
+    const int magnitude = d.magnitude();
+    const int shift = d.exponent - (magnitude - 2); // the power of ten of the last digit
+    qint64 whole = d.digits;
+    bool more = false;
+    for (int i = shift; i > 0; --i)
+        whole *= 10;
+    for (int i = shift; i < 0; ++i) {
+        more = more || whole % 10 != 0;
+        whole /= 10;
     }
-    Q_ASSERT(below && above);
-    return ExactNeighbours{*below, *above};
+    const QList<int> &all = values(series);
+    // the first value above the whole part (or at it, with nothing after it: the value
+    // itself), and the last one below
+    const auto upper = std::upper_bound(all.cbegin(), all.cend(), int(whole));
+    const auto lower = more ? upper : std::lower_bound(all.cbegin(), all.cend(), int(whole));
+    const int decade = magnitude - 2;
+    const Decimal above =
+        upper == all.cend() ? Decimal{all.front(), decade + 1} : Decimal{*upper, decade};
+    const Decimal below =
+        lower == all.cbegin() ? Decimal{all.back(), decade - 1} : Decimal{*(lower - 1), decade};
+    return ExactNeighbours{below, above};
 }
 
 QList<double> valuesBetween(Series series, int firstDecade, int lastDecade)
