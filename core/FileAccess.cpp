@@ -1,9 +1,12 @@
 #include "FileAccess.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -231,6 +235,65 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason)
     }
     return true;
 #endif
+}
+
+std::unique_ptr<FolderLock> FolderLock::take(const QString &path, int waitMs,
+                                             const std::function<void()> &whileWaiting,
+                                             QString *reason)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = systemReason(errno);
+        return nullptr;
+    }
+    const QDeadlineTimer deadline(waitMs);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error != EWOULDBLOCK && error != EINTR) {
+            ::close(fd);
+            *reason = systemReason(error);
+            return nullptr;
+        }
+        if (deadline.hasExpired()) {
+            ::close(fd);
+            *reason = QStringLiteral("Another copy of the program is saving there");
+            return nullptr;
+        }
+        if (whileWaiting)
+            whileWaiting();
+        QThread::msleep(20);
+    }
+    return std::unique_ptr<FolderLock>(new FolderLock(fd));
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(waitMs);
+    Q_UNUSED(whileWaiting);
+    Q_UNUSED(reason);
+    return std::unique_ptr<FolderLock>(new FolderLock(-1));
+#endif
+}
+
+FolderLock::~FolderLock()
+{
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0)
+        ::close(m_fd); // and with it the lock
+#endif
+}
+
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression ours(QLatin1Char('^') + QRegularExpression::escape(file.fileName()) +
+                                  QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QDir folder = file.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (ours.match(name).hasMatch() && !QFileInfo(folder.filePath(name)).isSymLink())
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 bool makeFolders(const QString &path, int mode, QString *reason)

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 namespace vintoral {
 
 // Reading and replacing the program's files so that no file can hang, flood or lose
@@ -39,6 +42,32 @@ ReadResult readFile(const QString &path, qint64 limit, bool truncate = false);
 // file the user may not write is not replaced (the folder's write right would allow the
 // rename): its reason is the system's for writing it.
 bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason);
+
+// An advisory lock on a file's folder (flock on a descriptor of the folder, never on the
+// file, which a save replaces): one program at a time holds it, and the system drops it
+// when the holder ends, however it ends. Released when the object goes.
+class FolderLock
+{
+public:
+    // Takes the lock on the folder of path, trying until waitMs have passed and calling
+    // whileWaiting between tries (so that a window keeps answering). Null with the
+    // reason when it cannot be had.
+    static std::unique_ptr<FolderLock> take(const QString &path, int waitMs,
+                                            const std::function<void()> &whileWaiting,
+                                            QString *reason);
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    explicit FolderLock(int fd) : m_fd(fd) {}
+    int m_fd;
+};
+
+// The temporary files replaceFile() leaves when it is killed before its rename:
+// "<name>.XXXXXX" beside the file, six letters or digits. Removed only while the folder's
+// lock is held, when no save of ours can be writing one.
+void removeStaleTemporaries(const QString &path);
 
 // Makes a folder and any missing folders above it; the folder itself with this mode.
 // False with the system's reason for the step that failed.

@@ -5,6 +5,7 @@
 #include "core/FileAccess.h"
 #include "formats/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -36,7 +37,8 @@ IniFile::IniFile(QString path) : m_path(std::move(path))
     read(m_path);
 }
 
-IniFile::IniFile(QString path, const QString &startingPoint) : m_path(std::move(path))
+IniFile::IniFile(QString path, const QString &startingPoint)
+    : m_path(std::move(path)), m_startingPoint(startingPoint)
 {
     m_makeFolder = !startingPoint.isEmpty();
     if (!m_makeFolder || QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink())
@@ -134,18 +136,19 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
 {
     const QString line = key + QLatin1Char('=') + value;
     Section *s = const_cast<Section *>(findSection(section));
+    bool changes = true;
     if (!s) {
         m_sections.append({section, {line}});
-        m_changed = true;
-        return;
-    }
-    const qsizetype i = findKey(*s, key);
-    if (i < 0) {
+    } else if (const qsizetype i = findKey(*s, key); i < 0) {
         s->lines.append(line);
-        m_changed = true;
     } else if (s->lines[i] != line) {
         s->lines[i] = line;
+    } else {
+        changes = false;
+    }
+    if (changes) {
         m_changed = true;
+        m_writes.append({section, key, value});
     }
 }
 
@@ -181,8 +184,24 @@ void IniFile::close()
         if (!QFileInfo(folder).isDir() && !FileAccess::makeFolders(folder, 0700, &reason))
             throw Error(fileErrorText("Cannot create", m_path, reason));
     }
-    if (!FileAccess::replaceFile(m_path, serialize(), &reason))
+    // one save at a time in the folder; the window keeps painting while this one waits
+    const auto lock = FileAccess::FolderLock::take(
+        m_path, kLockWaitMs,
+        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }, &reason);
+    if (!lock)
         throw Error(fileErrorText("Cannot create", m_path, reason));
+    const QFileInfo file(m_path);
+    FileAccess::removeStaleTemporaries(file.exists() ? file.canonicalFilePath() : m_path);
+    // the file as it is now, with this object's keys set on it
+    IniFile current =
+        m_startingPoint.isEmpty() ? IniFile(m_path) : IniFile(m_path, m_startingPoint);
+    for (const Write &w : std::as_const(m_writes))
+        current.writeString(w.section, w.key, w.value);
+    if (!FileAccess::replaceFile(m_path, current.serialize(), &reason))
+        throw Error(fileErrorText("Cannot create", m_path, reason));
+    m_outside = current.m_outside;
+    m_sections = current.m_sections;
+    m_writes.clear();
     m_changed = false;
 }
 

@@ -29,7 +29,13 @@ public:
     void writeInteger(const QString &section, const QString &key, int value);
     // Saves if changed, replacing the file at once (a temporary file renamed over it),
     // so a failed save leaves the old file whole; throws Error "Cannot create file ...".
+    // Another copy of the program may have saved since this one read the file: under
+    // the folder's lock the file is read again and only the keys written here change,
+    // so each copy's keys stay. Temporary files a killed save left are removed then.
     void close();
+
+    // How long a save waits for another copy's save to end before it gives up.
+    static constexpr int kLockWaitMs = 5000;
 
     bool changed() const { return m_changed; }
     const QString &path() const { return m_path; }
@@ -51,7 +57,13 @@ private:
     void read(const QString &path);
 
     QString m_path;
+    QString m_startingPoint;
     bool m_makeFolder = false;
+    struct Write
+    {
+        QString section, key, value;
+    };
+    QList<Write> m_writes; // the values this object set, in order
     QStringList m_outside; // lines before the first section, kept as they were
     QList<Section> m_sections;
     bool m_changed = false;

@@ -1,10 +1,13 @@
 #include "FileSizeLimit.h"
 #include "core/Error.h"
+#include "core/FileAccess.h"
 #include "settings/IniFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,15 +103,42 @@ private slots:
     void readOnlyFileIsKept();
     void folderThatCannotBeMadeSaysWhy();
     void pathLongerThan255IsUsedWhole();
+    void twoCopiesKeepEachOthersKeys();
+    void killedSaveLeavesNoTemporary();
+    void aSaveWaitsForAnotherThenGivesUp();
 
 private:
     QString path() const { return QDir(m_dir->path()).filePath("Vintoral.ini"); }
+    // A copy of the program saving key=value in [Configuracion], its syncs slowed by
+    // this many milliseconds.
+    void startCopy(QProcess &copy, const QString &key, const QString &value, int slowSyncMs);
+    QStringList temporaries() const;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TestIniFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestIniFile::startCopy(QProcess &copy, const QString &key, const QString &value,
+                            int slowSyncMs)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (slowSyncMs > 0) {
+        env.insert("LD_PRELOAD", VINTORAL_SLOW_FSYNC);
+        env.insert("VINTORAL_FSYNC_DELAY_MS", QString::number(slowSyncMs));
+        // a sanitizer build checks that its runtime comes first; the shim needs none
+        env.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    }
+    copy.setProcessEnvironment(env);
+    copy.start(VINTORAL_INI_WRITER, {path(), "Configuracion", key, value});
+    QVERIFY(copy.waitForStarted());
+}
+
+QStringList TestIniFile::temporaries() const
+{
+    return QDir(m_dir->path()).entryList({"Vintoral.ini.??????"}, QDir::Files | QDir::Hidden);
 }
 
 void TestIniFile::bytesInBytesOut_data()
@@ -347,6 +377,77 @@ void TestIniFile::pathLongerThan255IsUsedWhole()
     ini.close();
     QVERIFY(QFile::exists(longPath));
     QCOMPARE(IniFile(longPath).readInteger("configuracion", "top", 0), 5);
+}
+
+// Two copies save different keys at once; the one that read the file first syncs
+// slowly, so the other read it before the first's rename. Both keys remain.
+void TestIniFile::twoCopiesKeepEachOthersKeys()
+{
+    QFile f(path());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Configuracion]\r\nIdioma=ingles.vtl\r\n\r\n");
+    f.close();
+    QProcess slow, quick;
+    startCopy(slow, "left", "100", 1500);
+    if (QTest::currentTestFailed())
+        return;
+    // the slow copy is inside its save: its temporary file is there
+    QTRY_VERIFY_WITH_TIMEOUT(!temporaries().isEmpty(), 10000);
+    startCopy(quick, "Bandas", "5", 0);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(slow.waitForFinished(20000));
+    QVERIFY(quick.waitForFinished(20000));
+    QCOMPARE(slow.exitCode(), 0);
+    QCOMPARE(quick.exitCode(), 0);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), "[Configuracion]\r\nIdioma=ingles.vtl\r\nleft=100\r\nBandas=5\r\n\r\n");
+    QCOMPARE(temporaries(), QStringList());
+}
+
+// A copy killed in the middle of its save leaves its temporary file; the next save
+// removes it, and only files of that pattern.
+void TestIniFile::killedSaveLeavesNoTemporary()
+{
+    QProcess killed;
+    startCopy(killed, "left", "100", 20000);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!temporaries().isEmpty(), 10000);
+    killed.kill();
+    QVERIFY(killed.waitForFinished(20000));
+    QCOMPARE(temporaries().size(), 1);
+    QFile other(QDir(m_dir->path()).filePath("Vintoral.ini.notes"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    IniFile ini(path());
+    ini.writeInteger("configuracion", "top", 80);
+    ini.close();
+    QCOMPARE(temporaries(), QStringList());
+    QVERIFY(other.exists());
+    QFile f(path());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), "[configuracion]\r\ntop=80\r\n\r\n");
+}
+
+// While another copy holds the folder's lock, a save waits; when the wait is over it
+// says so and the file stays as it was.
+void TestIniFile::aSaveWaitsForAnotherThenGivesUp()
+{
+    QString reason;
+    auto held = FileAccess::FolderLock::take(path(), 0, {}, &reason);
+    QVERIFY2(held, qPrintable(reason));
+    IniFile ini(path());
+    ini.writeInteger("configuracion", "top", 80);
+    QElapsedTimer waited;
+    waited.start();
+    QCOMPARE(saveFails(ini),
+             "Cannot create file \"" + path() + "\". Another copy of the program is saving there");
+    QVERIFY(waited.elapsed() >= IniFile::kLockWaitMs);
+    QVERIFY(!QFile::exists(path()));
+    held.reset();
+    ini.close();
+    QVERIFY(QFile::exists(path()));
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)
