@@ -78,7 +78,9 @@ bool isSkippedDestination(QByteArrayView word)
 class Reader
 {
 public:
-    explicit Reader(QByteArrayView in) : m_in(in) {}
+    Reader(QByteArrayView in, qsizetype mostParagraphs, qsizetype mostRuns)
+        : m_in(in), m_most(mostParagraphs), m_mostRuns(mostRuns)
+    {}
 
     Document run()
     {
@@ -106,10 +108,13 @@ public:
                     ++end;
                 if (m_skipFallback == 0 && m_state.dest == Dest::Text) {
                     appendText(cp1252::decode(m_in.sliced(m_pos - 1, end - m_pos + 1)));
-                    m_pos = end;
                 } else {
-                    text(cp1252::decode(c));
+                    // a character at a time (a fallback to skip, a font's name), each
+                    // read once: the run is never scanned again
+                    for (const QChar ch : cp1252::decode(m_in.sliced(m_pos - 1, end - m_pos + 1)))
+                        text(ch);
                 }
+                m_pos = end;
                 break;
             }
             }
@@ -366,6 +371,11 @@ private:
         if (!para.runs.isEmpty() && sameLook(para.runs.last(), run))
             para.runs.last().text += t;
         else {
+            if (m_mostRuns >= 0 && ++m_runs > m_mostRuns) {
+                m_doc.cut = true; // the rest is not read at all
+                m_pos = m_in.size();
+                return;
+            }
             para.runs.append(run);
             para.runs.last().text = t.toString();
         }
@@ -376,6 +386,11 @@ private:
         if (m_state.dest != Dest::Text)
             return;
         m_doc.paragraphs.last().align = m_state.align;
+        if (m_most >= 0 && m_doc.paragraphs.size() >= m_most) {
+            m_doc.cut = true; // the rest is not read at all
+            m_pos = m_in.size();
+            return;
+        }
         m_doc.paragraphs.append(Paragraph{});
         m_doc.paragraphs.last().align = m_state.align;
     }
@@ -431,6 +446,9 @@ private:
     std::vector<State> m_stack;
     int m_overflow = 0;
     int m_skipFallback = 0;
+    qsizetype m_most;
+    qsizetype m_mostRuns;
+    qsizetype m_runs = 0;
     QHash<int, QString> m_fonts;
     std::optional<CharState> m_runChars;
     int m_font = -1;
@@ -453,9 +471,9 @@ bool looksLikeRtf(QByteArrayView bytes)
     return bytes.startsWith("{\\rtf");
 }
 
-Document read(QByteArrayView bytes)
+Document read(QByteArrayView bytes, qsizetype mostParagraphs, qsizetype mostRuns)
 {
-    return Reader(bytes).run();
+    return Reader(bytes, mostParagraphs, mostRuns).run();
 }
 
 } // namespace vintoral::rtf

@@ -37,6 +37,7 @@ struct Paragraph
 struct Document
 {
     QList<Paragraph> paragraphs;
+    bool cut = false; // more paragraphs followed than were asked for
 };
 
 // Whether two runs look the same: everything but their text.
@@ -45,7 +46,9 @@ bool sameLook(const Run &a, const Run &b);
 // True when the bytes start as an RTF document does, "{\rtf".
 bool looksLikeRtf(QByteArrayView bytes);
 
-Document read(QByteArrayView bytes);
+// With mostParagraphs or mostRuns at 0 or more, reading stops at the end of that many
+// paragraphs, or before a run past that many (cut is set when more followed).
+Document read(QByteArrayView bytes, qsizetype mostParagraphs = -1, qsizetype mostRuns = -1);
 
 // Groups nested deeper than this are read as part of the group that holds them.
 constexpr int kMaxDepth = 64;

@@ -220,8 +220,11 @@ void TestHostileFiles::oversizedReadmeIsCutWithALastLine()
     QTRY_VERIFY_WITH_TIMEOUT(doc->lastBlock().text().endsWith(notice), 300000);
     const QString shown = doc->toPlainText();
     QVERIFY2(shown.endsWith(notice), qPrintable(shown.right(80)));
-    QVERIFY(shown.size() <= kReadmeLimit + 200);
-    QVERIFY(shown.size() > kReadmeLimit / 2);
+    // (a long line is laid as several blocks: their breaks are no text of the file)
+    QVERIFY(shown.size() - (doc->blockCount() - 1) <= kReadmeLimit + 200);
+    // the plain line to the bound; the RTF, whose look changes every word, to the
+    // number of runs a readme shows
+    QVERIFY(shown.size() > (rtf ? 1024 * 1024 : kReadmeLimit / 2));
 }
 
 // However large the file, no more than one byte past the bound is read.
@@ -268,6 +271,8 @@ void TestHostileFiles::manyRtfRunsOpenAsFastAsPlainText()
     };
     const qint64 plainTime = timeOf("plain.txt");
     const qint64 rtfTime = timeOf("runs.rtf");
+    // the rest of the runs follow from the event loop
+    QTRY_VERIFY(!view->document()->findChild<QObject *>(QStringLiteral("documentFiller")));
     Form5->hide();
     QCOMPARE(view->toPlainText(), QString::fromLatin1(plain));
     qInfo("4000 runs of RTF: %lld us; the same text plain: %lld us", rtfTime / 1000,

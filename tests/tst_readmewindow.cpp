@@ -3,11 +3,25 @@
 #include "forms/Unit4.h"
 #include "forms/Unit5.h"
 #include "settings/IniFile.h"
+#include "toolkit/RichText.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTextBlock>
+
+#include <climits>
+#include <sys/resource.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VINTORAL_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VINTORAL_SANITIZED
+#endif
+#endif
 
 using namespace vintoral;
 
@@ -33,6 +47,9 @@ private slots:
     void init();
     void cleanup();
 
+    // first, while the process is small: it measures the peak of the whole process
+    void largestReadmeStaysUnder300MiB_data();
+    void largestReadmeStaysUnder300MiB();
     void readmeDesignerTextWithoutFile();
     void readmeNamedButMissingKeepsDesignerText();
     void readmePlainTextInTheWindowFont();
@@ -44,6 +61,8 @@ private slots:
     void unchangedReadmeIsNotReadAgain();
     void rtfReadmesOneAfterAnother();
     void longRtfReadmeArrivesWhole();
+    void layingInGrowsLinearly_data();
+    void layingInGrowsLinearly();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -159,13 +178,16 @@ void TestReadmeWindow::unchangedReadmeIsNotReadAgain()
     m_folder->write("leeme.txt", "primera");
     QVERIFY(startProgram());
     QCOMPARE(showReadme(), "primera");
-    QTextDocument *doc = control<QTextEdit>(Form5, "RichEdit1")->document();
+    auto *view = control<QTextEdit>(Form5, "RichEdit1");
+    QTextDocument *doc = view->document();
     const int revision = doc->revision();
     QCOMPARE(showReadme(), "primera");
+    QCOMPARE(view->document(), doc);
     QCOMPARE(doc->revision(), revision);
     m_folder->write("leeme.txt", "segunda, otra");
     QCOMPARE(showReadme(), "segunda, otra");
-    QVERIFY(doc->revision() != revision);
+    // read afresh: a new document (the old one is gone), never the same one unchanged
+    QVERIFY(view->document() != doc);
 }
 
 // Each RTF readme comes as a new document, filled apart from the view: one after the
@@ -228,6 +250,130 @@ void TestReadmeWindow::longRtfReadmeArrivesWhole()
     QCOMPARE(showReadme(), "simple");
     QTRY_VERIFY(noFillerLeft());
     QCOMPARE(control<QTextEdit>(Form5, "RichEdit1")->toPlainText(), "simple");
+}
+
+namespace {
+
+struct Laying
+{
+    qint64 totalMs = 0;   // from the start of the reading to the last block laid in
+    qint64 firstMs = 0;   // to the beginning shown
+    qint64 longestMs = 0; // the longest turn of the event loop in between
+};
+
+// Reads a readme into a shown view and lays it all in, turning the event loop as the
+// window does.
+Laying layIn(QTextEdit &view, const QString &path)
+{
+    Laying l;
+    QElapsedTimer total;
+    total.start();
+    loadRichText(&view, path, QStringLiteral("(cut)"));
+    l.firstMs = total.elapsed();
+    const auto filling = [&view] {
+        return view.document()->findChild<QObject *>(QStringLiteral("documentFiller")) != nullptr;
+    };
+    while (filling()) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents();
+        l.longestMs = std::max(l.longestMs, turn.elapsed());
+    }
+    // the layout of what is shown, as a paint would ask for it
+    view.document()->documentLayout()->documentSize();
+    l.totalMs = total.elapsed();
+    return l;
+}
+
+} // namespace
+
+void TestReadmeWindow::largestReadmeStaysUnder300MiB_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("piece");
+    QTest::newRow("paragraph marks") << QByteArray("{\\rtf1 ") << QByteArray("\\par ");
+    QTest::newRow("short lines") << QByteArray() << QByteArray("a\n");
+    QTest::newRow("alternating styles") << QByteArray("{\\rtf1 ") << QByteArray("\\b a\\b0 b");
+}
+
+// A readme at the bound, laid in whole: the process's peak stays under 300 MiB.
+void TestReadmeWindow::largestReadmeStaysUnder300MiB()
+{
+#ifdef VINTORAL_SANITIZED
+    QSKIP("the sanitizer's shadow memory counts in the peak");
+#else
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, piece);
+    m_folder->write("leeme.txt", head + piece.repeated(kReadmeLimit / piece.size()));
+    QTextEdit view;
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const Laying l = layIn(view, m_folder->path("leeme.txt"));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const qint64 peakMiB = usage.ru_maxrss / 1024;
+    qInfo("8 MiB: first screen %lld ms, all %lld ms, longest turn %lld ms, peak %lld MiB",
+          l.firstMs, l.totalMs, l.longestMs, peakMiB);
+    QVERIFY2(peakMiB < 300, qPrintable(QString::number(peakMiB)));
+    // what was not shown is said to be cut
+    QCOMPARE(view.document()->lastBlock().text(), "(cut)");
+#endif
+}
+
+void TestReadmeWindow::layingInGrowsLinearly_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("piece"); // repeated to the size
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<int>("size"); // the smaller size; the larger is twice that
+    QTest::newRow("an ignored group") << QByteArray("{\\rtf1{\\*\\generator ") << QByteArray("G")
+                                      << QByteArray(";}x}") << 1000000;
+    QTest::newRow("a long font name") << QByteArray("{\\rtf1{\\fonttbl{\\f0 ") << QByteArray("F")
+                                      << QByteArray(";}}x}") << 1000000;
+    QTest::newRow("one long paragraph")
+        << QByteArray("{\\rtf1 ") << QByteArray("palabra ") << QByteArray("}") << 1000000;
+    QTest::newRow("no spaces") << QByteArray("{\\rtf1 ") << QByteArray("x") << QByteArray("}")
+                               << 500000;
+    QTest::newRow("alternating styles")
+        << QByteArray("{\\rtf1 ") << QByteArray("\\b a\\b0 b") << QByteArray("}") << 100000;
+    QTest::newRow("plain text, one line")
+        << QByteArray() << QByteArray("x") << QByteArray() << 500000;
+    QTest::newRow("many paragraphs")
+        << QByteArray("{\\rtf1 ") << QByteArray("a\\par ") << QByteArray("}") << 200000;
+}
+
+// Twice the readme takes about twice as long to lay in (never four times, as a reading
+// or a layout that scans again would), and the event loop keeps turning meanwhile.
+void TestReadmeWindow::layingInGrowsLinearly()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, piece);
+    QFETCH(QByteArray, tail);
+    QFETCH(int, size);
+    QTextEdit view;
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    qint64 times[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype bytes = qsizetype(i + 1) * size;
+        m_folder->write("leeme.txt", head + piece.repeated(bytes / piece.size()) + tail);
+        // the shortest of three: the machine's other work only ever adds
+        qint64 best = LLONG_MAX;
+        for (int run = 0; run < 3; ++run) {
+            const Laying l = layIn(view, m_folder->path("leeme.txt"));
+            best = std::min(best, l.totalMs);
+            QVERIFY2(l.longestMs < 500,
+                     qPrintable(QStringLiteral("a turn of %1 ms").arg(l.longestMs)));
+            if (run == 0)
+                qInfo("%lld bytes: first screen %lld ms, all %lld ms, longest turn %lld ms",
+                      qint64(bytes), l.firstMs, l.totalMs, l.longestMs);
+        }
+        times[i] = std::max<qint64>(best, 1);
+    }
+    QVERIFY2(times[1] <= 3 * times[0] + 20,
+             qPrintable(QStringLiteral("%1 ms, then %2 ms").arg(times[0]).arg(times[1])));
 }
 
 int main(int argc, char *argv[])

@@ -9,6 +9,11 @@ namespace vintoral {
 
 // A readme is shown up to this size; no real one comes near it.
 constexpr qint64 kReadmeLimit = 8 * 1024 * 1024;
+// And this many paragraphs (lines of plain text): each costs the view memory, and no
+// real readme comes near it.
+constexpr qsizetype kReadmeParagraphs = 100000;
+// And this many runs of one look (an RTF readme that changes its look at every letter).
+constexpr qsizetype kReadmeRuns = 200000;
 
 // Loads a file into the view as the platform's rich edit control does: formatted when
 // it is RTF, otherwise plain Windows-1252 text in the view's own font. A file over the
