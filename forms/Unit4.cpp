@@ -65,5 +65,5 @@ QString TForm4::okCaption() const
 
 QString TForm4::rightsNotice() const
 {
-    return QStringLiteral("\u00A9 2026 Vintoral. Free to use, copy and share.");
+    return QStringLiteral("\u00A9 2026 Vintoral. Free software: GNU GPL, version 3 or later.");
 }
