@@ -43,19 +43,8 @@ def queries(count):
     return out
 
 
-def instructions(command):
-    with tempfile.TemporaryDirectory() as tmp:
-        out = os.path.join(tmp, "cg.out")
-        subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *command],
-                       check=True, capture_output=True)
-        with open(out) as f:
-            for line in f:
-                if line.startswith("summary:") or line.startswith("totals:"):
-                    return int(line.split()[1])
-    raise RuntimeError("callgrind gave no total")
-
-
-def instructions_with_input(command, stdin_text):
+def instructions(command, stdin_text=None):
+    """Instructions executed by one run, counted by callgrind."""
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "cg.out")
         subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *command],
@@ -109,8 +98,8 @@ def main():
 
     # instructions a query, the same on every machine: 10,000 of the queries under callgrind
     sample = "\n".join(queries(10_000)) + "\n"
-    per_query_json = instructions_with_input([program, "--batch", "--json"], sample) / 10_000
-    per_query_text = instructions_with_input([program, "--batch"], sample) / 10_000
+    per_query_json = instructions([program, "--batch", "--json"], sample) / 10_000
+    per_query_text = instructions([program, "--batch"], sample) / 10_000
 
     lines = batch.split("\n")
     step = max(1, 100_000 // args.sample)

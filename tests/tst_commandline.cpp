@@ -1,6 +1,7 @@
 // The command line, run as a process from a scratch copy of the program's folder, with
 // no display and no settings file.
 
+#include "ProgramProcess.h"
 #include "cli/CommandLine.h"
 
 #include <QDir>
@@ -40,12 +41,7 @@ private slots:
     void qtOptionsOpenTheWindow();
 
 private:
-    struct Run
-    {
-        int status;
-        QString out;
-        QString err;
-    };
+    using Run = ProgramRun;
     Run run(const QStringList &arguments, const QByteArray &input = {},
             const QString &libraryPath = {});
 
@@ -56,14 +52,9 @@ private:
 void TestCommandLine::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    m_program = QDir(m_folder.path()).filePath("vintoral");
-    QVERIFY(QFile::copy(QStringLiteral(VINTORAL_PROGRAM), m_program));
+    m_program = copyProgram(m_folder.path());
+    QVERIFY(!m_program.isEmpty());
     QVERIFY(QFile::setPermissions(m_program, QFile::ReadOwner | QFile::ExeOwner));
-    // and the libraries it hands its calls to
-    for (const QString &library :
-         {QStringLiteral(VINTORAL_COMMANDLINE_LIBRARY), QStringLiteral(VINTORAL_WINDOW_LIBRARY)})
-        QVERIFY(
-            QFile::copy(library, QDir(m_folder.path()).filePath(QFileInfo(library).fileName())));
     // a language file beside it lends its colour names
     QVERIFY(QFile::copy(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/espa\u00F1ol.vtl"),
                         QDir(m_folder.path()).filePath(u"espa\u00F1ol.vtl"_qs)));
@@ -72,23 +63,7 @@ void TestCommandLine::initTestCase()
 TestCommandLine::Run TestCommandLine::run(const QStringList &arguments, const QByteArray &input,
                                           const QString &libraryPath)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    if (!libraryPath.isEmpty())
-        env.insert("LD_LIBRARY_PATH", libraryPath);
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(QDir::tempPath());
-    p.start(m_program, arguments);
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(20000))
-        return {-1, {}, QStringLiteral("did not finish")};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runProgram(m_program, arguments, QDir::tempPath(), input, libraryPath);
 }
 
 void TestCommandLine::answers_data()

@@ -4,13 +4,7 @@
 
 #include "FileSizeLimit.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VINTORAL_SANITIZED
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VINTORAL_SANITIZED
-#endif
-#endif
+#include "Sanitizers.h"
 
 #include "ProgramFixture.h"
 #include "core/FileAccess.h"

@@ -1,6 +1,7 @@
 // Labels and the chart on paper, as the real program writes them without a display: the
 // PDF's pages rendered to pixels (pdftoppm) and read as text (pdftotext).
 
+#include "ProgramProcess.h"
 #include "core/ColourTable.h"
 #include "core/LabelSheet.h"
 #include "core/Labels.h"
@@ -38,12 +39,7 @@ private slots:
     void sheetsFitTheirPages();
 
 private:
-    struct Run
-    {
-        int status;
-        QString out;
-        QString err;
-    };
+    using Run = ProgramRun;
     Run run(const QStringList &arguments, const QByteArray &input = {});
     QString tool(const char *name);
     QString pdfText(const QString &pdf);
@@ -61,11 +57,8 @@ void TestLabels::initTestCase()
     }
     QVERIFY(m_folder.isValid());
     const QDir folder(m_folder.path());
-    m_program = folder.filePath("vintoral");
-    for (const QString &file :
-         {QStringLiteral(VINTORAL_PROGRAM), QStringLiteral(VINTORAL_COMMANDLINE_LIBRARY),
-          QStringLiteral(VINTORAL_WINDOW_LIBRARY)})
-        QVERIFY(QFile::copy(file, folder.filePath(QFileInfo(file).fileName())));
+    m_program = copyProgram(m_folder.path());
+    QVERIFY(!m_program.isEmpty());
     for (const QString &language : {u"espa\u00F1ol.vtl"_qs, u"ingles.vtl"_qs})
         QVERIFY(QFile::copy(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/") + language,
                             folder.filePath(language)));
@@ -78,21 +71,7 @@ QString TestLabels::tool(const char *name)
 
 TestLabels::Run TestLabels::run(const QStringList &arguments, const QByteArray &input)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(m_folder.path());
-    p.start(m_program, arguments);
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000))
-        return {-1, {}, QStringLiteral("did not finish")};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runProgram(m_program, arguments, m_folder.path(), input);
 }
 
 QString TestLabels::pdfText(const QString &pdf)

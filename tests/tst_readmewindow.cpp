@@ -15,13 +15,7 @@
 #include <climits>
 #include <sys/resource.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VINTORAL_SANITIZED
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VINTORAL_SANITIZED
-#endif
-#endif
+#include "Sanitizers.h"
 
 using namespace vintoral;
 
