@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace vintoral;
 
@@ -609,6 +610,22 @@ void TestChooser::shippedLanguageFiles()
     const QByteArray bytes = f.readAll();
     const QStringList lines = LanguageFile::splitLines(cp1252::decode(bytes));
     QCOMPARE(lines.size(), LanguageFile::kLastAddedLine + 1);
+    // one menu's or one window's access keys are all different
+    const auto accessKey = [&](int line) {
+        const qsizetype at = lines[line].indexOf('&');
+        return at < 0 ? QChar() : lines[line].at(at + 1).toLower();
+    };
+    const QList<QList<int>> together = {
+        {6, 7, 8, LanguageFile::kLabelsMenu},
+        {LanguageFile::kLabelsPrint, LanguageFile::kLabelsSavePdf, LanguageFile::kLabelsChart}};
+    for (const QList<int> &group : together) {
+        QSet<QChar> keys;
+        for (int line : group) {
+            const QChar key = accessKey(line);
+            QVERIFY2(!key.isNull() && !keys.contains(key), qPrintable(lines[line]));
+            keys.insert(key);
+        }
+    }
     QCOMPARE(bytes.count("\r\n"), lines.size()); // CR LF after every line, no lone LF
     QCOMPARE(bytes.count('\n'), lines.size());
     // UTF-8 read as Windows-1252 shows as "Ã" or "Â" followed by another high character

@@ -186,7 +186,7 @@ void TestLabelsWindow::captionsFollowTheLanguage()
     FormLabels *window = openLabels();
     QVERIFY(window);
     Form1->showLanguage(LanguageFile::read(m_folder->path("ingles.vtl")));
-    QCOMPARE(control<QAction>(Form1, "Etiquetas1")->text(), u"&Labels…"_qs);
+    QCOMPARE(control<QAction>(Form1, "Etiquetas1")->text(), u"La&bels…"_qs);
     QCOMPARE(window->windowTitle(), "Labels");
     QCOMPARE(control<QPushButton>(window, "PdfButton")->text(), u"&Save PDF…"_qs);
     QCOMPARE(control<QLabel>(window, "CountLabel")->text(), "61 labels on 1 pages");
