@@ -81,6 +81,12 @@ QString PrecisionPicks::pick(int bands, int band, int code)
 
 QString scaled(double &value)
 {
+    // a thousand mega-ohms and more: in giga-ohms, so that the line never holds the
+    // six-digit numbers that the result label cuts off
+    if (value >= 1e9) {
+        value /= 1e9;
+        return QStringLiteral(" Gohms");
+    }
     const ValueUnit unit = unitOf(value);
     value /= Decimal{1, exponentOfUnit(unit)}.value();
     switch (unit) {

@@ -62,7 +62,8 @@ private:
 };
 
 // The unit word of a value in ohms, with whole thresholds: below 1000 " ohms", below
-// 1000000 " Kohms", from there " Mohms"; the value comes back scaled.
+// 1000000 " Kohms", below 10^9 " Mohms", from there " Gohms"; the value comes back
+// scaled.
 QString scaled(double &value);
 
 // The entry's filter in five- and six-band mode, in every unit: up to three digits and

@@ -99,7 +99,12 @@ void TestPreciseBands::readingExamples_data()
         row("999 ohms", "white white white black violet", u"999 ohms ±0,1%"_qs);
         row("0,1 ohms", "brown black black pink gold", u"0#1 ohms ±5%"_qs);
         row("six bands", "red red black black brown red", u"220 ohms ±1% 50 ppm/K"_qs);
-        row("largest", "white white white white silver", u"999000 Mohms ±10%"_qs);
+        row("largest, in giga-ohms", "white white white white silver", u"999 Gohms ±10%"_qs);
+        row("giga-ohms on six bands", "yellow white white white orange black",
+            u"499 Gohms ±0,05% 250 ppm/K"_qs);
+        row("grey multiplier: giga-ohms with a decimal", "yellow white white grey brown",
+            u"49#9 Gohms ±1%"_qs);
+        row("just below a giga-ohm", "white white white blue brown", u"999 Mohms ±1%"_qs);
         row("smallest", "black black brown pink grey", u"0#001 ohms ±0,01%"_qs);
         row("all tolerances", "brown black black black yellow", u"100 ohms ±0,02%"_qs);
         row("orange tolerance", "brown black black red orange", u"10 Kohms ±0,05%"_qs);
