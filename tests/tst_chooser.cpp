@@ -615,9 +615,13 @@ void TestChooser::shippedLanguageFiles()
         const qsizetype at = lines[line].indexOf('&');
         return at < 0 ? QChar() : lines[line].at(at + 1).toLower();
     };
-    const QList<QList<int>> together = {
+    QList<QList<int>> together = {
         {6, 7, 8, LanguageFile::kLabelsMenu},
         {LanguageFile::kLabelsPrint, LanguageFile::kLabelsSavePdf, LanguageFile::kLabelsChart}};
+    // the Help menu: Readme, Info, About (the Spanish and English files keep the
+    // designed captions, which give Readme and Info none)
+    if (language != u"espa\u00F1ol.vtl"_qs && language != u"ingles.vtl"_qs)
+        together.append({36, 35, 12});
     for (const QList<int> &group : together) {
         QSet<QChar> keys;
         for (int line : group) {
