@@ -17,7 +17,7 @@ extern "C" __attribute__((visibility("default"))) int vintoralCommandLine(int &a
     // read only when a colour is not named in English
     const auto colourNames = [] {
         using vintoral::CommandLine::colourNamesOfLanguageFiles;
-        auto names = colourNamesOfLanguageFiles(vintoral::AppPaths::folder());
+        auto names = colourNamesOfLanguageFiles(vintoral::AppPaths::dataFolder());
         names.insert(colourNamesOfLanguageFiles(vintoral::AppPaths::userDataFolder()));
         return names;
     };

@@ -1,5 +1,6 @@
 // vintoral: hands a command-line call to vintoral-commandline.so (Qt Core) and any other
-// to vintoral-window.so (Qt Widgets; also the labels and chart PDFs), both beside it. It links the
+// to vintoral-window.so (Qt Widgets; also the labels and chart PDFs), both beside it or,
+// installed, in the libraries' folder the build names. It links the
 // C library alone, so a command-line call loads no window-system library, and the window's
 // libraries are looked up past a global scope of almost nothing.
 
@@ -26,8 +27,8 @@ int main(int argc, char *argv[])
                                             : "vintoralWindowMain";
 
     // the library by its full name beside the executable (the build folder, a portable
-    // copy) or in lib/ below it (an installed copy), as the system names that folder
-    // (any bytes): never one of that name found on a search path
+    // copy) or in the installed libraries' folder (../lib/vintoral/ from bin/), as the
+    // system names that folder (any bytes): never one of that name found on a search path
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path);
     ssize_t slash = -1;
@@ -36,13 +37,13 @@ int main(int argc, char *argv[])
             slash = i;
     }
     if (slash < 0 || n >= ssize_t(sizeof path) ||
-        size_t(slash) + sizeof "/lib/" + std::strlen(name) > sizeof path) {
+        size_t(slash) + sizeof "/" VINTORAL_LIBRARIES_FROM_BIN + std::strlen(name) > sizeof path) {
         std::fprintf(stderr, "vintoral: cannot find the folder of the program\n");
         return 1;
     }
     void *library = nullptr;
     bool found = false;
-    const char *const places[] = {"", "lib/"};
+    const char *const places[] = {"", VINTORAL_LIBRARIES_FROM_BIN};
     for (const char *below : places) {
         std::strcpy(path + slash + 1, below);
         std::strcat(path, name);

@@ -84,11 +84,46 @@ bool folderWritable()
     return writable;
 }
 
+namespace {
+
+// <prefix>/ of an installed copy ("/usr/" for "/usr/bin/"), else empty.
+QString installPrefix(const QString &exeFolder)
+{
+    static const QString bin = QStringLiteral("/bin/");
+    if (!exeFolder.endsWith(bin))
+        return {};
+    const QString prefix = exeFolder.chopped(bin.size() - 1);
+    return QFileInfo(prefix + QStringLiteral("share/vintoral")).isDir() ? prefix : QString();
+}
+
+// Everything beside the executable: a portable copy or the build folder.
+bool keepsAllBeside()
+{
+    return !installed() && folderWritable();
+}
+
+} // namespace
+
+bool installed()
+{
+    if (!overrideFolder().isEmpty())
+        return !installPrefix(folder()).isEmpty();
+    static const bool isInstalled = !installPrefix(programFolder()).isEmpty();
+    return isInstalled;
+}
+
+QString dataFolder()
+{
+    if (!known())
+        return {};
+    return installed() ? installPrefix(folder()) + QStringLiteral("share/vintoral/") : folder();
+}
+
 QString settingsFile()
 {
     if (!known())
         return {};
-    if (folderWritable())
+    if (keepsAllBeside())
         return file(kSettingsName);
     return baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/Vintoral/") +
            kSettingsName;
@@ -96,12 +131,12 @@ QString settingsFile()
 
 QString settingsStartingPoint()
 {
-    return known() && !folderWritable() ? file(kSettingsName) : QString();
+    return known() && !keepsAllBeside() ? dataFolder() + kSettingsName : QString();
 }
 
 QString userDataFolder()
 {
-    if (!known() || folderWritable())
+    if (!known() || keepsAllBeside())
         return {};
     return baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) +
            QStringLiteral("/Vintoral/");
@@ -112,7 +147,8 @@ QString dataFile(const QString &name)
     const QString user = userDataFolder();
     if (!user.isEmpty() && !name.isEmpty() && QFileInfo::exists(user + name))
         return user + name;
-    return file(name);
+    const QString dir = dataFolder();
+    return dir.isEmpty() || name.isEmpty() ? QString() : dir + name;
 }
 
 QString folderOfExecutable(const QByteArray &executable)

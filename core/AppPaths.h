@@ -24,24 +24,34 @@ QString file(const QString &name);
 QString folderOfExecutable(const QByteArray &executable);
 
 // Whether the program may write its folder: the portable copy and the build folder can,
-// an installed copy (/usr/lib/vintoral) cannot. Decided once, at the first asking.
+// a copy on a read-only medium cannot. Decided once, at the first asking.
 bool folderWritable();
 
-// Where the settings file lies: "Vintoral.ini" beside the executable when the folder
-// can be written, else in the user's configuration folder ($XDG_CONFIG_HOME/Vintoral/,
-// by default ~/.config/Vintoral/). Empty when neither is known.
+// Whether this is an installed copy: the executable lies in <prefix>/bin and its files in
+// <prefix>/share/vintoral (/usr, /usr/local, ~/.local). An installed copy never writes
+// below its prefix, whoever runs it. Decided once, at the first asking.
+bool installed();
+
+// Where the language files and readmes lie, ending in "/": <prefix>/share/vintoral/ for
+// an installed copy, else the executable's folder. Empty when the folder is not known.
+QString dataFolder();
+
+// Where the settings file lies: "Vintoral.ini" beside the executable for a portable copy
+// whose folder can be written, else in the user's configuration folder
+// ($XDG_CONFIG_HOME/Vintoral/, by default ~/.config/Vintoral/). Empty when neither is
+// known.
 QString settingsFile();
-// What is read while settingsFile() does not exist yet: the copy installed beside the
-// executable, when the settings live elsewhere; empty otherwise.
+// What is read while settingsFile() does not exist yet: the copy in dataFolder(), when
+// the settings live elsewhere; empty otherwise.
 QString settingsStartingPoint();
 
 // The user's own data folder, where languages and readmes may be added
 // ($XDG_DATA_HOME/Vintoral/, by default ~/.local/share/Vintoral/), ending in "/". Used
-// only when the program folder cannot be written, and empty otherwise: a portable copy
-// keeps everything beside itself.
+// only when the settings live in the configuration folder, and empty otherwise: a
+// portable copy keeps everything beside itself.
 QString userDataFolder();
 // A language or readme file by name: the user's data folder's copy when it has one,
-// else the one beside the executable.
+// else the one in dataFolder().
 QString dataFile(const QString &name);
 
 // For tests: act as if the executable lay in another folder ("" undoes it).

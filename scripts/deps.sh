@@ -9,8 +9,8 @@ if [ "$mode" = test ]; then
     pkgs+=(clang libclang-rt-dev qt6-base-private-dev)
     # the format check is one of the tests: it must never drop out for a missing tool
     pkgs+=(clang-format)
-    # the Debian package is built, checked and started by the package test
-    pkgs+=(dpkg-dev file lintian appstream desktop-file-utils)
+    # the Debian package is built from the sources and checked by the package test
+    pkgs+=(dpkg-dev debhelper file lintian appstream desktop-file-utils)
     # the labels and the chart are checked in their PDFs, rendered and read as text
     pkgs+=(poppler-utils)
 fi

@@ -1,37 +1,60 @@
 #!/usr/bin/env bash
-# The install rule puts the program and its files in lib/vintoral/ with a bin/vintoral
-# link to it and the desktop entry naming that link; the packaged archive holds the
-# same tree. Installed where the user may write, the program keeps its files beside
-# itself.
-#   install_check.sh BUILD_DIR
+# The install rules: the program in bin/, its libraries in lib*/vintoral/, its language
+# and readme files in share/vintoral/, with the desktop entry naming the program. Such a
+# copy is installed: started by whoever may write its prefix (root included) and closed
+# as a user would, it keeps the settings in the user's configuration folder, reads its
+# languages from share/vintoral, and writes nothing below the prefix.
+#   install_check.sh BUILD_DIR CLOSE_PRELOAD
 set -euo pipefail
 build=$1
+preload=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+chmod 755 "$work"
 
-cmake --install "$build" --prefix "$work/prefix" > /dev/null
-app="$work/prefix/lib/vintoral"
-for f in vintoral lib/vintoral-commandline.so lib/vintoral-window.so "español.vtl" ingles.vtl \
-    leeme.txt readme.txt; do
-    [ -f "$app/$f" ] || { echo "missing from the folder: $f"; exit 1; }
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" > /dev/null
+libraries=$(cd "$prefix" && ls -d lib*/vintoral)
+for f in bin/vintoral "$libraries/vintoral-commandline.so" "$libraries/vintoral-window.so" \
+    "share/vintoral/español.vtl" share/vintoral/ingles.vtl share/vintoral/leeme.txt \
+    share/vintoral/readme.txt share/man/man1/vintoral.1 \
+    share/metainfo/org.example.Vintoral.metainfo.xml \
+    share/icons/hicolor/256x256/apps/org.example.Vintoral.png; do
+    [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-entry="$work/prefix/share/applications/org.example.Vintoral.desktop"
-grep -qx "Exec=\"$work/prefix/bin/vintoral\"" "$entry" || { echo "desktop entry does not start the installed program"; exit 1; }
-[ "$(readlink "$work/prefix/bin/vintoral")" = ../lib/vintoral/vintoral ] || { echo "bin/vintoral is no link to the program"; exit 1; }
-[ -f "$work/prefix/share/metainfo/org.example.Vintoral.metainfo.xml" ]
-[ -f "$work/prefix/share/icons/hicolor/256x256/apps/org.example.Vintoral.png" ]
+[ ! -L "$prefix/bin/vintoral" ] || { echo "bin/vintoral is a link, not the program"; exit 1; }
+entry="$prefix/share/applications/org.example.Vintoral.desktop"
+grep -qx "Exec=\"$prefix/bin/vintoral\"" "$entry" || { echo "desktop entry does not start the installed program"; exit 1; }
 
-# it starts from there, from any current folder, and keeps running until told to end
-cd "$work"
-status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$work/prefix/bin/vintoral" > "$work/out.txt" 2>&1 || status=$?
-[ "$status" -eq 124 ] || { echo "the installed program ended with $status"; cat "$work/out.txt"; exit 1; }
-# nothing is written before the window is closed
-[ ! -e "$app/Vintoral.ini" ]
+cp "$preload" "$work/close.so"
+chmod 755 "$work/close.so"
+# start ONE AS: runs the installed window with a home of its own and closes it
+start() {
+    local who=$1 home="$work/home-$1"
+    mkdir "$home"
+    local run=(env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen
+               LD_PRELOAD="$work/close.so")
+    if [ "$who" = nobody ]; then
+        chown 65534:65534 "$home"
+        run=(setpriv --reuid=65534 --regid=65534 --clear-groups "${run[@]}")
+    fi
+    touch "$work/before"
+    status=0
+    (cd "$work" && timeout 60 "${run[@]}" "$prefix/bin/vintoral" > "$work/out.txt" 2>&1) || status=$?
+    [ "$status" -eq 0 ] || { echo "the installed program ended with $status"; cat "$work/out.txt"; exit 1; }
+    grep -qx 'caption: Vintoral' "$work/out.txt" ||
+        { echo "the window did not show in Spanish"; cat "$work/out.txt"; exit 1; }
+    printf '[configuracion]\r\ntop=152\r\nleft=263\r\n\r\n' | cmp - "$home/.config/Vintoral/Vintoral.ini" ||
+        { echo "no designed settings in the configuration folder ($who)"; ls -laR "$home"; exit 1; }
+    written=$(find "$prefix" -newer "$work/before" -print)
+    [ -z "$written" ] || { echo "written below the prefix ($who):"; echo "$written"; exit 1; }
+}
+start "$(id -un)"
+if [ "$(id -u)" -eq 0 ]; then
+    start nobody
+fi
 
-(cd "$build" && cpack -G TGZ -B "$work/pkg" > /dev/null)
-listing=$(tar tzf "$work/pkg/vintoral-1.0-linux.tar.gz")
-for f in lib/vintoral/vintoral "lib/vintoral/español.vtl" bin/vintoral share/applications/org.example.Vintoral.desktop; do
-    grep -q "/$f\$" <<< "$listing" || { echo "missing from the archive: $f"; exit 1; }
-done
-echo "install layout and archive: 1 passed, 0 failed"
+# the command line finds the installed languages: a colour named in German
+(cd "$work" && "$prefix/bin/vintoral" --bands gelb violett rot gold) | grep -q '^4.7 kΩ ±5%$' ||
+    { echo "the installed command line did not read the languages in share/vintoral"; exit 1; }
+echo "install layout: 1 passed, 0 failed"

@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -28,6 +30,7 @@ private slots:
     void badInput();
     void noDisplayAndNoSettings();
     void helpFitsATerminal();
+    void manualPageAgreesWithHelp();
     void batchAnswersAsSeparateCalls();
     void batchGoesOnAfterABadLine();
     void batchAnswersEachLineAsItComes();
@@ -398,6 +401,75 @@ void TestCommandLine::helpFitsATerminal()
                                "--code", "--smd", "--nearest", "--series", "--batch", "--json",
                                "--help", "--version", "-h", "-V", "--value=4k7"})
         QVERIFY2(help.out.contains(option), option);
+}
+
+namespace {
+
+// Each long option of a synopsis, with the placeholders that follow it ("" for none).
+QMap<QString, QSet<QString>> optionsWithPlaceholders(const QStringList &lines)
+{
+    static const QRegularExpression option(
+        uR"((--[a-z][a-z-]*)(?:\s+([A-Z][A-Z0-9]*|4\|5\|6)\b)?)"_qs);
+    QMap<QString, QSet<QString>> found;
+    for (const QString &line : lines) {
+        for (const auto &m : option.globalMatch(line))
+            found[m.captured(1)].insert(m.captured(2));
+    }
+    return found;
+}
+
+// The manual page's SYNOPSIS as it reads: the macros' words joined as troff joins them.
+QStringList manualSynopsis(const QString &page)
+{
+    QStringList lines{QString()};
+    bool inSynopsis = false;
+    static const QRegularExpression word(uR"re("([^"]*)"|(\S+))re"_qs);
+    for (QString line : page.split('\n')) {
+        line.replace(u"\\-"_qs, u"-"_qs);
+        if (line.startsWith(u".SH"_qs)) {
+            inSynopsis = line == u".SH SYNOPSIS"_qs;
+            continue;
+        }
+        if (!inSynopsis || line == u".nh"_qs || line == u".hy"_qs)
+            continue;
+        if (line == u".br"_qs) {
+            lines.append(QString());
+            continue;
+        }
+        const QString macro = line.section(' ', 0, 0);
+        const bool alternating = macro.size() == 3; // .RB, .IR, .BR, .RI: words joined
+        QString text;
+        for (const auto &m : word.globalMatch(line.section(' ', 1)))
+            text += (alternating || text.isEmpty() ? QString() : u" "_qs) +
+                    (m.captured(1).isNull() ? m.captured(2) : m.captured(1));
+        lines.last() += u' ' + text;
+    }
+    return lines;
+}
+
+} // namespace
+
+// The manual page's SYNOPSIS names the options --help names, each with the same
+// placeholder, and the page describes every one of them.
+void TestCommandLine::manualPageAgreesWithHelp()
+{
+    QFile file(QStringLiteral(VINTORAL_SOURCE_DIR "/packaging/vintoral.1"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    const Run help = run({"--help"});
+    QCOMPARE(help.status, 0);
+    QStringList usage; // the lines that give options, not the explanations under them
+    for (const QString &line : help.out.split('\n')) {
+        if (line.trimmed().startsWith('-') || line.trimmed().startsWith('['))
+            usage << line;
+    }
+    const auto inHelp = optionsWithPlaceholders(usage);
+    const auto inSynopsis = optionsWithPlaceholders(manualSynopsis(page));
+    QVERIFY(inHelp.size() > 15);
+    QCOMPARE(inSynopsis, inHelp);
+    QString described = page.section(u".SH OPTIONS"_qs, 1).section(u".SH EXIT"_qs, 0, 0);
+    described.replace(u"\\-"_qs, u"-"_qs);
+    QCOMPARE(optionsWithPlaceholders({described}).keys(), inHelp.keys());
 }
 
 // The batch line and the separate call it stands for give the same answer, in JSON and

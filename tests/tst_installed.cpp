@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -109,6 +110,8 @@ private slots:
     void userLanguagesAreListedAndWin_data();
     void userLanguagesAreListedAndWin();
     void userReadmeWins();
+    void prefixLayoutIsInstalled_data();
+    void prefixLayoutIsInstalled();
 };
 
 void TestInstalled::cleanup()
@@ -264,6 +267,68 @@ void TestInstalled::userReadmeWins()
     CHECKED(writeBytes(copy.home("xdg-data/Vintoral/leeme.txt"), "the user's readme"));
     QCOMPARE(showReadme(), "the user's readme");
     Form1->close();
+}
+
+void TestInstalled::prefixLayoutIsInstalled_data()
+{
+    QTest::addColumn<QString>("exeFolder");  // below the prefix
+    QTest::addColumn<QString>("dataFolder"); // made below the prefix; empty: none
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("bin and share/vintoral: installed, even where it may write")
+        << "bin"
+        << "share/vintoral" << true;
+    QTest::newRow("bin alone: a portable folder of that name") << "bin" << QString() << false;
+    QTest::newRow("share/vintoral beside another folder: portable") << "programs"
+                                                                    << "share/vintoral" << false;
+}
+
+void TestInstalled::prefixLayoutIsInstalled()
+{
+    QFETCH(QString, exeFolder);
+    QFETCH(QString, dataFolder);
+    QFETCH(bool, installed);
+    InstalledCopy copy(true, true);
+    QTemporaryDir prefix;
+    const QString exe = prefix.filePath(exeFolder);
+    QVERIFY(QDir().mkpath(exe));
+    if (!dataFolder.isEmpty())
+        QVERIFY(QDir().mkpath(prefix.filePath(dataFolder)));
+    const QString data = installed ? prefix.filePath(dataFolder) : exe;
+    AppPaths::setFolderForTests(exe);
+    QCOMPARE(AppPaths::installed(), installed);
+    QCOMPARE(AppPaths::dataFolder(), data + QLatin1Char('/'));
+    // the languages and readmes are read where the data lies; the shipped settings are
+    // read until the user has their own
+    for (const QString &name : {QStringLiteral("espa\u00F1ol.vtl"), QStringLiteral("ingles.vtl")})
+        QVERIFY(
+            QFile::copy(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/") + name, data + '/' + name));
+    CHECKED(writeBytes(data + "/leeme.txt", "shipped readme"));
+    CHECKED(writeBytes(data + "/Vintoral.ini", "[Configuracion]\r\nIdioma=ingles.vtl\r\n\r\n"));
+    const auto everything = [&] {
+        QStringList names;
+        QDirIterator it(prefix.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << it.next() + QLatin1Char(' ') +
+                         QString::number(QFileInfo(it.filePath()).size());
+        names.sort();
+        return names;
+    };
+    const QStringList before = everything();
+
+    QVERIFY(startProgram());
+    QCOMPARE(control<QAction>(Form1, "Salir1")->text(), "&Quit");
+    QCOMPARE(showReadme(), "shipped readme");
+    Form1->move(120, 90);
+    Form1->close();
+    const QByteArray written("[Configuracion]\r\nIdioma=ingles.vtl\r\ntop=90\r\nleft=120\r\n\r\n");
+    if (installed) {
+        QCOMPARE(everything(), before); // nothing below the prefix, root or not
+        QCOMPARE(readBytes(copy.home("xdg-config/Vintoral/Vintoral.ini")), written);
+    } else {
+        QCOMPARE(readBytes(exe + "/Vintoral.ini"), written);
+        QVERIFY(!QFileInfo::exists(copy.home("xdg-config")));
+    }
 }
 
 QTEST_MAIN(TestInstalled)

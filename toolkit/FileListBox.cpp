@@ -17,7 +17,7 @@ const QStringList &FileListBox::items()
 {
     if (!m_read) {
         m_read = true;
-        const QString folder = AppPaths::folder();
+        const QString folder = AppPaths::dataFolder();
         if (folder.isEmpty())
             return m_items; // no folder known: no files, never the current directory
         const auto list = [this](const QString &path) {
