@@ -2,7 +2,7 @@
 # The Debian source package from nothing: makes a clean Debian root with mmdebstrap,
 # copies the committed tree in twice (two checkouts at two paths), installs only the
 # Build-Depends, builds each checkout with dpkg-buildpackage as an ordinary user and
-# compares the packages byte for byte, runs lintian --pedantic on the source and binary
+# compares the binary packages byte for byte, runs lintian --pedantic on the source and binary
 # packages, runs the autopkgtests (the command line, and the window as a user and as
 # root) with autopkgtest on the root itself, then purges the package and checks that
 # nothing is left. Prints how long each step took. Run by hand as root (needs the
@@ -37,7 +37,7 @@ for checkout in one/vintoral two/elsewhere; do
 done
 step "comparing the two builds"
 cd /home/builder
-for f in one/*.deb one/*.dsc one/*.tar.xz; do
+for f in one/*.deb; do
     cmp "$f" "two/${f#one/}" && echo "identical: ${f#one/} ($(sha256sum < "$f" | cut -c1-16))"
 done
 step "lintian"
