@@ -26,9 +26,15 @@ QRect button(int bands, int n)
 
 ToleranceColumn precisionColumn(const ToleranceColumn &designed)
 {
+    constexpr int kWider = 12;
     ToleranceColumn c = designed;
-    c.entry.setWidth(designed.entry.width() - 10);
-    c.frame.adjust(-12, 0, 0, 0);
+    c.entry.setWidth(designed.entry.width() - kWider);
+    c.frame.adjust(-kWider, 0, 0, 0);
+    c.clear.adjust(-kWider, 0, 0, 0);
+    // "M Ohms" ends where the entry does; "K Ohms" keeps the same room from it
+    c.units[2] = QRect(c.entry.right() - 57, designed.units[2].y(), 58, designed.units[2].height());
+    c.units[1] = QRect(designed.units[1].x() - 4, designed.units[1].y(), 60,
+                       designed.units[1].height());
     for (int i = 0; i < 3; ++i)
         c.caps[size_t(i)].setWidth(63);
     for (int i = 3; i < 6; ++i)

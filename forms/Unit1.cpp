@@ -80,9 +80,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         m_designedButtons << bandButton(n)->geometry();
     }
     m_designedColumn = {ui->Edit1->geometry(),
+                        {ui->R1->geometry(), ui->R2->geometry(), ui->R3->geometry()},
                         ui->GroupBox3->geometry(),
                         {ui->cap1->geometry(), ui->cap2->geometry(), ui->cap3->geometry(),
-                         ui->cap4->geometry(), ui->cap5->geometry(), ui->cap6->geometry()}};
+                         ui->cap4->geometry(), ui->cap5->geometry(), ui->cap6->geometry()},
+                        ui->Button2->geometry()};
     auto *modes = new QActionGroup(this);
     for (QAction *mode : {ui->Bandas4, ui->Bandas5, ui->Bandas6})
         modes->addAction(mode);
@@ -607,9 +609,13 @@ void TForm1::setBandMode(int bands)
     const BandLayout::ToleranceColumn column =
         bands == 4 ? m_designedColumn : BandLayout::precisionColumn(m_designedColumn);
     ui->Edit1->setGeometry(column.entry);
+    QRadioButton *const units[] = {ui->R1, ui->R2, ui->R3};
+    for (size_t i = 0; i < column.units.size(); ++i)
+        units[i]->setGeometry(column.units[i]);
     ui->GroupBox3->setGeometry(column.frame);
     for (int i = 0; i < kToleranceChoices; ++i)
         caps[i]->setGeometry(column.caps[size_t(i)]);
+    ui->Button2->setGeometry(column.clear);
     (bands == 4 ? ui->cap4 : caps[precise::kDefaultToleranceChoice - 1])->setChecked(true);
     ui->Edit1->setMaxLength(bands == 4 ? 3 : precise::kMaxLength);
     describeBands();

@@ -193,11 +193,20 @@ QList<QWidget *> programWindows()
     return {Form1, Form2, Form3, Form4, Form5};
 }
 
+// Every shipped language file, by name.
+const QStringList &shippedLanguages()
+{
+    static const QStringList names{QStringLiteral("espa\u00F1ol.vtl"), QStringLiteral("ingles.vtl"),
+                                   QStringLiteral("aleman.vtl"),        QStringLiteral("frances.vtl"),
+                                   QStringLiteral("italiano.vtl"),      QStringLiteral("portugues.vtl"),
+                                   QStringLiteral("catalan.vtl")};
+    return names;
+}
+
 // The program with a value typed and computed, so the result line and the bands show.
 [[nodiscard]] bool startWithAValue(ProgramFolder &folder, const QString &language)
 {
-    for (const QString &name : {QStringLiteral("espa\u00F1ol.vtl"), QStringLiteral("ingles.vtl"),
-                                QStringLiteral("leeme.txt"), QStringLiteral("readme.txt")})
+    for (const QString &name : shippedLanguages() + QStringList{"leeme.txt", "readme.txt"})
         folder.copyShipped("lang/" + name, name);
     folder.write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + language.toLatin1() + "\r\n");
     if (!startProgram())
@@ -213,6 +222,144 @@ QList<QWidget *> programWindows()
     return !control<QLabel>(Form1, "Label2")->text().isEmpty();
 }
 
+// What a control paints itself, without its children or the window behind it, at a
+// scale: the pixels that are not the window's face.
+struct Ink
+{
+    QImage image; // ARGB, the control's own device pixels
+    QPoint at;    // its top left corner in the window's device pixels
+    QRgb face;
+
+    bool inked(int x, int y) const
+    {
+        const QRgb p = image.pixel(x, y);
+        return qAlpha(p) > 0 && (p | 0xff000000) != (face | 0xff000000);
+    }
+};
+
+Ink inkOf(QWidget *w, QWidget *window, qreal scale)
+{
+    QImage img(qCeil(w->width() * scale), qCeil(w->height() * scale),
+               QImage::Format_ARGB32);
+    img.setDevicePixelRatio(scale);
+    img.fill(Qt::transparent);
+    w->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+    img.setDevicePixelRatio(1);
+    const QPoint at = w->mapTo(window, QPoint(0, 0));
+    return {img, QPoint(qRound(at.x() * scale), qRound(at.y() * scale)),
+            window->palette().color(QPalette::Window).rgb()};
+}
+
+// The window's device pixels of a control's text: its ink within its text area.
+QList<QPoint> textInk(QWidget *w, QWidget *window, qreal scale)
+{
+    QRect area = textArea(w);
+    if (area.isEmpty())
+        return {};
+    if (qobject_cast<QRadioButton *>(w)) { // the text, without the indicator
+        QStyleOptionButton opt;
+        opt.initFrom(w);
+        area = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, w);
+    }
+    const Ink ink = inkOf(w, window, scale);
+    const QRect device(QPoint(qFloor(area.left() * scale), qFloor(area.top() * scale)),
+                       QPoint(qCeil((area.right() + 1) * scale) - 1,
+                              qCeil((area.bottom() + 1) * scale) - 1));
+    QList<QPoint> points;
+    const QRect inside = device.intersected(ink.image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (ink.inked(x, y))
+                points.append(ink.at + QPoint(x, y));
+    return points;
+}
+
+// Whether a control is drawn in the main window's lower part, where the texts and frames
+// are (the resistor picture's swatches and buttons overlap it by design).
+bool inLowerPart(QWidget *w)
+{
+    for (QWidget *p = w; p && p != Form1; p = p->parentWidget())
+        if (p->objectName() == QLatin1String("Panel1") || p->objectName() == QLatin1String("Edit2"))
+            return false;
+    return w->isVisibleTo(Form1) && w->window() == Form1 && !qobject_cast<QMenuBar *>(w) &&
+           w->width() > 0;
+}
+
+// For each text of the main window's lower part and each control near it, how near
+// their pixels come ("text/neighbour" -> device pixels, 1 for touching), at a scale.
+QHash<QString, int> textDistances(qreal scale)
+{
+    const QSize size(qCeil(Form1->width() * scale), qCeil(Form1->height() * scale));
+    QList<QWidget *> controls;
+    for (QWidget *w : Form1->findChildren<QWidget *>())
+        if (inLowerPart(w))
+            controls << w;
+    // which control inks each pixel; where two do, both are neighbours of what comes near
+    QList<QList<QWidget *>> owners(size.width() * size.height());
+    for (QWidget *w : std::as_const(controls)) {
+        const Ink ink = inkOf(w, Form1, scale);
+        for (int y = 0; y < ink.image.height(); ++y)
+            for (int x = 0; x < ink.image.width(); ++x) {
+                const QPoint p = ink.at + QPoint(x, y);
+                if (ink.inked(x, y) && p.x() >= 0 && p.y() >= 0 && p.x() < size.width() &&
+                    p.y() < size.height())
+                    owners[p.y() * size.width() + p.x()].append(w);
+            }
+    }
+    QHash<QString, int> distances;
+    const int reach = qCeil(8 * scale);
+    for (QWidget *w : std::as_const(controls)) {
+        const QList<QPoint> text = textInk(w, Form1, scale);
+        for (const QPoint &p : text)
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const QPoint q = p + QPoint(dx, dy);
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= size.width() || q.y() >= size.height())
+                        continue;
+                    const int d = std::max(std::abs(dx), std::abs(dy));
+                    for (QWidget *o : owners[q.y() * size.width() + q.x()]) {
+                        if (o == w)
+                            continue;
+                        const QString pair = w->objectName() + '/' + o->objectName();
+                        distances[pair] = std::min(distances.value(pair, reach + 1), d);
+                    }
+                }
+    }
+    return distances;
+}
+
+// Whether a control's text, as its font measures it, fits the room the control gives it.
+bool textFits(QWidget *w)
+{
+    const QRect area = textArea(w);
+    if (area.isEmpty())
+        return true;
+    const QFontMetricsF fm(w->font());
+    QString text;
+    qreal room = area.width();
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        if (l->wordWrap() || l->text().contains('\n'))
+            return fm.boundingRect(area, int(l->alignment()) | Qt::TextWordWrap, l->text())
+                       .height() <= area.height() + 0.5;
+        text = l->text();
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        text = b->text();
+        if (qobject_cast<QRadioButton *>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(w);
+            room = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, w).width();
+        }
+    } else if (auto *g = qobject_cast<GroupBox *>(w)) {
+        text = g->title();
+    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        text = e->text();
+    }
+    text.remove('&');
+    if (qEnvironmentVariableIsSet("LOOKS_PROBE"))
+        qDebug() << w->objectName() << fm.horizontalAdvance(text) << room << area;
+    return fm.horizontalAdvance(text) <= room + 0.5;
+}
+
 } // namespace
 
 // How the windows look on screens of every scale, with a dark palette and whatever font
@@ -224,6 +371,8 @@ private slots:
     void init();
     void cleanup();
 
+    void textsClearOfEachOther_data();
+    void textsClearOfEachOther();
     void groupFramesClearOfTheirControls_data();
     void groupFramesClearOfTheirControls();
     void swatchesHaveWholeOutlines_data();
@@ -258,6 +407,55 @@ static void scalesAndLanguages()
         for (const QString &language :
              {QStringLiteral("espa\u00F1ol.vtl"), QStringLiteral("ingles.vtl")})
             QTest::addRow("%d%% %s", int(scale * 100), qPrintable(language)) << scale << language;
+}
+
+void TestLooks::textsClearOfEachOther_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("bands");
+    for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+        for (const QString &language : shippedLanguages())
+            for (int bands : {4, 5, 6})
+                QTest::addRow("%d%% %s %d bands", int(scale * 100), qPrintable(language), bands)
+                    << scale << language << bands;
+}
+
+// Each text of the main window lies whole inside its control, and its pixels keep clear
+// of every other control's pixels (texts, frame lines, boxes): 4 px at 100 % and as much
+// more at larger scales; two that the designed Spanish four-band window has closer than
+// that never touch.
+void TestLooks::textsClearOfEachOther()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QString, language);
+    QFETCH(int, bands);
+    static QHash<qreal, QHash<QString, int>> designed; // by scale: "text/neighbour" -> px
+    if (!designed.contains(scale)) {
+        QVERIFY(startWithAValue(*m_folder, "espa\u00F1ol.vtl"));
+        designed.insert(scale, textDistances(scale));
+        stopProgram();
+    }
+    QVERIFY(startWithAValue(*m_folder, language));
+    control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->trigger();
+    const QHash<QString, int> found = textDistances(scale);
+    const int wanted = qFloor(4 * scale);
+    QStringList faults;
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        // two the design itself keeps closer only never touch
+        const int allowed = designed[scale].value(it.key(), wanted) < wanted ? 2 : wanted;
+        if (it.value() < allowed)
+            faults << QStringLiteral("%1: %2 px apart, %3 wanted")
+                          .arg(it.key())
+                          .arg(it.value())
+                          .arg(allowed);
+    }
+    for (QWidget *w : Form1->findChildren<QWidget *>()) {
+        if (inLowerPart(w) && !textFits(w))
+            faults << w->objectName() + " does not hold its text";
+    }
+    faults.sort();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 void TestLooks::groupFramesClearOfTheirControls_data()

@@ -68,6 +68,7 @@ STEPS
 
 started=$(date +%s)
 mmdebstrap --variant=apt --mode=root \
+    --customize-hook='mkdir -p "$1/src"' \
     --customize-hook="sync-in '$work/src' /src" \
     --customize-hook="upload '$work/steps.sh' /steps.sh" \
     --customize-hook='chroot "$1" bash /steps.sh' \
