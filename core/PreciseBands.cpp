@@ -79,6 +79,39 @@ QString PrecisionPicks::pick(int bands, int band, int code)
     return resultLine(bands);
 }
 
+QStringList extremeResultLines(int bands, NumberText numbers)
+{
+    Q_ASSERT(bands == 5 || bands == 6);
+    QStringList lines;
+    PrecisionPicks picks(numbers);
+    // every digit is as wide as any other in the fonts the window uses; 8s make the
+    // most digits at every multiplier (no trailing zero is dropped)
+    for (int band = 1; band <= 3; ++band)
+        picks.pick(bands, band, 8);
+    QList<int> codes; // every colour of the picker
+    for (int row = 1; row <= kPinkRow; ++row)
+        codes << pickerRow(row).code;
+    for (int multiplier : std::as_const(codes)) {
+        if (!accepts(Role::Multiplier, multiplier))
+            continue;
+        picks.pick(bands, 4, multiplier);
+        for (int tolerance : std::as_const(codes)) {
+            if (!accepts(Role::Tolerance, tolerance))
+                continue;
+            picks.pick(bands, 5, tolerance);
+            if (bands == 5) {
+                lines << picks.resultLine(bands);
+                continue;
+            }
+            for (int coefficient : std::as_const(codes)) {
+                if (accepts(Role::Coefficient, coefficient))
+                    lines << picks.pick(bands, 6, coefficient);
+            }
+        }
+    }
+    return lines;
+}
+
 QString scaled(double &value)
 {
     // a thousand mega-ohms and more: in giga-ohms, so that the line never holds the
@@ -132,7 +165,9 @@ QString PrecisionPicks::resultLine(int bands) const
     const QString unit = scaled(value);
     QString line = m_numbers.format(value) + unit;
     if (m_codes[5]) {
-        const QString tolerance = toleranceOfCode(*m_codes[5]);
+        // one line, one decimal mark: the tolerance's is the value's
+        QString tolerance = toleranceOfCode(*m_codes[5]);
+        tolerance.replace(QLatin1Char(','), m_numbers.decimalSeparator());
         if (!tolerance.isEmpty())
             line += QLatin1Char(' ') + tolerance;
     }

@@ -5,6 +5,7 @@
 #include "TypedValue.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -60,6 +61,11 @@ private:
     NumberText m_numbers;
     std::array<std::optional<int>, 7> m_codes{}; // index 1..6
 };
+
+// The longest result lines of a resistor with this many bands (5 or 6): for every
+// multiplier, the most digits with every tolerance and, on six bands, every coefficient.
+// What a window measures to hold every result it can show.
+QStringList extremeResultLines(int bands, NumberText numbers = NumberText::system());
 
 // The unit word of a value in ohms, with whole thresholds: below 1000 " ohms", below
 // 1000000 " Kohms", below 10^9 " Mohms", from there " Gohms"; the value comes back

@@ -118,6 +118,14 @@ ResultTexts::Text ResultTexts::seriesMark(double ohms, std::optional<double> tol
     return {m_language.caption(kNotStandardMark), tip};
 }
 
+QStringList ResultTexts::seriesMarkWords() const
+{
+    QStringList words{m_language.caption(LanguageFile::kNotStandardMark)};
+    for (const StandardValues::Series series : StandardValues::kAll)
+        words << StandardValues::nameOf(series);
+    return words;
+}
+
 QString ResultTexts::valueText(double ohms, std::optional<double> tolerancePercent)
 {
     double v = ohms;

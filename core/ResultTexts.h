@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -39,6 +40,9 @@ public:
     // every band was picked.
     Text seriesMark(double ohms, std::optional<double> tolerancePercent,
                     const QList<int> &bands) const;
+
+    // Every word the series mark can show: the series' names and the word for none.
+    QStringList seriesMarkWords() const;
 
     // "27 Kohms ±5%": a value as the result line writes it.
     static QString valueText(double ohms, std::optional<double> tolerancePercent);

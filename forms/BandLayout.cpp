@@ -24,23 +24,25 @@ QRect button(int bands, int n)
     return {s.x(), 21, s.width() + 1, 47};
 }
 
-ToleranceColumn precisionColumn(const ToleranceColumn &designed)
+Places precisionPlaces(const Places &designed, int widerBy)
 {
-    constexpr int kWider = 12;
-    ToleranceColumn c = designed;
-    c.entry.setWidth(designed.entry.width() - kWider);
-    c.frame.adjust(-kWider, 0, 0, 0);
-    c.clear.adjust(-kWider, 0, 0, 0);
-    // "M Ohms" ends where the entry does; "K Ohms" keeps the same room from it
-    c.units[2] = QRect(c.entry.right() - 57, designed.units[2].y(), 58, designed.units[2].height());
-    c.units[1] = QRect(designed.units[1].x() - 4, designed.units[1].y(), 60,
-                       designed.units[1].height());
-    for (int i = 0; i < 3; ++i)
-        c.caps[size_t(i)].setWidth(63);
-    for (int i = 3; i < 6; ++i)
-        c.caps[size_t(i)] =
-            QRect(67, designed.caps[size_t(i)].y(), 57, designed.caps[size_t(i)].height());
-    return c;
+    Q_ASSERT(widerBy >= kPrecisionWidening);
+    Places p = designed;
+    p.client.rwidth() += widerBy;
+    p.panel.translate(widerBy / 2, 0);
+    p.outerGroup.setWidth(designed.outerGroup.width() + widerBy);
+    p.resultGroup.setWidth(designed.resultGroup.width() + widerBy);
+    p.result.setWidth(designed.result.width() + widerBy);
+    p.mark.translate(widerBy, 0);
+    // the frame and the button widen by kPrecisionWidening; beyond that they move right
+    const int shift = widerBy - kPrecisionWidening;
+    p.frame = designed.frame.adjusted(shift, 0, widerBy, 0);
+    p.clear = designed.clear.adjusted(shift, 0, widerBy, 0);
+    for (size_t i = 0; i < 3; ++i)
+        p.caps[i].setWidth(63);
+    for (size_t i = 3; i < 6; ++i)
+        p.caps[i] = QRect(67, designed.caps[i].y(), 57, designed.caps[i].height());
+    return p;
 }
 
 } // namespace BandLayout

@@ -14,20 +14,31 @@ namespace BandLayout {
 QRect swatch(int bands, int n);
 QRect button(int bands, int n);
 
-// The entry and the unit radio buttons under it, the tolerance frame and its six radio
-// buttons, and the button under the frame.
-struct ToleranceColumn
+// The main window's controls that move or grow when it widens: the client area, the
+// resistor picture's panel, the outer group, the result group with its line and series
+// mark, and the column under the result group (the entry, its unit radio buttons, the
+// tolerance frame with its six radio buttons, the button under the frame).
+struct Places
 {
+    QSize client;
+    QRect panel;
+    QRect outerGroup, resultGroup, result, mark;
     QRect entry;
     std::array<QRect, 3> units;
     QRect frame;
     std::array<QRect, 6> caps;
     QRect clear;
 };
-// On five and six bands "±0,05%" and "±0,25%" need a wider first column: the frame and
-// the button under it grow to the left, their edges still in line, into room the entry
-// (which holds four characters at most) does not need; the entry keeps the designed
-// gap to the frame, and the unit radio buttons close up to end with it.
-ToleranceColumn precisionColumn(const ToleranceColumn &designed);
+
+// How much wider than designed the window is at least on five and six bands: the room
+// "±0,05%" and "±0,25%" need in the tolerance frame's first column.
+constexpr int kPrecisionWidening = 12;
+
+// The places on five and six bands, the window widerBy (kPrecisionWidening or more)
+// wider than designed: the tolerance frame and the button under it grow to their left
+// edge's designed place and keep their right margin, their edges in line; the entry and
+// its unit radio buttons keep theirs; the result line grows, and the picture's panel
+// stays in the middle.
+Places precisionPlaces(const Places &designed, int widerBy);
 
 } // namespace BandLayout

@@ -30,7 +30,9 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QtMath>
 
 #include <algorithm>
 #include <climits>
@@ -56,6 +58,10 @@ QPoint unwrapped(QPoint actual, QPoint requested)
     return {fix(actual.x(), requested.x()), fix(actual.y(), requested.y())};
 }
 
+// How far left of its designed place the series mark's right edge lies, so that its last
+// letter keeps clear of the result frame's line.
+constexpr int kMarkInset = 2;
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
@@ -79,12 +85,20 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         m_designedBands << band(n)->geometry();
         m_designedButtons << bandButton(n)->geometry();
     }
-    m_designedColumn = {ui->Edit1->geometry(),
+    m_designedPlaces = {centralWidget()->size(),
+                        ui->Panel1->geometry(),
+                        ui->GroupBox1->geometry(),
+                        ui->GroupBox2->geometry(),
+                        ui->Label2->geometry(),
+                        ui->SeriesMark->geometry(),
+                        ui->Edit1->geometry(),
                         {ui->R1->geometry(), ui->R2->geometry(), ui->R3->geometry()},
                         ui->GroupBox3->geometry(),
                         {ui->cap1->geometry(), ui->cap2->geometry(), ui->cap3->geometry(),
                          ui->cap4->geometry(), ui->cap5->geometry(), ui->cap6->geometry()},
                         ui->Button2->geometry()};
+    m_places = m_designedPlaces;
+    placeSeriesMark();
     auto *modes = new QActionGroup(this);
     for (QAction *mode : {ui->Bandas4, ui->Bandas5, ui->Bandas6})
         modes->addAction(mode);
@@ -253,6 +267,7 @@ void TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
                     .seriesMark(facts->ohms, facts->tolerancePercent, facts->bands)
               : ResultTexts::Text{};
     ui->SeriesMark->setText(mark.text);
+    placeSeriesMark();
     ui->SeriesMark->setVisible(!mark.text.isEmpty()); // nothing for a screen reader to find
     ui->SeriesMark->setToolTip(mark.toolTip);
     ui->SeriesMark->setAccessibleName(mark.text);
@@ -394,6 +409,7 @@ void TForm1::applyCaptions(const Language &lines)
     ui->Image1->setAccessibleName(lines.caption(LanguageFile::kResistorPicture));
     describeBands();
     nameForScreenReaders();
+    placeForBandMode(); // the series mark's word may be longer
 }
 
 // Names a screen reader announces for the controls that show no caption of their own,
@@ -606,19 +622,72 @@ void TForm1::setBandMode(int bands)
     QRadioButton *const caps[] = {ui->cap1, ui->cap2, ui->cap3, ui->cap4, ui->cap5, ui->cap6};
     for (int i = 1; i <= kToleranceChoices; ++i)
         caps[i - 1]->setText(bands == 4 ? toleranceCaption(i) : precise::toleranceCaption(i));
-    const BandLayout::ToleranceColumn column =
-        bands == 4 ? m_designedColumn : BandLayout::precisionColumn(m_designedColumn);
-    ui->Edit1->setGeometry(column.entry);
-    QRadioButton *const units[] = {ui->R1, ui->R2, ui->R3};
-    for (size_t i = 0; i < column.units.size(); ++i)
-        units[i]->setGeometry(column.units[i]);
-    ui->GroupBox3->setGeometry(column.frame);
-    for (int i = 0; i < kToleranceChoices; ++i)
-        caps[i]->setGeometry(column.caps[size_t(i)]);
-    ui->Button2->setGeometry(column.clear);
+    placeForBandMode();
     (bands == 4 ? ui->cap4 : caps[precise::kDefaultToleranceChoice - 1])->setChecked(true);
     ui->Edit1->setMaxLength(bands == 4 ? 3 : precise::kMaxLength);
     describeBands();
+}
+
+// How much wider than designed the window is on five and six bands: enough for the
+// tolerance frame's wider captions, and for the longest result line the mode can show,
+// centred as designed, to keep clear of the series mark's longest word in the loaded
+// language. Neither font ever shrinks: the window grows.
+int TForm1::precisionWidening() const
+{
+    const QFontMetricsF lineMetrics(ui->Label2->font());
+    qreal line = 0;
+    for (const QString &text : precise::extremeResultLines(m_bands))
+        line = std::max(line, lineMetrics.horizontalAdvance(text));
+    const QFontMetricsF markMetrics(ui->SeriesMark->font());
+    qreal mark = m_designedPlaces.mark.width();
+    for (const QString &word : ResultTexts(m_language, m_bands).seriesMarkWords())
+        mark = std::max(mark, markMetrics.horizontalAdvance(word) + 2);
+    // Widened by w, the line's middle moves w/2 to the right and the mark w; the line's
+    // right end must stay kClearance short of the mark's left edge.
+    constexpr int kClearance = 4;
+    const QRect &result = m_designedPlaces.result;
+    const qreal middle = result.x() + result.width() / 2.0;
+    const qreal markLeft = m_designedPlaces.mark.right() + 1 - kMarkInset - mark;
+    const qreal needed = 2 * (middle + line / 2 + kClearance - markLeft);
+    return std::max(BandLayout::kPrecisionWidening, qCeil(needed));
+}
+
+void TForm1::placeForBandMode()
+{
+    placeControls(m_bands == 4
+                      ? m_designedPlaces
+                      : BandLayout::precisionPlaces(m_designedPlaces, precisionWidening()));
+}
+
+// The series mark ends a little inside the result frame's right line and grows to the
+// left to hold a longer word ("kein E"); its font stays.
+void TForm1::placeSeriesMark()
+{
+    const QRect box = m_places.mark.translated(-kMarkInset, 0);
+    const int width =
+        qCeil(QFontMetricsF(ui->SeriesMark->font()).horizontalAdvance(ui->SeriesMark->text())) + 2;
+    ui->SeriesMark->setGeometry(box.adjusted(std::min(0, box.width() - width), 0, 0, 0));
+}
+
+void TForm1::placeControls(const BandLayout::Places &places)
+{
+    m_places = places;
+    centralWidget()->setFixedSize(places.client);
+    setFixedSize(places.client.width(), places.client.height() + menuBar()->sizeHint().height());
+    ui->Panel1->setGeometry(places.panel);
+    ui->GroupBox1->setGeometry(places.outerGroup);
+    ui->GroupBox2->setGeometry(places.resultGroup);
+    ui->Label2->setGeometry(places.result);
+    placeSeriesMark();
+    ui->Edit1->setGeometry(places.entry);
+    QRadioButton *const units[] = {ui->R1, ui->R2, ui->R3};
+    for (size_t i = 0; i < places.units.size(); ++i)
+        units[i]->setGeometry(places.units[i]);
+    ui->GroupBox3->setGeometry(places.frame);
+    QRadioButton *const caps[] = {ui->cap1, ui->cap2, ui->cap3, ui->cap4, ui->cap5, ui->cap6};
+    for (size_t i = 0; i < places.caps.size(); ++i)
+        caps[i]->setGeometry(places.caps[i]);
+    ui->Button2->setGeometry(places.clear);
 }
 
 // The band and the picker's place stay as the last band button left them.

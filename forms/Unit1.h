@@ -136,6 +136,10 @@ private:
     vintoral::SpeedButton *bandButton(int n) const;
     void chooseBands(int bands);
     void setBandMode(int bands);
+    int precisionWidening() const;
+    void placeControls(const BandLayout::Places &places);
+    void placeSeriesMark();
+    void placeForBandMode();
     void showResistorPicture(bool modeChanged);
     vintoral::ValueUnit unit() const;
     int tolerance() const;
@@ -175,8 +179,9 @@ private:
     // The designed places of the four bands, for the return to four-band mode.
     QList<QRect> m_designedBands;
     QList<QRect> m_designedButtons;
-    // and of the controls the longer tolerance captions move: Edit1, GroupBox3, cap1..cap6
-    BandLayout::ToleranceColumn m_designedColumn;
+    // and of the controls that move or grow when five and six bands widen the window
+    BandLayout::Places m_designedPlaces;
+    BandLayout::Places m_places; // where they are now
     // The place asked for at creation, to tell a place the window system wrapped
     // around the integer range from one the user chose.
     QPoint m_restored;

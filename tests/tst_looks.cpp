@@ -196,10 +196,11 @@ QList<QWidget *> programWindows()
 // Every shipped language file, by name.
 const QStringList &shippedLanguages()
 {
-    static const QStringList names{QStringLiteral("espa\u00F1ol.vtl"), QStringLiteral("ingles.vtl"),
-                                   QStringLiteral("aleman.vtl"),        QStringLiteral("frances.vtl"),
-                                   QStringLiteral("italiano.vtl"),      QStringLiteral("portugues.vtl"),
-                                   QStringLiteral("catalan.vtl")};
+    static const QStringList names{
+        QStringLiteral("espa\u00F1ol.vtl"), QStringLiteral("ingles.vtl"),
+        QStringLiteral("aleman.vtl"),       QStringLiteral("frances.vtl"),
+        QStringLiteral("italiano.vtl"),     QStringLiteral("portugues.vtl"),
+        QStringLiteral("catalan.vtl")};
     return names;
 }
 
@@ -239,8 +240,7 @@ struct Ink
 
 Ink inkOf(QWidget *w, QWidget *window, qreal scale)
 {
-    QImage img(qCeil(w->width() * scale), qCeil(w->height() * scale),
-               QImage::Format_ARGB32);
+    QImage img(qCeil(w->width() * scale), qCeil(w->height() * scale), QImage::Format_ARGB32);
     img.setDevicePixelRatio(scale);
     img.fill(Qt::transparent);
     w->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
@@ -262,9 +262,9 @@ QList<QPoint> textInk(QWidget *w, QWidget *window, qreal scale)
         area = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, w);
     }
     const Ink ink = inkOf(w, window, scale);
-    const QRect device(QPoint(qFloor(area.left() * scale), qFloor(area.top() * scale)),
-                       QPoint(qCeil((area.right() + 1) * scale) - 1,
-                              qCeil((area.bottom() + 1) * scale) - 1));
+    const QRect device(
+        QPoint(qFloor(area.left() * scale), qFloor(area.top() * scale)),
+        QPoint(qCeil((area.right() + 1) * scale) - 1, qCeil((area.bottom() + 1) * scale) - 1));
     QList<QPoint> points;
     const QRect inside = device.intersected(ink.image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
@@ -285,9 +285,10 @@ bool inLowerPart(QWidget *w)
            w->width() > 0;
 }
 
-// For each text of the main window's lower part and each control near it, how near
-// their pixels come ("text/neighbour" -> device pixels, 1 for touching), at a scale.
-QHash<QString, int> textDistances(qreal scale)
+// For each text of the main window's lower part (or only one control's) and each control
+// near it, how near their pixels come ("text/neighbour" -> device pixels, 1 for
+// touching), at a scale.
+QHash<QString, int> textDistances(qreal scale, QWidget *only = nullptr)
 {
     const QSize size(qCeil(Form1->width() * scale), qCeil(Form1->height() * scale));
     QList<QWidget *> controls;
@@ -309,6 +310,8 @@ QHash<QString, int> textDistances(qreal scale)
     QHash<QString, int> distances;
     const int reach = qCeil(8 * scale);
     for (QWidget *w : std::as_const(controls)) {
+        if (only && w != only)
+            continue;
         const QList<QPoint> text = textInk(w, Form1, scale);
         for (const QPoint &p : text)
             for (int dy = -reach; dy <= reach; ++dy)
@@ -373,6 +376,8 @@ private slots:
 
     void textsClearOfEachOther_data();
     void textsClearOfEachOther();
+    void resultLineHoldsEveryMultiplier_data();
+    void resultLineHoldsEveryMultiplier();
     void groupFramesClearOfTheirControls_data();
     void groupFramesClearOfTheirControls();
     void swatchesHaveWholeOutlines_data();
@@ -438,24 +443,82 @@ void TestLooks::textsClearOfEachOther()
     }
     QVERIFY(startWithAValue(*m_folder, language));
     control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->trigger();
-    const QHash<QString, int> found = textDistances(scale);
     const int wanted = qFloor(4 * scale);
     QStringList faults;
-    for (auto it = found.cbegin(); it != found.cend(); ++it) {
-        // two the design itself keeps closer only never touch
-        const int allowed = designed[scale].value(it.key(), wanted) < wanted ? 2 : wanted;
-        if (it.value() < allowed)
-            faults << QStringLiteral("%1: %2 px apart, %3 wanted")
-                          .arg(it.key())
-                          .arg(it.value())
-                          .arg(allowed);
-    }
-    for (QWidget *w : Form1->findChildren<QWidget *>()) {
-        if (inLowerPart(w) && !textFits(w))
-            faults << w->objectName() + " does not hold its text";
+    // a standard value and one of no series, whose mark is the longest
+    for (const char *value : {"4,7", "4,8"}) {
+        control<QLineEdit>(Form1, "Edit1")->setText(value);
+        control<QPushButton>(Form1, "Button1")->click();
+        const QString state = control<QLabel>(Form1, "SeriesMark")->text() + ": ";
+        const QHash<QString, int> found = textDistances(scale);
+        for (auto it = found.cbegin(); it != found.cend(); ++it) {
+            // two the design itself keeps closer only never touch
+            const int allowed = designed[scale].value(it.key(), wanted) < wanted ? 2 : wanted;
+            if (it.value() < allowed)
+                faults << state + QStringLiteral("%1: %2 px apart, %3 wanted")
+                                      .arg(it.key())
+                                      .arg(it.value())
+                                      .arg(allowed);
+        }
+        for (QWidget *w : Form1->findChildren<QWidget *>()) {
+            if (inLowerPart(w) && !textFits(w))
+                faults << state + w->objectName() + " does not hold its text";
+        }
     }
     faults.sort();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+void TestLooks::resultLineHoldsEveryMultiplier_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("bands");
+    for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+        for (int bands : {4, 5, 6})
+            QTest::addRow("%d%% %d bands", int(scale * 100), bands) << scale << bands;
+}
+
+// Grey digits (the most of them) at every multiplier, with ±0,05% and 250 ppm/K where
+// the mode has them: the result line shows each whole, clear of the series mark (in
+// German, its longest word) and the frame, with the designed font.
+void TestLooks::resultLineHoldsEveryMultiplier()
+{
+    QFETCH(qreal, scale);
+    QFETCH(int, bands);
+    QVERIFY(startWithAValue(*m_folder, "aleman.vtl"));
+    control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->trigger();
+    const int digits = bands == 4 ? 2 : 3;
+    const int grey = pickerRowOfCode(8), orange = pickerRowOfCode(3), black = pickerRowOfCode(0);
+    for (int band = 1; band <= digits; ++band)
+        QVERIFY(pickColour(band, grey));
+    if (bands > 4)
+        QVERIFY(pickColour(5, orange));
+    if (bands == 6)
+        QVERIFY(pickColour(6, black));
+    auto *line = control<QLabel>(Form1, "Label2");
+    const QFont designed = line->font();
+    const int wanted = qFloor(4 * scale);
+    int seen = 0;
+    for (int row = 1; row <= (bands == 4 ? kPickerRows - 1 : kPinkRow); ++row) {
+        if (row == pickerRowOfCode(kNoBandPicked))
+            continue;
+        QVERIFY(pickColour(digits + 1, row));
+        ++seen;
+        const QString what = line->text();
+        QCOMPARE(line->font(), designed); // never shrunk to fit
+        QVERIFY2(textFits(line), qPrintable(what + ": longer than its label"));
+        // no pixel of it in the label's first or last device column: nothing cut off
+        const Ink ink = inkOf(line, Form1, scale);
+        for (int y = 0; y < ink.image.height(); ++y)
+            for (int x : {0, ink.image.width() - 1})
+                QVERIFY2(!ink.inked(x, y), qPrintable(what + ": cut off"));
+        const QHash<QString, int> distances = textDistances(scale, line);
+        for (auto it = distances.cbegin(); it != distances.cend(); ++it)
+            QVERIFY2(it.value() >= wanted,
+                     qPrintable(
+                         QStringLiteral("%1: %2 %3 px apart").arg(what, it.key()).arg(it.value())));
+    }
+    QCOMPARE(seen, bands == 4 ? 12 : 13); // pink is a multiplier of five and six bands
 }
 
 void TestLooks::groupFramesClearOfTheirControls_data()

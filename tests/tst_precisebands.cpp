@@ -89,6 +89,7 @@ void TestPreciseBands::readingExamples_data()
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("line");
     for (const QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
+        // one decimal mark on a line: the tolerance's is the value's
         const auto row = [&](const char *name, const char *bands, QString line) {
             line.replace(QLatin1Char('#'), sep);
             QTest::addRow("%s, separator %c", name, sep.toLatin1()) << bands << sep << line;
@@ -96,20 +97,20 @@ void TestPreciseBands::readingExamples_data()
         row("1 K", "brown black black brown brown", u"1 Kohms ±1%"_qs);
         row("4,7 K", "yellow violet black brown brown", u"4#7 Kohms ±1%"_qs);
         row("4,99 K", "yellow white white brown brown", u"4#99 Kohms ±1%"_qs);
-        row("999 ohms", "white white white black violet", u"999 ohms ±0,1%"_qs);
+        row("999 ohms", "white white white black violet", u"999 ohms ±0#1%"_qs);
         row("0,1 ohms", "brown black black pink gold", u"0#1 ohms ±5%"_qs);
         row("six bands", "red red black black brown red", u"220 ohms ±1% 50 ppm/K"_qs);
         row("largest, in giga-ohms", "white white white white silver", u"999 Gohms ±10%"_qs);
         row("giga-ohms on six bands", "yellow white white white orange black",
-            u"499 Gohms ±0,05% 250 ppm/K"_qs);
+            u"499 Gohms ±0#05% 250 ppm/K"_qs);
         row("grey multiplier: giga-ohms with a decimal", "yellow white white grey brown",
             u"49#9 Gohms ±1%"_qs);
         row("just below a giga-ohm", "white white white blue brown", u"999 Mohms ±1%"_qs);
-        row("smallest", "black black brown pink grey", u"0#001 ohms ±0,01%"_qs);
-        row("all tolerances", "brown black black black yellow", u"100 ohms ±0,02%"_qs);
-        row("orange tolerance", "brown black black red orange", u"10 Kohms ±0,05%"_qs);
-        row("blue tolerance", "brown black black green blue", u"10 Mohms ±0,25%"_qs);
-        row("green tolerance", "brown black black silver green", u"1 ohms ±0,5%"_qs);
+        row("smallest", "black black brown pink grey", u"0#001 ohms ±0#01%"_qs);
+        row("all tolerances", "brown black black black yellow", u"100 ohms ±0#02%"_qs);
+        row("orange tolerance", "brown black black red orange", u"10 Kohms ±0#05%"_qs);
+        row("blue tolerance", "brown black black green blue", u"10 Mohms ±0#25%"_qs);
+        row("green tolerance", "brown black black silver green", u"1 ohms ±0#5%"_qs);
         row("coefficient black", "brown black black black brown black",
             u"100 ohms ±1% 250 ppm/K"_qs);
         row("coefficient grey", "brown black black black brown grey", u"100 ohms ±1% 1 ppm/K"_qs);
@@ -301,7 +302,9 @@ void TestPreciseBands::bothDirectionsAgree()
             const double read = ohmsOfLine(line, separator);
             QVERIFY2(std::abs(read - typedOhms) <= 1e-9 * std::max(1.0, typedOhms),
                      qPrintable(QStringLiteral("%1: %2").arg(typed, line)));
-            QVERIFY2(line.endsWith(' ' + precise::toleranceCaption(choice)), qPrintable(line));
+            // the radio button's caption, with the line's decimal mark
+            QVERIFY2(line.endsWith(' ' + precise::toleranceCaption(choice).replace(',', separator)),
+                     qPrintable(line));
             ++checked;
         }
     }
