@@ -437,14 +437,18 @@ void TForm1::showResistorPicture(bool modeChanged)
     if (!modeChanged && scale == m_pictureScale)
         return;
     m_pictureScale = scale;
-    ui->Image1->setPixmap(picture(this, m_bands == 4 ? QStringLiteral(":/assets/resistor")
-                                                     : QStringLiteral(":/assets/resistor-long")));
+    const QPixmap drawn = picture(this, m_bands == 4 ? QStringLiteral(":/assets/resistor")
+                                                     : QStringLiteral(":/assets/resistor-long"));
+    // on a dark face the picture's white surround takes the face's colour
+    ui->Image1->setPixmap(darkFace() ? onFace(drawn, palette().color(QPalette::Window)) : drawn);
 }
 
 bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::ScreenChangeInternal)
         showResistorPicture(false); // moved to a screen of another scale, perhaps
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        showResistorPicture(true); // light or dark
     if (event->type() == QEvent::Paint && !m_painted) {
         // The other windows are made once this one is on the screen, after this paint
         // and its children's.

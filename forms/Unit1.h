@@ -173,7 +173,7 @@ private:
     std::optional<vintoral::Resistor> shownReading() const;
     // 4 as designed, or 5 or 6.
     int m_bands = 4;
-    int m_pictureScale = 1; // the device pixels to a pixel the resistor picture is drawn for
+    int m_pictureScale = 0; // the device pixels to a pixel the resistor picture is drawn for
     // The six-band coefficient the typed path paints: the one last picked.
     int m_coefficient = 1;
     // The designed places of the four bands, for the return to four-band mode.

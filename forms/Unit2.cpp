@@ -13,6 +13,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -179,6 +180,15 @@ void TForm2::applyCaptions(const Language &lines)
             withoutAccessKeyMarks(lines.line(captionLineOfCode(pickerRow(row).code))));
     rowLabel(kPinkRow)->setText(withoutAccessKeyMarks(lines.caption(captionLineOfCode(kPink))));
     nameForScreenReaders();
+    // on a dark face the "no band" name reads on the face, not across its hatch lines
+    const int noBand = pickerRowOfCode(kNoBandPicked);
+    QLabel *label = rowLabel(noBand);
+    QRect text =
+        QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                            label->fontMetrics().boundingRect(label->text()).size() + QSize(6, 2),
+                            label->contentsRect());
+    text.translate(label->mapTo(this, QPoint()) - swatch(noBand)->mapTo(this, QPoint()));
+    swatch(noBand)->setKeptClearOnDark(text);
 }
 
 // Closes with this row's colour chosen.

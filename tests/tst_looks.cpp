@@ -5,7 +5,9 @@
 #include "toolkit/TextColours.h"
 
 #include <QMenuBar>
+#include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolTip>
 #include <QtMath>
 
 using namespace vintoral;
@@ -384,6 +386,8 @@ private slots:
     void swatchesHaveWholeOutlines();
     void darkPaletteTextsReadable_data();
     void darkPaletteTextsReadable();
+    void noBandRowAndPictureOnTheFace_data();
+    void noBandRowAndPictureOnTheFace();
     void lightPaletteKeepsTheDesignedColours();
     void themeFontChangesNoWindow();
     void picturesFitTheScreen();
@@ -660,6 +664,53 @@ void TestLooks::darkPaletteTextsReadable()
     QVERIFY(measured > 40);
 }
 
+void TestLooks::noBandRowAndPictureOnTheFace_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {1.0, 1.5, 2.0}) {
+        QTest::addRow("light %d%%", int(scale * 100)) << false << scale;
+        QTest::addRow("dark %d%%", int(scale * 100)) << true << scale;
+    }
+}
+
+// On a dark face the picker's "no band" name lies on the face, no hatch line behind it,
+// and the resistor picture's surround is the face; on a light one both are as designed
+// (hatch lines through the name, a white surround).
+void TestLooks::noBandRowAndPictureOnTheFace()
+{
+    QFETCH(bool, dark);
+    QFETCH(qreal, scale);
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    QVERIFY(startWithAValue(*m_folder, "ingles.vtl"));
+    const QRgb face = Form2->palette().color(QPalette::Window).rgb();
+    QLabel *name = pickerRowLabel(pickerRowOfCode(kNoBandPicked));
+    const QRect text = QStyle::alignedRect(name->layoutDirection(), name->alignment(),
+                                           name->fontMetrics().boundingRect(name->text()).size(),
+                                           name->contentsRect())
+                           .translated(name->mapTo(Form2, QPoint()));
+    name->hide(); // what lies behind the name
+    const QImage picker = renderAt(Form2, scale);
+    name->show();
+    int hatch = 0;
+    for (int y = qCeil(text.top() * scale); y < qFloor((text.bottom() + 1) * scale); ++y)
+        for (int x = qCeil(text.left() * scale); x < qFloor((text.right() + 1) * scale); ++x)
+            hatch += picker.pixel(x, y) != face;
+    if (dark)
+        QCOMPARE(hatch, 0);
+    else
+        QVERIFY(hatch > 10);
+
+    auto *image = control<QLabel>(Form1, "Image1");
+    const QImage window = renderAt(Form1, scale);
+    const QRect r = devicePixels(image, Form1, scale).adjusted(2, 2, -2, -2);
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        QCOMPARE(QColor(window.pixel(corner)), dark ? QColor(face) : QColor(Qt::white));
+    // the resistor itself keeps its colours: the body's middle is not the face
+    QVERIFY(window.pixel(r.center() + QPoint(0, qRound(-20 * scale))) != face);
+}
+
 void TestLooks::lightPaletteKeepsTheDesignedColours()
 {
     QVERIFY(startWithAValue(*m_folder, "espa\u00F1ol.vtl"));
@@ -709,6 +760,18 @@ void TestLooks::themeFontChangesNoWindow()
         QVERIFY2(w->font().pixelSize() == designed[w].pixelSize(), qPrintable(what));
         QVERIFY2(w->font().family() == QLatin1String("MS Sans Serif"), qPrintable(what));
     }
+    // and its tooltips, shown as the mouse shows them
+    QToolTip::showText(Form1->mapToGlobal(QPoint(20, 20)), u"Naranjo: \u00D71000"_qs, Form1);
+    QWidget *tip = nullptr;
+    QTRY_VERIFY((tip = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    }()));
+    QCOMPARE(tip->font().family(), "MS Sans Serif");
+    QCOMPARE(tip->font().pixelSize(), kDesignedPixelSize);
+    QToolTip::hideText();
     // the boxes the program opens later too
     QString family;
     int pixels = 0;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -14,12 +15,37 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QTranslator>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace vintoral {
 
 namespace {
+
+// Tooltips are written in the designed font, as every window is: set again whenever the
+// application's font changes (a platform theme setting its own drops it).
+class TooltipFont : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void apply() { QToolTip::setFont(designedFont(kDesignedPixelSize)); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // told before the application drops its fonts by class: set once that is done
+        if (watched == qApp && event->type() == QEvent::ApplicationFontChange)
+            QTimer::singleShot(0, this, [] {
+                if (QApplication::font("QTipLabel") != designedFont(kDesignedPixelSize))
+                    apply();
+            });
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 class ReturnPresses : public QObject
 {
@@ -88,6 +114,12 @@ void prepareApplication()
     QFont::insertSubstitutions(kDesignedFamily,
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QApplication::setFont(designedFont(kDesignedPixelSize));
+    static bool watching = false;
+    if (!watching) {
+        watching = true;
+        qApp->installEventFilter(new TooltipFont(qApp));
+    }
+    TooltipFont::apply();
     QTimer::singleShot(0, qApp, [] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/vintoral-32.png")));
     });
@@ -143,6 +175,65 @@ QPixmap picture(const QWidget *widget, const QString &base)
         }
     }
     return {};
+}
+
+QPixmap onFace(const QPixmap &picture, const QColor &face)
+{
+    QImage img = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    const int w = img.width(), h = img.height();
+    // light and nearly grey: the white the picture was drawn on, with the JPEG's noise
+    const auto surround = [&](int x, int y) {
+        const QRgb p = img.pixel(x, y);
+        const int lo = std::min({qRed(p), qGreen(p), qBlue(p)});
+        const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
+        return lo >= 200 && hi - lo <= 24;
+    };
+    QList<bool> outside(qsizetype(w) * h, false);
+    QList<QPoint> todo;
+    const auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || outside[y * w + x] || !surround(x, y))
+            return;
+        outside[y * w + x] = true;
+        todo.append({x, y});
+    };
+    for (int x = 0; x < w; ++x) {
+        reach(x, 0);
+        reach(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        reach(0, y);
+        reach(w - 1, y);
+    }
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        reach(p.x() + 1, p.y());
+        reach(p.x() - 1, p.y());
+        reach(p.x(), p.y() + 1);
+        reach(p.x(), p.y() - 1);
+    }
+    // the surround takes the face; the pixels along it, half white, take it by half
+    QImage out = img;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (outside[y * w + x]) {
+                out.setPixel(x, y, face.rgb());
+                continue;
+            }
+            bool edge = false;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const int nx = x + d.x(), ny = y + d.y();
+                edge = edge || (nx >= 0 && ny >= 0 && nx < w && ny < h && outside[ny * w + nx]);
+            }
+            if (edge) {
+                const QRgb p = img.pixel(x, y);
+                out.setPixel(x, y,
+                             qRgb((qRed(p) + face.red()) / 2, (qGreen(p) + face.green()) / 2,
+                                  (qBlue(p) + face.blue()) / 2));
+            }
+        }
+    QPixmap result = QPixmap::fromImage(out);
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    return result;
 }
 
 void loadPictures(QWidget *window)

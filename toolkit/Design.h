@@ -48,5 +48,9 @@ void useQtTranslation(const QString &code);
 // that fits the device pixels of the widget's screen, or the largest below it, marked
 // with its pixel ratio.
 QPixmap picture(const QWidget *widget, const QString &base);
+// A picture drawn on white with its white surround (the light area that reaches its
+// edges) in the face colour instead, and the surround's edge blended into it: how a
+// picture sits on a dark face.
+QPixmap onFace(const QPixmap &picture, const QColor &face);
 
 } // namespace vintoral

@@ -1,7 +1,10 @@
 #include "Shape.h"
 
+#include "TextColours.h"
+
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QtMath>
 
 namespace vintoral {
@@ -63,12 +66,23 @@ void Shape::paintEvent(QPaintEvent *)
     }
     // The hatch draws only lines where x + y is on the pitch, running up to the right,
     // in logical pixels (thicker when scaled); what lies beneath shows between them.
-    p.setClipRect(inside);
+    QRegion hatched(inside);
+    if (!m_keptClear.isEmpty() && darkFace())
+        hatched -= toDevice.mapRect(QRectF(m_keptClear)).toAlignedRect();
+    p.setClipRegion(hatched);
     p.setWorldTransform(QTransform());
     const int w = width(), h = height();
     p.setPen(QPen(m_colour, 1));
     for (int s = 0; s < w + h; s += kHatchPitch)
         p.drawLine(s, 0, s - h, h);
+}
+
+void Shape::setKeptClearOnDark(const QRect &area)
+{
+    if (area != m_keptClear) {
+        m_keptClear = area;
+        update();
+    }
 }
 
 void Shape::contextMenuEvent(QContextMenuEvent *event)

@@ -23,6 +23,10 @@ public:
     Fill brushStyle() const { return m_fill; }
     void setBrushStyle(Fill fill);
     void setLook(const BandLook &look);
+    // On a dark face the hatch leaves this area (in the swatch's own coordinates) to what
+    // lies beneath, so that a light text laid over light hatch lines still reads. On a
+    // light face the hatch is drawn whole, as designed.
+    void setKeptClearOnDark(const QRect &area);
 
 signals:
     // A right click (or the context-menu key) on the swatch itself.
@@ -37,6 +41,7 @@ private:
 
     QColor m_colour = Qt::white;
     Fill m_fill = Fill::BackwardDiagonal;
+    QRect m_keptClear;
 };
 
 } // namespace vintoral
