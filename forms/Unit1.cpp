@@ -98,6 +98,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
                          ui->cap4->geometry(), ui->cap5->geometry(), ui->cap6->geometry()},
                         ui->Button2->geometry()};
     m_places = m_designedPlaces;
+    m_designedCaption = ui->Label1->geometry();
     placeSeriesMark();
     auto *modes = new QActionGroup(this);
     for (QAction *mode : {ui->Bandas4, ui->Bandas5, ui->Bandas6})
@@ -395,6 +396,7 @@ void TForm1::applyCaptions(const Language &lines)
     ui->GroupBox2->setTitle(lines.line(13));
     ui->GroupBox3->setTitle(lines.line(14));
     ui->Label1->setText(withoutAccessKeyMarks(lines.line(15)));
+    placeEntryCaption();
     ui->Button1->setText(lines.line(16));
     ui->R1->setText(lines.line(17));
     ui->R2->setText(lines.line(18));
@@ -654,6 +656,22 @@ int TForm1::precisionWidening() const
     const qreal markLeft = m_designedPlaces.mark.right() + 1 - kMarkInset - mark;
     const qreal needed = 2 * (middle + line / 2 + kClearance - markLeft);
     return std::max(BandLayout::kPrecisionWidening, qCeil(needed));
+}
+
+// The entry's caption starts at its designed place, as the designed captions ("Valor
+// Resistencia", "Resistor Value") do. One narrower than both ("Valeur", "Valor") would
+// sit far left of the entry there: it is centred over the entry instead.
+void TForm1::placeEntryCaption()
+{
+    const QFontMetricsF metrics(ui->Label1->font());
+    const qreal narrowestDesigned = metrics.horizontalAdvance(QStringLiteral("Resistor Value"));
+    const qreal width = metrics.horizontalAdvance(ui->Label1->text());
+    QRect place = m_designedCaption;
+    if (width < narrowestDesigned) {
+        const QRect entry = m_designedPlaces.entry;
+        place.moveLeft(qRound(entry.x() + entry.width() / 2.0 - width / 2));
+    }
+    ui->Label1->setGeometry(place);
 }
 
 void TForm1::placeForBandMode()

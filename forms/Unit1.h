@@ -140,6 +140,7 @@ private:
     void placeControls(const BandLayout::Places &places);
     void placeSeriesMark();
     void placeForBandMode();
+    void placeEntryCaption();
     void showResistorPicture(bool modeChanged);
     vintoral::ValueUnit unit() const;
     int tolerance() const;
@@ -182,6 +183,7 @@ private:
     // and of the controls that move or grow when five and six bands widen the window
     BandLayout::Places m_designedPlaces;
     BandLayout::Places m_places; // where they are now
+    QRect m_designedCaption;     // Label1's
     // The place asked for at creation, to tell a place the window system wrapped
     // around the integer range from one the user chose.
     QPoint m_restored;

@@ -10,7 +10,7 @@ if [ "$mode" = test ]; then
     # the format check is one of the tests: it must never drop out for a missing tool
     pkgs+=(clang-format)
     # the Debian package is built from the sources and checked by the package test
-    pkgs+=(dpkg-dev debhelper file lintian appstream desktop-file-utils)
+    pkgs+=(build-essential dpkg-dev debhelper file lintian appstream desktop-file-utils)
     # the labels and the chart are checked in their PDFs, rendered and read as text
     pkgs+=(poppler-utils)
 fi

@@ -1,5 +1,8 @@
 #include "ProgramFixture.h"
 
+#include "core/Language.h"
+#include "core/LanguageFile.h"
+#include "formats/Cp1252.h"
 #include "forms/Unit4.h"
 #include "forms/Unit5.h"
 #include "settings/IniFile.h"
@@ -57,6 +60,8 @@ private slots:
     void longRtfReadmeArrivesWhole();
     void layingInGrowsLinearly_data();
     void layingInGrowsLinearly();
+    void shippedReadmesDescribeEveryFeature_data();
+    void shippedReadmesDescribeEveryFeature();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -368,6 +373,46 @@ void TestReadmeWindow::layingInGrowsLinearly()
     }
     QVERIFY2(times[1] <= 3 * times[0] + 20,
              qPrintable(QStringLiteral("%1 ms, then %2 ms").arg(times[0]).arg(times[1])));
+}
+
+void TestReadmeWindow::shippedReadmesDescribeEveryFeature_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("readme");
+    QTest::newRow("Spanish") << u"espa\u00F1ol.vtl"_qs << "leeme.txt";
+    QTest::newRow("English") << "ingles.vtl"
+                             << "readme.txt";
+    QTest::newRow("German") << "aleman.vtl"
+                            << "aleman.txt";
+    QTest::newRow("French") << "frances.vtl"
+                            << "frances.txt";
+    QTest::newRow("Italian") << "italiano.vtl"
+                             << "italiano.txt";
+    QTest::newRow("Portuguese") << "portugues.vtl"
+                                << "portugues.txt";
+    QTest::newRow("Catalan") << "catalan.vtl"
+                             << "catalan.txt";
+}
+
+// Each shipped readme names, in its language file's own words, the menu entries a user
+// reaches (five and six bands, labels, the chart) and the series mark's word, and tells
+// of the command line and the other features by their fixed names.
+void TestReadmeWindow::shippedReadmesDescribeEveryFeature()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, readme);
+    Language lines;
+    lines.show(LanguageFile::read(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/") + language));
+    QFile file(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/") + readme);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = cp1252::decode(file.readAll());
+    using namespace LanguageFile;
+    for (const int line : {kFiveBands, kSixBands, kLabelsMenu, kLabelsChart, kNotStandardMark}) {
+        const QString words = withoutAccessKeyMarks(lines.caption(line)).remove(u'\u2026');
+        QVERIFY2(text.contains(words, Qt::CaseInsensitive), qPrintable(words));
+    }
+    for (const char *words : {"E192", "--help", "--batch", "+5", "ppm/K", "Gohms"})
+        QVERIFY2(text.contains(QLatin1String(words)), words);
 }
 
 int main(int argc, char *argv[])
