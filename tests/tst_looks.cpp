@@ -386,6 +386,8 @@ private slots:
     void swatchesHaveWholeOutlines();
     void darkPaletteTextsReadable_data();
     void darkPaletteTextsReadable();
+    void entryCaptionOverTheEntry_data();
+    void entryCaptionOverTheEntry();
     void noBandRowAndPictureOnTheFace_data();
     void noBandRowAndPictureOnTheFace();
     void lightPaletteKeepsTheDesignedColours();
@@ -662,6 +664,31 @@ void TestLooks::darkPaletteTextsReadable()
         QVERIFY2(textContrast(img, r) >= 4.5, qPrintable(a->text()));
     }
     QVERIFY(measured > 40);
+}
+
+void TestLooks::entryCaptionOverTheEntry_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The designed captions keep their designed place; no other caption sits further off the
+// entry's middle than the designed English one does (10.5 px): "Valeur" sat 32 px off.
+void TestLooks::entryCaptionOverTheEntry()
+{
+    QFETCH(QString, language);
+    QVERIFY(startWithAValue(*m_folder, language));
+    auto *caption = control<QLabel>(Form1, "Label1");
+    auto *entry = control<QLineEdit>(Form1, "Edit1");
+    if (language == u"espa\u00F1ol.vtl"_qs || language == u"ingles.vtl"_qs) {
+        QCOMPARE(caption->geometry(), QRect(66, 65, 100, 13));
+        return;
+    }
+    const qreal width = QFontMetricsF(caption->font()).horizontalAdvance(caption->text());
+    const qreal middle = caption->x() + std::min<qreal>(width, caption->width()) / 2;
+    QVERIFY2(std::abs(middle - (entry->x() + entry->width() / 2.0)) <= 11,
+             qPrintable(QStringLiteral("%1 centred at %2").arg(caption->text()).arg(middle)));
 }
 
 void TestLooks::noBandRowAndPictureOnTheFace_data()
