@@ -10,10 +10,13 @@ for pair in "es español.vtl" "en ingles.vtl" "de aleman.vtl" "fr frances.vtl" \
             "it italiano.vtl" "pt portugues.vtl" "ca catalan.vtl"; do
     build/screenshots "docs/screenshots/${pair%% *}" "${pair#* }"
 done
-# Spanish and English also at 200 % and with a dark palette, as screens and desktop
-# themes show them.
-for pair in "es español.vtl" "en ingles.vtl"; do
+# Every language also at 200 %, as screens of two device pixels to a pixel show it, and
+# Spanish and English with a dark palette, as desktop themes show them.
+for pair in "es español.vtl" "en ingles.vtl" "de aleman.vtl" "fr frances.vtl" \
+            "it italiano.vtl" "pt portugues.vtl" "ca catalan.vtl"; do
     QT_SCALE_FACTOR=2 build/screenshots "docs/screenshots/${pair%% *}/200" "${pair#* }"
+done
+for pair in "es español.vtl" "en ingles.vtl"; do
     build/screenshots "docs/screenshots/${pair%% *}/dark" "${pair#* }" dark
 done
 # A sheet of labels and the colour-code chart, as the PDFs the program writes, rendered
