@@ -255,14 +255,18 @@ void TForm1::describeBands()
         const ResultTexts::Text band = texts.band(n, m_shownCodes[size_t(n)]);
         for (QWidget *w :
              {static_cast<QWidget *>(this->band(n)), static_cast<QWidget *>(bandButton(n))}) {
-            w->setAccessibleName(band.text);
-            w->setToolTip(band.toolTip);
+            // set only when it changes: each setting is an event a screen reader hears
+            if (w->accessibleName() != band.text)
+                w->setAccessibleName(band.text);
+            if (w->toolTip() != band.toolTip)
+                w->setToolTip(band.toolTip);
         }
     }
 }
 
 void TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
 {
+    m_markFacts = facts; // written again in the next language
     const ResultTexts::Text mark =
         facts ? ResultTexts(m_language, m_bands)
                     .seriesMark(facts->ohms, facts->tolerancePercent, facts->bands)
@@ -410,6 +414,7 @@ void TForm1::applyCaptions(const Language &lines)
     m_labelsAction->setText(lines.caption(LanguageFile::kLabelsMenu));
     ui->Image1->setAccessibleName(lines.caption(LanguageFile::kResistorPicture));
     describeBands();
+    showSeriesMark(m_markFacts); // its word and tooltip in the new language
     nameForScreenReaders();
     placeForBandMode(); // the series mark's word may be longer
 }

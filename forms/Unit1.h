@@ -182,8 +182,9 @@ private:
     QList<QRect> m_designedButtons;
     // and of the controls that move or grow when five and six bands widen the window
     BandLayout::Places m_designedPlaces;
-    BandLayout::Places m_places; // where they are now
-    QRect m_designedCaption;     // Label1's
+    BandLayout::Places m_places;            // where they are now
+    QRect m_designedCaption;                // Label1's
+    std::optional<ResultFacts> m_markFacts; // what the series mark speaks of
     // The place asked for at creation, to tell a place the window system wrapped
     // around the integer range from one the user chose.
     QPoint m_restored;

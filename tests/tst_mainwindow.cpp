@@ -1145,6 +1145,14 @@ void TestStandardValuesInTheWindow::resistorHeldTheWrongWayRound()
              qPrintable(mark->toolTip()));
     QVERIFY(mark->toolTip().startsWith("No es un valor normalizado. Los más cercanos de la serie "
                                        "E24 son 39 Mohms y 43 Mohms."));
+    // another language: the mark says it at once as a new reading would
+    Form1->showLanguage(LanguageFile::read(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/aleman.vtl")));
+    const QString switched = mark->toolTip();
+    QCOMPARE(mark->text(), "kein E");
+    QCOMPARE(mark->accessibleDescription(), switched);
+    QVERIFY(pickColour(4, 5)); // yellow again: the same reading, made in German
+    QCOMPARE(mark->toolTip(), switched);
+    QVERIFY(!switched.contains("normalizado"));
 }
 
 void TestStandardValuesInTheWindow::pageKeysStepThroughADecade_data()
