@@ -83,8 +83,10 @@ QList<int> TForm2::pickableRows() const
     return rows;
 }
 
-// Up, Down, Home and End move between the rows that can be picked; Space or Return on a
-// row picks it as a click does (the row's own keys); Escape closes without a pick.
+// Up, Down, Home and End move between the rows that can be picked, and a letter to the
+// next one whose colour's name starts with it (again and again through all of them, as in
+// a list); Space or Return on a row picks it as a click does (the row's own keys); Escape
+// closes without a pick.
 void TForm2::keyPressEvent(QKeyEvent *event)
 {
     const QList<int> rows = pickableRows();
@@ -111,12 +113,39 @@ void TForm2::keyPressEvent(QKeyEvent *event)
         to = int(rows.size()) - 1;
         break;
     default:
-        QDialog::keyPressEvent(event);
-        return;
+        to = rowStartingWith(rows, at, event);
+        if (to < 0) {
+            QDialog::keyPressEvent(event);
+            return;
+        }
+        break;
     }
     if (to >= 0 && to < rows.size())
         rowButton(rows[to])->setFocus(Qt::OtherFocusReason);
     event->accept();
+}
+
+int TForm2::rowStartingWith(const QList<int> &rows, int at, const QKeyEvent *event) const
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return -1;
+    // compared without case or accents: "a" finds "Amarillo", "e" finds "Étain"
+    const auto bare = [](const QString &text) {
+        QString letters;
+        for (const QChar c : text.normalized(QString::NormalizationForm_D))
+            if (c.isLetterOrNumber())
+                letters += c.toCaseFolded();
+        return letters;
+    };
+    const QString typed = bare(event->text());
+    if (typed.size() != 1)
+        return -1;
+    for (int step = 1; step <= rows.size(); ++step) {
+        const int i = (std::max(at, -1) + step) % int(rows.size());
+        if (bare(rowLabel(rows[i])->text()).startsWith(typed))
+            return i;
+    }
+    return -1;
 }
 
 void TForm2::nameForScreenReaders()

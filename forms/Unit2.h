@@ -43,6 +43,9 @@ protected:
 private:
     void pick(int row);
     // Each row's click area is announced by its colour's name.
+    // The place in rows after at of the next row whose name starts with the letter
+    // typed, or -1 for a key that is no letter or matches none.
+    int rowStartingWith(const QList<int> &rows, int at, const QKeyEvent *event) const;
     void nameForScreenReaders();
     // Row 1..14 of the picker.
     vintoral::Shape *swatch(int row) const;

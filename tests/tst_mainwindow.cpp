@@ -1237,6 +1237,7 @@ private slots:
 
     void bandsByKeyboardAlone();
     void escapeReturnsToTheBand();
+    void paletteJumpsByFirstLetter();
     void pickerStartsOnTheBandsColour();
     void returnPressesTheFocusedButton_data();
     void returnPressesTheFocusedButton();
@@ -1336,6 +1337,32 @@ void TestKeyboardAndScreenReaders::bandsByKeyboardAlone()
     QVERIFY(*seen);
     QCOMPARE(Form1->band(4)->brushColor(), QColor(128, 0, 0)); // brown
     QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"0 ohms ±1%"_qs);
+}
+
+// A letter moves to the next colour named with it, round and round, as in a list; a
+// letter no colour starts with moves nothing. Spanish: Amarillo, Azul; Verde, Violeta.
+void TestKeyboardAndScreenReaders::paletteJumpsByFirstLetter()
+{
+    QVERIFY(startProgram());
+    QVERIFY(activate(Form1));
+    press(Qt::Key_Tab, 1);
+    QStringList seenInPicker;
+    auto seen = onNextModal([&](QWidget *modal) {
+        if (modal != Form2)
+            return;
+        for (const Qt::Key key :
+             {Qt::Key_A, Qt::Key_A, Qt::Key_A, Qt::Key_V, Qt::Key_V, Qt::Key_Q}) {
+            QTest::keyClick(focusHolder(), key);
+            seenInPicker << focused();
+        }
+        press(Qt::Key_Return);
+    });
+    press(Qt::Key_Return);
+    QVERIFY(*seen);
+    // rows 5 Amarillo, 7 Azul, 6 Verde, 8 Violeta
+    QCOMPARE(seenInPicker, (QStringList{"SpeedButton5", "SpeedButton7", "SpeedButton5",
+                                        "SpeedButton6", "SpeedButton8", "SpeedButton8"}));
+    QCOMPARE(Form1->band(1)->brushColor(), QColor::fromRgb(pickerRow(8).look.rgb));
 }
 
 void TestKeyboardAndScreenReaders::escapeReturnsToTheBand()
