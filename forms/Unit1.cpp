@@ -76,6 +76,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     move(263, 152);
     // the entry's caption is black by design; on a dark face it takes the text colour
     setDesignedTextColour(ui->Label1, ui->Label1->palette().color(QPalette::WindowText));
+    // The band panel is a group for screen readers, its bands named once, by their
+    // buttons (the swatches under them would say each band again).
+    ui->Panel1->setProperty("accessibleGroup", true);
+    for (int n = 1; n <= 6; ++n)
+        band(n)->setProperty("accessibleHidden", true);
     // The bands start as white hatch lines over the picture (the designed caption-text
     // colour), the look a clearing gives them.
     for (int n = 1; n <= 6; ++n)
@@ -413,6 +418,7 @@ void TForm1::applyCaptions(const Language &lines)
     ui->Bandas6->setText(lines.caption(LanguageFile::kSixBands));
     m_labelsAction->setText(lines.caption(LanguageFile::kLabelsMenu));
     ui->Image1->setAccessibleName(lines.caption(LanguageFile::kResistorPicture));
+    ui->Panel1->setAccessibleName(ui->Image1->accessibleName());
     describeBands();
     showSeriesMark(m_markFacts); // its word and tooltip in the new language
     nameForScreenReaders();

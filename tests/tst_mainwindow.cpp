@@ -1477,6 +1477,21 @@ void TestKeyboardAndScreenReaders::resultLineIsAnnounced()
             std::pair<QObject *, QAccessible::Event>(line, QAccessible::ValueChanged)));
     }
     QCOMPARE(a->text(QAccessible::Value), u" Ohms ±5%"_qs);
+    // and its text through the text interface, as readers of labels take it
+    QAccessibleTextInterface *text = a->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), int(line->text().size()));
+    QCOMPARE(text->text(0, text->characterCount()), line->text());
+    // the band panel is a group named for the picture, each band in it once, by its button
+    QAccessibleInterface *panel =
+        QAccessible::queryAccessibleInterface(control<QFrame>(Form1, "Panel1"));
+    QCOMPARE(panel->role(), QAccessible::Grouping);
+    QCOMPARE(panel->text(QAccessible::Name), control<QLabel>(Form1, "Image1")->accessibleName());
+    QStringList inPanel;
+    for (int i = 0; i < panel->childCount(); ++i)
+        inPanel << panel->child(i)->object()->objectName();
+    QVERIFY2(!inPanel.join(' ').contains("Shape"), qPrintable(inPanel.join(' ')));
+    QVERIFY(inPanel.contains("SpeedButton1") && inPanel.contains("Image1"));
     // the helpers that are never shown are not in the tree
     QAccessibleInterface *group =
         QAccessible::queryAccessibleInterface(control<QGroupBox>(Form1, "GroupBox2"));

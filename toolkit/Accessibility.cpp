@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vintoral {
 
 namespace {
@@ -31,9 +33,12 @@ class FilteredContainer : public QAccessibleWidget
 {
 public:
     explicit FilteredContainer(QWidget *w)
-        : QAccessibleWidget(w, qobject_cast<QGroupBox *>(w) ? QAccessible::Grouping
-                                                            : QAccessible::Client)
+        : QAccessibleWidget(w, isGroup(w) ? QAccessible::Grouping : QAccessible::Client)
     {}
+    static bool isGroup(const QWidget *w)
+    {
+        return qobject_cast<const QGroupBox *>(w) || w->property("accessibleGroup").toBool();
+    }
     int childCount() const override { return int(shownChildren(widget()).size()); }
     QAccessibleInterface *child(int index) const override
     {
@@ -56,17 +61,56 @@ public:
     }
 };
 
-// The result line: its caption as the name, what it shows as the value.
-class ResultLine : public QAccessibleWidget
+// The result line: its caption as the name, what it shows as the value and as its text,
+// read-only, for the screen readers that read a label through the text interface.
+class ResultLine : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit ResultLine(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return static_cast<QLabel *>(widget())->text();
+            return shown();
         return QAccessibleWidget::text(t);
     }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // the text interface: all of it text, none of it selected, no cursor
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shown();
+        startOffset = std::clamp(startOffset, 0, int(all.size()));
+        endOffset =
+            endOffset < 0 ? int(all.size()) : std::clamp(endOffset, startOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString shown() const { return static_cast<QLabel *>(widget())->text(); }
 };
 
 QAccessibleInterface *factory(const QString &, QObject *object)
@@ -76,6 +120,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return nullptr;
     if (qobject_cast<QLabel *>(w) && w->property("resultLine").toBool())
         return new ResultLine(w);
+    if (w->property("accessibleGroup").toBool())
+        return new FilteredContainer(w);
     for (QObject *o : w->children()) {
         if (o->isWidgetType() && isHidden(o))
             return new FilteredContainer(w);
@@ -96,8 +142,16 @@ void installAccessibility()
 
 void announceResult(QWidget *resultLine)
 {
-    QAccessibleValueChangeEvent changed(resultLine, static_cast<QLabel *>(resultLine)->text());
+    const QString shown = static_cast<QLabel *>(resultLine)->text();
+    QAccessibleValueChangeEvent changed(resultLine, shown);
     QAccessible::updateAccessibility(&changed);
+    // the text replaced, for the readers that follow text changes
+    const QString before = resultLine->property("announcedText").toString();
+    if (before != shown) {
+        resultLine->setProperty("announcedText", shown);
+        QAccessibleTextUpdateEvent replaced(resultLine, 0, before, shown);
+        QAccessible::updateAccessibility(&replaced);
+    }
     QAccessibleEvent text(resultLine, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&text);
 }
