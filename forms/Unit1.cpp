@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QtMath>
 
 #include <algorithm>
@@ -242,13 +243,8 @@ void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts>
     ui->Label2->setAccessibleDescription(text);
     showSeriesMark(text.isEmpty() ? std::nullopt : facts);
     describeBands();
-    announceResult(ui->Label2);
-    // Screen readers speak what has the focus: the control that has it carries the result.
-    if (m_describedWidget)
-        m_describedWidget->setAccessibleDescription(QString());
-    m_describedWidget = focusWidget();
-    if (m_describedWidget)
-        m_describedWidget->setAccessibleDescription(text);
+    // a line cleared by Limpiar todo is told so; one emptied by typing is not
+    announceResult(ui->Label2, m_clearing ? withoutAccessKeyMarks(ui->Button2->text()) : QString());
 }
 
 // Each band named for screen readers by its place and colour, and its tooltip adding
@@ -260,11 +256,14 @@ void TForm1::describeBands()
         const ResultTexts::Text band = texts.band(n, m_shownCodes[size_t(n)]);
         for (QWidget *w :
              {static_cast<QWidget *>(this->band(n)), static_cast<QWidget *>(bandButton(n))}) {
-            // set only when it changes: each setting is an event a screen reader hears
+            // set only when it changes: each setting is an event a screen reader hears;
+            // the tooltip is the description too, spoken with the focused band
             if (w->accessibleName() != band.text)
                 w->setAccessibleName(band.text);
-            if (w->toolTip() != band.toolTip)
+            if (w->toolTip() != band.toolTip) {
                 w->setToolTip(band.toolTip);
+                w->setAccessibleDescription(band.toolTip);
+            }
         }
     }
 }
@@ -771,11 +770,19 @@ void TForm1::Calcular1Click()
 
 void TForm1::Button2Click()
 {
-    borrarvalores();
+    clearAll();
 }
 
 void TForm1::BorrarValores1Click()
 {
+    clearAll();
+}
+
+// What the user asks for with Limpiar todo, told to screen readers as such.
+void TForm1::clearAll()
+{
+    m_clearing = true;
+    const auto done = qScopeGuard([this] { m_clearing = false; });
     borrarvalores();
 }
 

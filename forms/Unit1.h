@@ -141,6 +141,7 @@ private:
     void placeSeriesMark();
     void placeForBandMode();
     void placeEntryCaption();
+    void clearAll();
     void showResistorPicture(bool modeChanged);
     vintoral::ValueUnit unit() const;
     int tolerance() const;
@@ -150,8 +151,6 @@ private:
     // Screen-reader names and tooltips of the bands: place and colour, and what the
     // colour means there.
     void describeBands();
-    // The control that last carried the result as its description.
-    QPointer<QWidget> m_describedWidget;
 
     std::unique_ptr<Ui::TForm1> ui;
     // The typed value's band codes, index 1..4; 27 is no band.
@@ -185,6 +184,7 @@ private:
     BandLayout::Places m_places;            // where they are now
     QRect m_designedCaption;                // Label1's
     std::optional<ResultFacts> m_markFacts; // what the series mark speaks of
+    bool m_clearing = false;                // while Limpiar todo clears
     // The place asked for at creation, to tell a place the window system wrapped
     // around the integer range from one the user chose.
     QPoint m_restored;

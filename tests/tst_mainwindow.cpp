@@ -1243,7 +1243,7 @@ private slots:
     void returnPressesTheFocusedButton();
     void resultLineIsAnnounced();
     void bandsAreNamedByPlaceAndColour();
-    void focusedControlCarriesTheResult();
+    void resultsAreAnnouncedAsNotifications();
     void oldLanguageFileGetsTheBuiltInTexts();
 
 private:
@@ -1533,10 +1533,11 @@ void TestKeyboardAndScreenReaders::bandsAreNamedByPlaceAndColour()
     QCOMPARE(Form1->band(1)->toolTip(), "Band 1 (first digit): Red\nRed: 2");
 }
 
-void TestKeyboardAndScreenReaders::focusedControlCarriesTheResult()
+void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
 {
     QVERIFY(startProgram());
     QVERIFY(activate(Form1));
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     press(Qt::Key_Tab);
     auto seen = onNextModal([](QWidget *) {
         press(Qt::Key_Down, 4); // yellow
@@ -1545,14 +1546,43 @@ void TestKeyboardAndScreenReaders::focusedControlCarriesTheResult()
     press(Qt::Key_Return);
     QVERIFY(*seen);
     QCOMPARE(focused(), "SpeedButton1");
-    QCOMPARE(control<SpeedButton>(Form1, "SpeedButton1")->accessibleDescription(), "40 ohms");
+    // the band with the focus says what its colour means, as its tooltip does
+    auto *button = control<SpeedButton>(Form1, "SpeedButton1");
+    QCOMPARE(button->accessibleDescription(), button->toolTip());
+    QVERIFY(button->accessibleDescription().contains(u"Amarillo: 4"_qs));
+    // the result shows as a notification, which screen readers speak as it shows
+    auto *note = control<QWidget>(Form1, "ResultAnnouncement");
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(note);
+    QCOMPARE(a->role(), QAccessible::Notification);
+    QCOMPARE(a->text(QAccessible::Name), "40 ohms");
+    QVERIFY(note->size().isEmpty()); // seen by no one
+    // each road shows it again, once: a compute with the focus in the entry, Page Up,
+    // a clearing that leaves a result line
     auto *edit = control<QLineEdit>(Form1, "Edit1");
-    QVERIFY(activate(Form1)); // the window system does it when the palette closes
+    QVERIFY(activate(Form1));
     edit->setFocus();
     QTest::keyClicks(edit, "47");
-    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); // compute, the focus stays
-    QCOMPARE(edit->accessibleDescription(), u"47 Ohms ±5%"_qs);
-    QCOMPARE(control<SpeedButton>(Form1, "SpeedButton1")->accessibleDescription(), QString());
+    const auto shows = [&](const std::function<void()> &act) {
+        accessibleEvents().clear();
+        QAccessible::installUpdateHandler(recordAccessibleEvent);
+        act();
+        QAccessible::installUpdateHandler(nullptr);
+        return accessibleEvents().count(
+            std::pair<QObject *, QAccessible::Event>(note, QAccessible::ObjectShow));
+    };
+    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); }), 1);
+    QCOMPARE(a->text(QAccessible::Name), u"47 Ohms ±5%"_qs);
+    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_PageUp); }), 1);
+    QCOMPARE(a->text(QAccessible::Name), control<QLabel>(Form1, "Label2")->text());
+    QCOMPARE(edit->accessibleDescription(), QString()); // the result is not its description
+    // Limpiar todo is told as such; a line emptied by typing, or the same line again, not
+    QCOMPARE(
+        shows([] { QTest::mouseClick(control<QPushButton>(Form1, "Button2"), Qt::LeftButton); }),
+        1);
+    QCOMPARE(a->text(QAccessible::Name), "Limpiar todo");
+    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); }), 1);
+    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); }), 0);
+    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_Backspace); }), 0);
 }
 
 // A language file of 38 lines (older, or made by a user) gets the built-in texts for

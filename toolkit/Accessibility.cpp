@@ -122,6 +122,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new ResultLine(w);
     if (w->property("accessibleGroup").toBool())
         return new FilteredContainer(w);
+    if (w->property("accessibleNotification").toBool())
+        return new QAccessibleWidget(w, QAccessible::Notification);
     for (QObject *o : w->children()) {
         if (o->isWidgetType() && isHidden(o))
             return new FilteredContainer(w);
@@ -140,20 +142,39 @@ void installAccessibility()
     }
 }
 
-void announceResult(QWidget *resultLine)
+void announceResult(QWidget *resultLine, const QString &cleared)
 {
     const QString shown = static_cast<QLabel *>(resultLine)->text();
     QAccessibleValueChangeEvent changed(resultLine, shown);
     QAccessible::updateAccessibility(&changed);
     // the text replaced, for the readers that follow text changes
     const QString before = resultLine->property("announcedText").toString();
-    if (before != shown) {
+    const bool another = before != shown;
+    if (another) {
         resultLine->setProperty("announcedText", shown);
         QAccessibleTextUpdateEvent replaced(resultLine, 0, before, shown);
         QAccessible::updateAccessibility(&replaced);
     }
     QAccessibleEvent text(resultLine, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&text);
+    // Screen readers speak what has the focus, and a notification as it shows: the result
+    // shown as one, an empty widget no one sees.
+    const QString said = shown.isEmpty() ? cleared : shown;
+    if (!another || said.isEmpty())
+        return;
+    QWidget *window = resultLine->window();
+    auto *note = window->findChild<QWidget *>(QStringLiteral("ResultAnnouncement"));
+    if (!note) {
+        note = new QWidget(window);
+        note->setObjectName(QStringLiteral("ResultAnnouncement"));
+        note->setProperty("accessibleNotification", true);
+        note->setGeometry(0, 0, 0, 0);
+        note->setFocusPolicy(Qt::NoFocus);
+    }
+    note->hide();
+    if (note->accessibleName() != said)
+        note->setAccessibleName(said);
+    note->show();
 }
 
 } // namespace vintoral

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace vintoral {
@@ -14,7 +16,10 @@ namespace vintoral {
 // Installed once, at start-up.
 void installAccessibility();
 
-// Tells screen readers that a result line changed.
-void announceResult(QWidget *resultLine);
+// Tells screen readers that a result line changed: its value, its text, and, when its
+// text is another, a notification (an empty widget of the window, "ResultAnnouncement")
+// shown with the new text, which Orca speaks whatever has the focus. A line emptied is
+// told as cleared, when cleared names it ("Limpiar todo"), else not at all.
+void announceResult(QWidget *resultLine, const QString &cleared = {});
 
 } // namespace vintoral
