@@ -263,6 +263,7 @@ void TForm1::describeBands()
             if (w->toolTip() != band.toolTip) {
                 w->setToolTip(band.toolTip);
                 w->setAccessibleDescription(band.toolTip);
+                w->setWhatsThis(band.toolTip); // Shift+F1 shows it from the keyboard
             }
         }
     }
@@ -279,6 +280,7 @@ void TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
     placeSeriesMark();
     ui->SeriesMark->setVisible(!mark.text.isEmpty()); // nothing for a screen reader to find
     ui->SeriesMark->setToolTip(mark.toolTip);
+    ui->SeriesMark->setWhatsThis(mark.toolTip);
     ui->SeriesMark->setAccessibleName(mark.text);
     ui->SeriesMark->setAccessibleDescription(mark.toolTip);
 }

@@ -185,6 +185,11 @@ void TestChooser::firstStartIsSpanishAndWritesNothing()
     QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(),
              "&Archivo"); // the Spanish file is the designed text
     QVERIFY(!m_folder->exists("Vintoral.ini"));
+    // a screen reader finds it as a dialog, its never-shown file list left out
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(Form3);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    for (int i = 0; i < dialog->childCount(); ++i)
+        QVERIFY(dialog->child(i)->object()->objectName() != "FileListBox1");
 }
 
 void TestChooser::choosingEnglishChangesEverythingAtOnce()

@@ -1550,6 +1550,16 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
     auto *button = control<SpeedButton>(Form1, "SpeedButton1");
     QCOMPARE(button->accessibleDescription(), button->toolTip());
     QVERIFY(button->accessibleDescription().contains(u"Amarillo: 4"_qs));
+    // and Shift+F1 shows it, for those who use no mouse
+    QTest::keyClick(button, Qt::Key_F1, Qt::ShiftModifier);
+    QWidget *shownText = nullptr;
+    QTRY_VERIFY((shownText = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QWhatsThat") && w->isVisible())
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    }()));
+    QTest::keyClick(shownText, Qt::Key_Escape);
     // the result shows as a notification, which screen readers speak as it shows
     auto *note = control<QWidget>(Form1, "ResultAnnouncement");
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(note);

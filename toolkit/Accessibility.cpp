@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
@@ -32,12 +33,16 @@ QList<QWidget *> shownChildren(const QWidget *widget)
 class FilteredContainer : public QAccessibleWidget
 {
 public:
-    explicit FilteredContainer(QWidget *w)
-        : QAccessibleWidget(w, isGroup(w) ? QAccessible::Grouping : QAccessible::Client)
-    {}
-    static bool isGroup(const QWidget *w)
+    explicit FilteredContainer(QWidget *w) : QAccessibleWidget(w, roleOf(w)) {}
+    // what Qt gives it without the filter: a dialog window (the language chooser) is a
+    // dialog, a group box a group; and the band panel is a group
+    static QAccessible::Role roleOf(const QWidget *w)
     {
-        return qobject_cast<const QGroupBox *>(w) || w->property("accessibleGroup").toBool();
+        if (w->isWindow())
+            return qobject_cast<const QDialog *>(w) ? QAccessible::Dialog : QAccessible::Window;
+        if (qobject_cast<const QGroupBox *>(w) || w->property("accessibleGroup").toBool())
+            return QAccessible::Grouping;
+        return QAccessible::Client;
     }
     int childCount() const override { return int(shownChildren(widget()).size()); }
     QAccessibleInterface *child(int index) const override
