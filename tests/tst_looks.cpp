@@ -10,6 +10,9 @@
 #include <QToolTip>
 #include <QtMath>
 
+#include <bit>
+#include <vector>
+
 using namespace vintoral;
 
 namespace {
@@ -297,38 +300,65 @@ QHash<QString, int> textDistances(qreal scale, QWidget *only = nullptr)
     for (QWidget *w : Form1->findChildren<QWidget *>())
         if (inLowerPart(w))
             controls << w;
-    // which control inks each pixel; where two do, both are neighbours of what comes near
-    QList<QList<QWidget *>> owners(size.width() * size.height());
-    for (QWidget *w : std::as_const(controls)) {
-        const Ink ink = inkOf(w, Form1, scale);
+    Q_ASSERT(controls.size() <= 64);
+    // which controls ink each pixel, one bit each
+    const int width = size.width(), height = size.height();
+    std::vector<quint64> owners(size_t(width) * size_t(height), 0);
+    for (int i = 0; i < controls.size(); ++i) {
+        const Ink ink = inkOf(controls[i], Form1, scale);
         for (int y = 0; y < ink.image.height(); ++y)
             for (int x = 0; x < ink.image.width(); ++x) {
                 const QPoint p = ink.at + QPoint(x, y);
-                if (ink.inked(x, y) && p.x() >= 0 && p.y() >= 0 && p.x() < size.width() &&
-                    p.y() < size.height())
-                    owners[p.y() * size.width() + p.x()].append(w);
+                if (ink.inked(x, y) && p.x() >= 0 && p.y() >= 0 && p.x() < width && p.y() < height)
+                    owners[size_t(p.y()) * size_t(width) + size_t(p.x())] |= quint64(1) << i;
             }
     }
     QHash<QString, int> distances;
     const int reach = qCeil(8 * scale);
-    for (QWidget *w : std::as_const(controls)) {
+    for (int i = 0; i < controls.size(); ++i) {
+        QWidget *w = controls[i];
         if (only && w != only)
             continue;
         const QList<QPoint> text = textInk(w, Form1, scale);
+        if (text.isEmpty())
+            continue;
+        // around the text: the controls within r of each pixel, grown a pixel at a time;
+        // a control is first seen by a text pixel at its distance from the text
+        QRect box;
         for (const QPoint &p : text)
-            for (int dy = -reach; dy <= reach; ++dy)
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const QPoint q = p + QPoint(dx, dy);
-                    if (q.x() < 0 || q.y() < 0 || q.x() >= size.width() || q.y() >= size.height())
-                        continue;
-                    const int d = std::max(std::abs(dx), std::abs(dy));
-                    for (QWidget *o : owners[q.y() * size.width() + q.x()]) {
-                        if (o == w)
-                            continue;
-                        const QString pair = w->objectName() + '/' + o->objectName();
-                        distances[pair] = std::min(distances.value(pair, reach + 1), d);
+            box |= QRect(p, QSize(1, 1));
+        box = box.adjusted(-reach, -reach, reach, reach).intersected(QRect(QPoint(), size));
+        const int bw = box.width(), bh = box.height();
+        std::vector<quint64> within(size_t(bw) * size_t(bh)), grown(within.size());
+        for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x)
+                within[size_t(y) * size_t(bw) + size_t(x)] =
+                    owners[size_t(y + box.y()) * size_t(width) + size_t(x + box.x())];
+        quint64 seen = quint64(1) << i; // itself is no neighbour
+        for (int r = 0; r <= reach; ++r) {
+            if (r > 0) { // one pixel more all round: rows, then columns
+                for (int y = 0; y < bh; ++y)
+                    for (int x = 0; x < bw; ++x) {
+                        const size_t at = size_t(y) * size_t(bw) + size_t(x);
+                        grown[at] = within[at] | (x > 0 ? within[at - 1] : 0) |
+                                    (x + 1 < bw ? within[at + 1] : 0);
                     }
-                }
+                for (int y = 0; y < bh; ++y)
+                    for (int x = 0; x < bw; ++x) {
+                        const size_t at = size_t(y) * size_t(bw) + size_t(x);
+                        within[at] = grown[at] | (y > 0 ? grown[at - size_t(bw)] : 0) |
+                                     (y + 1 < bh ? grown[at + size_t(bw)] : 0);
+                    }
+            }
+            quint64 near = 0;
+            for (const QPoint &p : text)
+                near |= within[size_t(p.y() - box.y()) * size_t(bw) + size_t(p.x() - box.x())];
+            for (quint64 fresh = near & ~seen; fresh; fresh &= fresh - 1) {
+                const int o = std::countr_zero(fresh);
+                distances.insert(w->objectName() + '/' + controls[o]->objectName(), r);
+            }
+            seen |= near;
+        }
     }
     return distances;
 }
