@@ -40,21 +40,21 @@ w=$(xdotool search --sync --name '^Vintoral$' | head -n1)
 xdotool windowfocus --sync "$w"
 sleep 2
 mark() { echo "$(date +%H:%M:%S.%N | cut -c1-15) - TASK: $*" >> "$work/marks.log"; }
-key() { for k in "$@"; do xdotool key --window "$w" "$k"; sleep 0.6; done; }
+key() { for k in "$@"; do xdotool key --window "$w" "$k"; sleep 1.5; done; }
 pick() { key Tab Return "$@" Return; } # the next band, a colour by its letters
-click() { xdotool mousemove --window "$w" "$1" "$2" click 1; sleep 0.8; }
+click() { xdotool mousemove --window "$w" "$1" "$2" click 1; sleep 1.5; }
 entry() { click 100 201; } # back in the entry, where Tab starts
 mark "read red violet orange gold"
-pick r; pick v v; pick n n; pick d
+pick r; pick v v; pick n; pick d
 mark "five bands: yellow violet black brown brown"
-key ctrl+5; entry
+key ctrl+5; sleep 4; entry
 pick a; pick v v; pick n; pick c; pick c
 mark "six bands: yellow violet black brown brown, coefficient red"
-key ctrl+6; entry
+key ctrl+6; sleep 4; entry
 pick a; pick v v; pick n; pick c; pick c; pick r
 mark "type 4,7 K with 5 % and compute"
-key ctrl+4; click 100 226; entry
-xdotool type --window "$w" --delay 300 "4,7"; sleep 0.6
+key ctrl+4; sleep 4; click 100 226; entry
+xdotool type --window "$w" --delay 600 "4,7"; sleep 1.5
 key ctrl+c
 mark "Page Up twice"
 key Prior Prior
