@@ -82,6 +82,15 @@ inline vintoral::SpeedButton *pickerRowButton(int row)
 {
     return control<vintoral::SpeedButton>(Form2, QStringLiteral("SpeedButton%1").arg(row));
 }
+// The shown top-level window of a Qt class ("QTipLabel", "QWhatsThat"), or none.
+inline QWidget *shownWindowOfClass(const char *className)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits(className) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 inline QLabel *pickerRowLabel(int row)
 {
     return control<QLabel>(Form2, QStringLiteral("Label%1").arg(row));

@@ -820,12 +820,7 @@ void TestLooks::themeFontChangesNoWindow()
     // and its tooltips, shown as the mouse shows them
     QToolTip::showText(Form1->mapToGlobal(QPoint(20, 20)), u"Naranjo: \u00D71000"_qs, Form1);
     QWidget *tip = nullptr;
-    QTRY_VERIFY((tip = [] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->inherits("QTipLabel") && w->isVisible())
-                return w;
-        return static_cast<QWidget *>(nullptr);
-    }()));
+    QTRY_VERIFY((tip = shownWindowOfClass("QTipLabel")));
     QCOMPARE(tip->font().family(), "MS Sans Serif");
     QCOMPARE(tip->font().pixelSize(), kDesignedPixelSize);
     QToolTip::hideText();

@@ -1553,12 +1553,7 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
     // and Shift+F1 shows it, for those who use no mouse
     QTest::keyClick(button, Qt::Key_F1, Qt::ShiftModifier);
     QWidget *shownText = nullptr;
-    QTRY_VERIFY((shownText = [] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->inherits("QWhatsThat") && w->isVisible())
-                return w;
-        return static_cast<QWidget *>(nullptr);
-    }()));
+    QTRY_VERIFY((shownText = shownWindowOfClass("QWhatsThat")));
     QTest::keyClick(shownText, Qt::Key_Escape);
     // the result shows as a notification, which screen readers speak as it shows
     auto *note = control<QWidget>(Form1, "ResultAnnouncement");
