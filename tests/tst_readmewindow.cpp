@@ -16,6 +16,7 @@
 #include <QTextBlock>
 
 #include <climits>
+#include <ctime>
 #include <sys/resource.h>
 
 #include "Sanitizers.h"
@@ -256,6 +257,7 @@ namespace {
 struct Laying
 {
     qint64 totalMs = 0;   // from the start of the reading to the last block laid in
+    qint64 cpuMs = 0;     // the processor time this thread spent on it meanwhile
     qint64 firstMs = 0;   // to the beginning shown
     qint64 longestMs = 0; // the longest turn of the event loop in between
 };
@@ -265,6 +267,12 @@ struct Laying
 Laying layIn(QTextEdit &view, const QString &path)
 {
     Laying l;
+    const auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    };
+    const qint64 cpuStart = cpu();
     QElapsedTimer total;
     total.start();
     loadRichText(&view, path, QStringLiteral("(cut)"));
@@ -281,6 +289,7 @@ Laying layIn(QTextEdit &view, const QString &path)
     // the layout of what is shown, as a paint would ask for it
     view.document()->documentLayout()->documentSize();
     l.totalMs = total.elapsed();
+    l.cpuMs = cpu() - cpuStart;
     return l;
 }
 
@@ -358,21 +367,25 @@ void TestReadmeWindow::layingInGrowsLinearly()
     for (int i = 0; i < 2; ++i) {
         const qsizetype bytes = qsizetype(i + 1) * size;
         m_folder->write("leeme.txt", head + piece.repeated(bytes / piece.size()) + tail);
-        // the shortest of three: the machine's other work only ever adds
+        // the shortest of three in processor time: the machine's other work only ever
+        // adds, and on a busy machine (two builds at once) wall time doubles and halves
         qint64 best = LLONG_MAX;
         for (int run = 0; run < 3; ++run) {
             const Laying l = layIn(view, m_folder->path("leeme.txt"));
-            best = std::min(best, l.totalMs);
+            best = std::min(best, l.cpuMs);
             QVERIFY2(l.longestMs < 500,
                      qPrintable(QStringLiteral("a turn of %1 ms").arg(l.longestMs)));
             if (run == 0)
-                qInfo("%lld bytes: first screen %lld ms, all %lld ms, longest turn %lld ms",
-                      qint64(bytes), l.firstMs, l.totalMs, l.longestMs);
+                qInfo("%lld bytes: first screen %lld ms, all %lld ms (%lld ms of processor), "
+                      "longest turn %lld ms",
+                      qint64(bytes), l.firstMs, l.totalMs, l.cpuMs, l.longestMs);
         }
         times[i] = std::max<qint64>(best, 1);
     }
-    QVERIFY2(times[1] <= 3 * times[0] + 20,
-             qPrintable(QStringLiteral("%1 ms, then %2 ms").arg(times[0]).arg(times[1])));
+    QVERIFY2(
+        times[1] <= 3 * times[0] + 20,
+        qPrintable(
+            QStringLiteral("%1 ms, then %2 ms of processor time").arg(times[0]).arg(times[1])));
 }
 
 void TestReadmeWindow::shippedReadmesDescribeEveryFeature_data()
