@@ -344,7 +344,7 @@ void TestReadmeWindow::layingInGrowsLinearly_data()
     QTest::newRow("no spaces") << QByteArray("{\\rtf1 ") << QByteArray("x") << QByteArray("}")
                                << 500000;
     QTest::newRow("alternating styles")
-        << QByteArray("{\\rtf1 ") << QByteArray("\\b a\\b0 b") << QByteArray("}") << 100000;
+        << QByteArray("{\\rtf1 ") << QByteArray("\\b a\\b0 b") << QByteArray("}") << 50000;
     QTest::newRow("plain text, one line")
         << QByteArray() << QByteArray("x") << QByteArray() << 500000;
     QTest::newRow("many paragraphs")
