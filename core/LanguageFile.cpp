@@ -123,6 +123,8 @@ QString LanguageFile::builtInCaption(int line)
         return QStringLiteral("Copias de cada una");
     case kLabelsUsed:
         return QStringLiteral("Etiquetas ya usadas en la hoja");
+    case kUnitGroup:
+        return QStringLiteral("Unidad");
     default:
         return {};
     }

@@ -69,7 +69,8 @@ enum AddedLine {
     kChartColour = 79,
     kLabelsCopies = 80, // copies of each label, and the cells already used on the sheet
     kLabelsUsed = 81,
-    kLastAddedLine = kLabelsUsed,
+    kUnitGroup = 82, // the unit radio buttons as a group, for screen readers
+    kLastAddedLine = kUnitGroup,
 };
 QString builtInCaption(int line);
 

@@ -7,6 +7,7 @@
 #include "core/StandardValues.h"
 #include "core/ValueText.h"
 #include "labels/Paper.h"
+#include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
 
 #include <QComboBox>
@@ -145,6 +146,7 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
 
     m_seriesSource->setChecked(true);
     m_shownSource->setEnabled(false);
+    markRadioFocusInTextColour(this);
     applyCaptions(Language());
 
     const auto refresh = [this] { guarded([&] { update(); }); };

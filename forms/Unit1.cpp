@@ -22,6 +22,7 @@
 #include "toolkit/AboutBox.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Design.h"
+#include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/LineStore.h"
 
@@ -82,6 +83,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->Panel1->setProperty("accessibleGroup", true);
     for (int n = 1; n <= 6; ++n)
         band(n)->setProperty("accessibleHidden", true);
+    // The unit buttons are heard as a group of their own; the tolerance buttons have one,
+    // their frame.
+    m_unitGroup = new AccessibleSet(QAccessible::Grouping, {ui->R1, ui->R2, ui->R3});
+    m_announcer = std::make_unique<ResultAnnouncer>(ui->Label2);
+    markRadioFocusInTextColour(this);
     // The bands start as white hatch lines over the picture (the designed caption-text
     // colour), the look a clearing gives them.
     for (int n = 1; n <= 6; ++n)
@@ -106,6 +112,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     m_places = m_designedPlaces;
     m_designedCaption = ui->Label1->geometry();
     placeSeriesMark();
+    ui->SeriesMark->hide(); // until a result has a mark
     auto *modes = new QActionGroup(this);
     for (QAction *mode : {ui->Bandas4, ui->Bandas5, ui->Bandas6})
         modes->addAction(mode);
@@ -168,7 +175,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         setTabOrder(previous, bandButton(n));
         previous = bandButton(n);
     }
-    setTabOrder(previous, ui->Button1);
+    // then the series mark, while it shows, for what its tooltip says
+    setTabOrder(previous, ui->SeriesMark);
+    setTabOrder(ui->SeriesMark, ui->Button1);
     pressButtonsOnReturn(this);
     describeBands();
 }
@@ -241,10 +250,11 @@ void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts>
     // its value for Qt's interface, its description for AT-SPI, which reads values as
     // numbers only
     ui->Label2->setAccessibleDescription(text);
-    showSeriesMark(text.isEmpty() ? std::nullopt : facts);
+    const QString mark = showSeriesMark(text.isEmpty() ? std::nullopt : facts);
     describeBands();
     // a line cleared by Limpiar todo is told so; one emptied by typing is not
-    announceResult(ui->Label2, m_clearing ? withoutAccessKeyMarks(ui->Button2->text()) : QString());
+    m_announcer->lineChanged(text, mark,
+                             m_clearing ? withoutAccessKeyMarks(ui->Button2->text()) : QString());
 }
 
 // Each band named for screen readers by its place and colour, and its tooltip adding
@@ -269,7 +279,7 @@ void TForm1::describeBands()
     }
 }
 
-void TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
+QString TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
 {
     m_markFacts = facts; // written again in the next language
     const ResultTexts::Text mark =
@@ -283,6 +293,7 @@ void TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
     ui->SeriesMark->setWhatsThis(mark.toolTip);
     ui->SeriesMark->setAccessibleName(mark.text);
     ui->SeriesMark->setAccessibleDescription(mark.toolTip);
+    return mark.text;
 }
 
 // The place where the window was last closed; a failure to read it skips the rest.
@@ -421,7 +432,8 @@ void TForm1::applyCaptions(const Language &lines)
     ui->Image1->setAccessibleName(lines.caption(LanguageFile::kResistorPicture));
     ui->Panel1->setAccessibleName(ui->Image1->accessibleName());
     describeBands();
-    showSeriesMark(m_markFacts); // its word and tooltip in the new language
+    // the mark's word and tooltip in the new language, and the result said with it
+    m_announcer->sayAgain(showSeriesMark(m_markFacts));
     nameForScreenReaders();
     placeForBandMode(); // the series mark's word may be longer
 }
@@ -432,6 +444,7 @@ void TForm1::nameForScreenReaders()
 {
     ui->Edit1->setAccessibleName(ui->Label1->text());
     ui->Label2->setAccessibleName(withoutAccessKeyMarks(ui->GroupBox2->title()));
+    m_unitGroup->setName(m_language.caption(LanguageFile::kUnitGroup));
 }
 
 void TForm1::FormClose()

@@ -19,7 +19,9 @@ class TForm1;
 class FormLabels;
 class QAction;
 namespace vintoral {
+class AccessibleSet;
 class IniFile;
+class ResultAnnouncer;
 class Shape;
 class SpeedButton;
 } // namespace vintoral
@@ -146,7 +148,8 @@ private:
     vintoral::ValueUnit unit() const;
     int tolerance() const;
     double tolerancePercent() const;
-    void showSeriesMark(const std::optional<ResultFacts> &facts);
+    // Shows the mark for this result (none for none) and returns its word.
+    QString showSeriesMark(const std::optional<ResultFacts> &facts);
     void stepStandardValue(int direction);
     // Screen-reader names and tooltips of the bands: place and colour, and what the
     // colour means there.
@@ -181,10 +184,12 @@ private:
     QList<QRect> m_designedButtons;
     // and of the controls that move or grow when five and six bands widen the window
     BandLayout::Places m_designedPlaces;
-    BandLayout::Places m_places;            // where they are now
-    QRect m_designedCaption;                // Label1's
-    std::optional<ResultFacts> m_markFacts; // what the series mark speaks of
-    bool m_clearing = false;                // while Limpiar todo clears
+    BandLayout::Places m_places;                            // where they are now
+    QRect m_designedCaption;                                // Label1's
+    std::optional<ResultFacts> m_markFacts;                 // what the series mark speaks of
+    bool m_clearing = false;                                // while Limpiar todo clears
+    std::unique_ptr<vintoral::ResultAnnouncer> m_announcer; // of the result line
+    vintoral::AccessibleSet *m_unitGroup = nullptr;         // R1 to R3, for screen readers
     // The place asked for at creation, to tell a place the window system wrapped
     // around the integer range from one the user chose.
     QPoint m_restored;

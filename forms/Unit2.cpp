@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/LanguageFile.h"
 #include "core/PreciseBands.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/Shape.h"
@@ -37,6 +38,15 @@ TForm2::TForm2(QWidget *parent)
         setDesignedTextColour(rowLabel(row), colour.whiteText ? Qt::white : Qt::black,
                               solid ? QColor::fromRgb(colour.look.rgb) : QColor());
     }
+    // Screen readers hear the rows as one list, a list item a row: its button, named by
+    // its colour (the swatch and the name under it would say each row twice more).
+    QList<QAbstractButton *> rows;
+    for (int row = 1; row <= kPinkRow; ++row) {
+        rows << rowButton(row);
+        swatch(row)->setProperty("accessibleHidden", true);
+        rowLabel(row)->setProperty("accessibleHidden", true);
+    }
+    m_list = new AccessibleSet(QAccessible::List, rows);
     nameForScreenReaders();
     // The rows' click areas, each by its row (pink, row 14, on five and six bands only).
     // (No button group: it would take the arrow keys the palette handles itself.)
@@ -150,8 +160,11 @@ int TForm2::rowStartingWith(const QList<int> &rows, int at, const QKeyEvent *eve
 
 void TForm2::nameForScreenReaders()
 {
-    for (int row = 1; row <= kPinkRow; ++row)
-        rowButton(row)->setAccessibleName(rowLabel(row)->text());
+    m_list->setName(windowTitle());
+    for (int row = 1; row <= kPinkRow; ++row) {
+        if (rowButton(row)->accessibleName() != rowLabel(row)->text())
+            rowButton(row)->setAccessibleName(rowLabel(row)->text());
+    }
 }
 
 void TForm2::prepare(int band, int bands, std::optional<int> currentCode, bool keyboard)
@@ -190,12 +203,16 @@ void TForm2::showEvent(QShowEvent *event)
         }
         rowButton(row)->setFocusFrameShown(m_keyboard);
     }
-    // the focus starts on the band's own colour, or on the first row when it has none
+    // the focus starts on the band's own colour, selected in the list, or on the first
+    // row when it has none
     const QList<int> rows = pickableRows();
     int start = rows.isEmpty() ? 1 : rows.front();
+    m_list->setSelected(nullptr);
     for (int row : rows) {
-        if (pickerRow(row).code == m_current)
+        if (pickerRow(row).code == m_current) {
             start = row;
+            m_list->setSelected(rowButton(row));
+        }
     }
     rowButton(start)->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);

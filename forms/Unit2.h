@@ -10,6 +10,7 @@ namespace Ui {
 class TForm2;
 }
 namespace vintoral {
+class AccessibleSet;
 class Language;
 class Shape;
 class SpeedButton;
@@ -58,6 +59,8 @@ private:
     std::optional<int> m_current;
     bool m_keyboard = false;
     std::optional<int> m_chosen;
+    // The rows as screen readers hear them: a list, the band's colour selected.
+    vintoral::AccessibleSet *m_list = nullptr;
     // The rows that can be picked now, top to bottom.
     QList<int> pickableRows() const;
 };

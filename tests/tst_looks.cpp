@@ -5,6 +5,7 @@
 #include "toolkit/TextColours.h"
 
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolTip>
@@ -420,6 +421,8 @@ private slots:
     void entryCaptionOverTheEntry();
     void noBandRowAndPictureOnTheFace_data();
     void noBandRowAndPictureOnTheFace();
+    void focusMarksStandOut_data();
+    void focusMarksStandOut();
     void lightPaletteKeepsTheDesignedColours();
     void themeFontChangesNoWindow();
     void picturesFitTheScreen();
@@ -766,6 +769,65 @@ void TestLooks::noBandRowAndPictureOnTheFace()
         QCOMPARE(QColor(window.pixel(corner)), dark ? QColor(face) : QColor(Qt::white));
     // the resistor itself keeps its colours: the body's middle is not the face
     QVERIFY(window.pixel(r.center() + QPoint(0, qRound(-20 * scale))) != face);
+}
+
+void TestLooks::focusMarksStandOut_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("control");
+    for (const bool dark : {false, true}) {
+        const char *face = dark ? "dark" : "light";
+        for (const char *control : {"R2", "cap4", "SeriesMark", "SeriesSource"})
+            QTest::addRow("%s, %s", face, control) << dark << QString::fromLatin1(control);
+    }
+}
+
+// The mark the keyboard's focus leaves on a radio button and on the series mark is seen:
+// each pixel it changes is at least 3:1 against what was there (WCAG 2.2, 1.4.11).
+void TestLooks::focusMarksStandOut()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, control);
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    QVERIFY(startWithAValue(*m_folder, u"espa\u00F1ol.vtl"_qs));
+    QWidget *target = Form1->findChild<QWidget *>(control);
+    if (!target) { // the labels window's
+        ::control<QAction>(Form1, "Etiquetas1")->trigger();
+        target = ::control<QWidget>(Form1, control);
+    }
+    QWidget *window = target->window();
+    QVERIFY(activate(window));
+    // once Tab is pressed the window shows focus marks
+    do
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    while (target->hasFocus());
+    const QImage before = target->grab().toImage();
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage after = target->grab().toImage();
+    QCOMPARE(after.size(), before.size());
+    // a radio button's round box may change on the focus too: only its caption's mark is
+    // measured
+    QRect box;
+    if (auto *radio = qobject_cast<QRadioButton *>(target)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        box = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    }
+    int marked = 0;
+    double weakest = 21;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (box.contains(x, y) || before.pixel(x, y) == after.pixel(x, y))
+                continue;
+            ++marked;
+            weakest = std::min(
+                weakest, contrastRatio(QColor(before.pixel(x, y)), QColor(after.pixel(x, y))));
+        }
+    }
+    QVERIFY2(marked >= 10, qPrintable(QString::number(marked)));
+    QVERIFY2(weakest >= 3, qPrintable(QString::number(weakest)));
 }
 
 void TestLooks::lightPaletteKeepsTheDesignedColours()

@@ -1244,6 +1244,9 @@ private slots:
     void resultLineIsAnnounced();
     void bandsAreNamedByPlaceAndColour();
     void resultsAreAnnouncedAsNotifications();
+    void pickerIsAListOfColours();
+    void unitButtonsAreANamedGroup();
+    void seriesMarkReachedByKeyboard();
     void oldLanguageFileGetsTheBuiltInTexts();
 
 private:
@@ -1535,6 +1538,8 @@ void TestKeyboardAndScreenReaders::bandsAreNamedByPlaceAndColour()
 
 void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
 {
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    m_folder->copyShipped(u"lang/español.vtl"_qs, u"español.vtl"_qs);
     QVERIFY(startProgram());
     QVERIFY(activate(Form1));
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
@@ -1559,8 +1564,8 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
     auto *note = control<QWidget>(Form1, "ResultAnnouncement");
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(note);
     QCOMPARE(a->role(), QAccessible::Notification);
-    QCOMPARE(a->text(QAccessible::Name), "40 ohms");
-    QVERIFY(note->size().isEmpty()); // seen by no one
+    QCOMPARE(a->text(QAccessible::Name), "40 ohms, no E"); // with the mark's word
+    QVERIFY(note->size().isEmpty());                       // seen by no one
     // each road shows it again, once: a compute with the focus in the entry, Page Up,
     // a clearing that leaves a result line
     auto *edit = control<QLineEdit>(Form1, "Edit1");
@@ -1576,9 +1581,10 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
             std::pair<QObject *, QAccessible::Event>(note, QAccessible::ObjectShow));
     };
     QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); }), 1);
-    QCOMPARE(a->text(QAccessible::Name), u"47 Ohms ±5%"_qs);
+    QCOMPARE(a->text(QAccessible::Name), u"47 Ohms ±5%, E3"_qs);
     QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_PageUp); }), 1);
-    QCOMPARE(a->text(QAccessible::Name), control<QLabel>(Form1, "Label2")->text());
+    QCOMPARE(a->text(QAccessible::Name), control<QLabel>(Form1, "Label2")->text() + ", " +
+                                             control<QLabel>(Form1, "SeriesMark")->text());
     QCOMPARE(edit->accessibleDescription(), QString()); // the result is not its description
     // Limpiar todo is told as such; a line emptied by typing, or the same line again, not
     QCOMPARE(
@@ -1588,6 +1594,169 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
     QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); }), 1);
     QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); }), 0);
     QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_Backspace); }), 0);
+    // the same line after a language switch is said again, its mark in the new language
+    edit->selectAll();
+    QCOMPARE(shows([&] { QTest::keyClicks(edit, "43"); }), 0);
+    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); }), 1);
+    QCOMPARE(a->text(QAccessible::Name), u"43 Ohms ±5%, E24"_qs);
+    QCOMPARE(shows([] {
+                 auto *languages = control<QComboBox>(Form3, "ComboBox1");
+                 emit languages->activated(languages->findText("ingles.vtl"));
+             }),
+             1);
+    QCOMPARE(a->text(QAccessible::Name), u"43 Ohms ±5%, E24"_qs);
+}
+
+// Screen readers hear the picker as a list of colours: one list item a row, its place in
+// the list, the band's colour selected, the colours that mean nothing there disabled.
+void TestKeyboardAndScreenReaders::pickerIsAListOfColours()
+{
+    QVERIFY(startProgram());
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    control<QAction>(Form1, "Bandas5")->trigger();
+    const int brown = pickerRowOfCode(1);
+    const int red = pickerRowOfCode(2);
+    QVERIFY(pickColour(5, brown)); // the tolerance band: ±1%
+    struct Row
+    {
+        QString name;
+        QObject *object;
+        int index;
+        QAccessible::State state;
+    };
+    QList<Row> rows;
+    QString listName;
+    QAccessible::Role dialogRole = QAccessible::NoRole, listRole = QAccessible::NoRole;
+    int dialogChildren = 0;
+    auto seen = onNextModal([&](QWidget *) {
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(Form2);
+        dialogRole = dialog->role();
+        dialogChildren = dialog->childCount();
+        QAccessibleInterface *list = dialog->child(0);
+        listRole = list->role();
+        listName = list->text(QAccessible::Name);
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *item = list->child(i);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->parent()->object(), list->object());
+            rows.append({item->text(QAccessible::Name), item->object(), list->indexOfChild(item),
+                         item->state()});
+        }
+        // the reader's action picks, as a click does
+        list->child(red - 1)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    });
+    QTest::mouseClick(control<SpeedButton>(Form1, "SpeedButton5"), Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(dialogRole, QAccessible::Dialog);
+    QCOMPARE(dialogChildren, 1); // the list alone: no swatch or name beside each row
+    QCOMPARE(listRole, QAccessible::List);
+    QCOMPARE(listName, Form2->windowTitle());
+    QCOMPARE(rows.size(), kPinkRow);
+    int disabled = 0;
+    for (int row = 1; row <= kPinkRow; ++row) {
+        const Row &r = rows[row - 1];
+        QCOMPARE(r.object, pickerRowButton(row));
+        QCOMPARE(r.index, row - 1);
+        QCOMPARE(r.name, pickerRowLabel(row)->text());
+        QCOMPARE(bool(r.state.selected), row == brown);
+        QCOMPARE(bool(r.state.focused), row == brown);
+        QCOMPARE(bool(r.state.disabled), !pickerRowButton(row)->isEnabled());
+        QCOMPARE(bool(r.state.focusable), pickerRowButton(row)->isEnabled());
+        disabled += r.state.disabled;
+    }
+    QVERIFY(disabled > 0); // black and white are no tolerance
+    QCOMPARE(Form1->band(5)->brushColor(), QColor::fromRgb(pickerRow(red).look.rgb));
+    // on four bands pink is not there, nor in the list; a band with no colour selects none
+    control<QAction>(Form1, "Bandas4")->trigger();
+    int items = 0, selected = 0;
+    seen = onNextModal([&](QWidget *) {
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(Form2)->child(0);
+        items = list->childCount();
+        for (int i = 0; i < items; ++i)
+            selected += list->child(i)->state().selected;
+        press(Qt::Key_Escape);
+    });
+    QTest::mouseClick(control<SpeedButton>(Form1, "SpeedButton2"), Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(items, kPickerRows);
+    QCOMPARE(selected, 0);
+}
+
+// The unit buttons are heard as a group named in the loaded language; each is a radio
+// button whose parent is the group, checked or not.
+void TestKeyboardAndScreenReaders::unitButtonsAreANamedGroup()
+{
+    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    m_folder->copyShipped(u"lang/español.vtl"_qs, u"español.vtl"_qs);
+    QVERIFY(startProgram());
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    control<QRadioButton>(Form1, "R2")->click();
+    QAccessibleInterface *r2 = QAccessible::queryAccessibleInterface(control<QWidget>(Form1, "R2"));
+    QAccessibleInterface *group = r2->parent();
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), "Unidad");
+    QStringList members;
+    for (int i = 0; i < group->childCount(); ++i) {
+        QAccessibleInterface *button = group->child(i);
+        QCOMPARE(button->role(), QAccessible::RadioButton);
+        QCOMPARE(button->parent()->object(), group->object());
+        QVERIFY(button->state().checkable);
+        members << button->text(QAccessible::Name) +
+                       (button->state().checked ? QStringLiteral("*") : QString());
+    }
+    QCOMPARE(members, (QStringList{"Ohms", "K Ohms*", "M Ohms"}));
+    // the group stands where its buttons are, among the frame's other controls
+    QAccessibleInterface *frame = group->parent();
+    QCOMPARE(frame->object(), control<QWidget>(Form1, "GroupBox1"));
+    QVERIFY(frame->indexOfChild(group) >= 0);
+    QCOMPARE(frame->child(frame->indexOfChild(group))->object(), group->object());
+    for (int i = 0; i < frame->childCount(); ++i)
+        QVERIFY(!frame->child(i)->object()->objectName().startsWith('R'));
+    // pressed by the reader's action as by a click
+    QAccessibleInterface *r3 = group->child(2);
+    r3->actionInterface()->doAction(r3->actionInterface()->actionNames().value(0));
+    QVERIFY(control<QRadioButton>(Form1, "R3")->isChecked());
+    QVERIFY(r3->state().checked && !r2->state().checked);
+    // and named again in another language
+    auto *languages = control<QComboBox>(Form3, "ComboBox1");
+    emit languages->activated(languages->findText("ingles.vtl"));
+    QCOMPARE(group->text(QAccessible::Name), "Unit");
+}
+
+// The series mark is reached with Tab while it shows: a screen reader hears its word and
+// the nearest standard values (its description), and Shift+F1 shows them.
+void TestKeyboardAndScreenReaders::seriesMarkReachedByKeyboard()
+{
+    QVERIFY(startProgram());
+    QVERIFY(activate(Form1));
+    auto *mark = control<QLabel>(Form1, "SeriesMark");
+    const auto stops = [] {
+        control<QLineEdit>(Form1, "Edit1")->setFocus();
+        QStringList visited;
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << focused();
+        } while (focused() != "Edit1" && visited.size() < 20);
+        return visited;
+    };
+    QVERIFY(!stops().contains("SeriesMark")); // no result, no mark
+    auto *edit = control<QLineEdit>(Form1, "Edit1");
+    QTest::keyClicks(edit, "48");
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(mark->text(), "no E");
+    QCOMPARE(stops(), (QStringList{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
+                                   "SeriesMark", "Button1", "R1", "cap4", "Button2", "Edit1"}));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(mark);
+    QCOMPARE(a->text(QAccessible::Name), "no E");
+    QCOMPARE(a->text(QAccessible::Description), mark->toolTip());
+    QVERIFY2(mark->toolTip().contains("47"), qPrintable(mark->toolTip())); // the nearest
+    mark->setFocus(Qt::TabFocusReason);
+    QVERIFY(a->state().focusable && a->state().focused);
+    QTest::keyClick(mark, Qt::Key_F1, Qt::ShiftModifier);
+    QWidget *shownText = nullptr;
+    QTRY_VERIFY((shownText = shownWindowOfClass("QWhatsThat")));
+    QTest::keyClick(shownText, Qt::Key_Escape);
 }
 
 // A language file of 38 lines (older, or made by a user) gets the built-in texts for

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QAccessible>
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 namespace vintoral {
@@ -12,14 +17,71 @@ namespace vintoral {
 // - a plain frame with the dynamic property "accessibleGroup" (the band panel) is a
 //   group, not a frame a screen reader takes for a window;
 // - a widget with the dynamic property "accessibleHidden" (a never-shown helper: the
-//   band number field, the language line store) is left out of the tree.
+//   band number field, the language line store) is left out of the tree;
+// - the buttons of an AccessibleSet are heard as its members.
 // Installed once, at start-up.
 void installAccessibility();
 
-// Tells screen readers that a result line changed: its value, its text, and, when its
-// text is another, a notification (an empty widget of the window, "ResultAnnouncement")
-// shown with the new text, which Orca speaks whatever has the focus. A line emptied is
-// told as cleared, when cleared names it ("Limpiar todo"), else not at all.
-void announceResult(QWidget *resultLine, const QString &cleared = {});
+// Tells screen readers of each change of a result line: its value and its text change
+// on the line itself, and, when the line shows another text, a notification (an empty
+// widget of the window, "ResultAnnouncement") shows with what is said, which Orca speaks
+// whatever has the focus.
+class ResultAnnouncer
+{
+public:
+    explicit ResultAnnouncer(QWidget *resultLine) : m_line(resultLine) {}
+
+    // The line now shows this; beside it, where there is one, a word that is said with it
+    // (the series mark). A line emptied is told as cleared when cleared names it ("Limpiar
+    // todo"), else not at all.
+    void lineChanged(const QString &shown, const QString &beside = {}, const QString &cleared = {});
+    // The same line with another word beside it (the language changed): said again.
+    void sayAgain(const QString &beside);
+
+private:
+    void say(const QString &words);
+
+    QWidget *m_line;
+    QPointer<QWidget> m_note;
+    QString m_shown; // what the line showed when last told
+    QString m_said;  // and what was said of it
+};
+
+// Buttons a screen reader hears as one named whole where the window has no widget that
+// holds just them: the picker's rows as a list (each row a list item: its place in the
+// list, and the band's colour selected), the unit radio buttons as a group. In the tree
+// the set takes its members' place among their parent's children, and is their parent;
+// a hidden member is left out, a disabled one is there, as disabled.
+class AccessibleSet : public QObject
+{
+    Q_OBJECT
+
+public:
+    // role: QAccessible::List or QAccessible::Grouping; members share one parent widget.
+    AccessibleSet(QAccessible::Role role, const QList<QAbstractButton *> &members);
+    ~AccessibleSet() override;
+
+    QAccessible::Role role() const { return m_role; }
+    QList<QAbstractButton *> members() const;
+    // The members that are not hidden, in order: the set's children.
+    QList<QAbstractButton *> shownMembers() const;
+
+    QString name() const { return m_name; }
+    // Told to screen readers when it changes.
+    void setName(const QString &name);
+
+    // The member a list shows as selected; null for none.
+    QAbstractButton *selected() const { return m_selected; }
+    void setSelected(QAbstractButton *member);
+
+    // The set a button belongs to, or null.
+    static AccessibleSet *of(const QObject *button);
+
+private:
+    QAccessible::Role m_role;
+    QList<QPointer<QAbstractButton>> m_members;
+    QString m_name;
+    QPointer<QAbstractButton> m_selected;
+};
 
 } // namespace vintoral
