@@ -141,10 +141,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     }
     connect(ui->Shape1, &Shape::contextPopup, this, guard(this, &TForm1::Shape1ContextPopup));
     // A unit button clears everything when it becomes checked.
-    connect(ui->Units, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool checked) {
-        if (checked)
-            guarded([this] { changeUnit(); });
-    });
+    connect(ui->Units, &QButtonGroup::buttonToggled, this,
+            [this](QAbstractButton *unit, bool checked) {
+                if (checked)
+                    guarded([&] { clearingFor(unit->text(), [this] { changeUnit(); }); });
+            });
     connect(ui->Edit1, &QLineEdit::textChanged, this, guard(this, &TForm1::Edit1Change));
     connect(ui->Button1, &QPushButton::clicked, this, guard(this, &TForm1::Button1Click));
     connect(ui->Calcular1, &QAction::triggered, this, guard(this, &TForm1::Calcular1Click));
@@ -254,7 +255,7 @@ void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts>
     describeBands();
     // a line cleared by Limpiar todo is told so; one emptied by typing is not
     m_announcer->lineChanged(text, mark,
-                             m_clearing ? withoutAccessKeyMarks(ui->Button2->text()) : QString());
+                             m_clearedFor);
 }
 
 // Each band named for screen readers by its place and colour, and its tooltip adding
@@ -618,8 +619,11 @@ void TForm1::chooseBands(int bands)
                                                      : ui->Bandas6));
         throw;
     }
-    setBandMode(bands);
-    changeUnit();
+    QAction *const modes[] = {ui->Bandas4, ui->Bandas5, ui->Bandas6};
+    clearingFor(modes[bands - 4]->text(), [&] {
+        setBandMode(bands);
+        changeUnit();
+    });
 }
 
 // Lays the window out for this many bands: the picture, the band swatches and buttons,
@@ -796,9 +800,14 @@ void TForm1::BorrarValores1Click()
 // What the user asks for with Limpiar todo, told to screen readers as such.
 void TForm1::clearAll()
 {
-    m_clearing = true;
-    const auto done = qScopeGuard([this] { m_clearing = false; });
-    borrarvalores();
+    clearingFor(ui->Button2->text(), [this] { borrarvalores(); });
+}
+
+void TForm1::clearingFor(const QString &caption, const std::function<void()> &clear)
+{
+    const QString outer = std::exchange(m_clearedFor, withoutAccessKeyMarks(caption));
+    const auto done = qScopeGuard([&] { m_clearedFor = outer; });
+    clear();
 }
 
 void TForm1::Salir1Click()

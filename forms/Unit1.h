@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -144,6 +145,7 @@ private:
     void placeForBandMode();
     void placeEntryCaption();
     void clearAll();
+    void clearingFor(const QString &caption, const std::function<void()> &clear);
     void showResistorPicture(bool modeChanged);
     vintoral::ValueUnit unit() const;
     int tolerance() const;
@@ -187,7 +189,9 @@ private:
     BandLayout::Places m_places;                            // where they are now
     QRect m_designedCaption;                                // Label1's
     std::optional<ResultFacts> m_markFacts;                 // what the series mark speaks of
-    bool m_clearing = false;                                // while Limpiar todo clears
+    // While a clearing the user asked for runs: the caption of what asked for it (Limpiar
+    // todo, a unit, a band mode), which screen readers are told when the result goes.
+    QString m_clearedFor;
     std::unique_ptr<vintoral::ResultAnnouncer> m_announcer; // of the result line
     vintoral::AccessibleSet *m_unitGroup = nullptr;         // R1 to R3, for screen readers
     // The place asked for at creation, to tell a place the window system wrapped

@@ -1564,7 +1564,7 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
     auto *note = control<QWidget>(Form1, "ResultAnnouncement");
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(note);
     QCOMPARE(a->role(), QAccessible::Notification);
-    QCOMPARE(a->text(QAccessible::Name), "40 ohms, no E"); // with the mark's word
+    QTRY_COMPARE(a->text(QAccessible::Name), "40 ohms, no E"); // with the mark's word
     QVERIFY(note->size().isEmpty());                       // seen by no one
     // each road shows it again, once: a compute with the focus in the entry, Page Up,
     // a clearing that leaves a result line
@@ -1576,6 +1576,7 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
         accessibleEvents().clear();
         QAccessible::installUpdateHandler(recordAccessibleEvent);
         act();
+        QCoreApplication::sendPostedEvents(); // the notification shows from the event loop
         QAccessible::installUpdateHandler(nullptr);
         return accessibleEvents().count(
             std::pair<QObject *, QAccessible::Event>(note, QAccessible::ObjectShow));
@@ -1605,6 +1606,28 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
              }),
              1);
     QCOMPARE(a->text(QAccessible::Name), u"43 Ohms ±5%, E24"_qs);
+    // a result cleared by a change of unit or of band mode is told by what cleared it
+    QCOMPARE(shows([] { control<QRadioButton>(Form1, "R2")->click(); }), 1);
+    QCOMPARE(a->text(QAccessible::Name), "K Ohms");
+    QTest::keyClicks(edit, "47");
+    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); }), 1);
+    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_5, Qt::ControlModifier); }), 1);
+    QCOMPARE(a->text(QAccessible::Name), "5 bands");
+    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_6, Qt::ControlModifier); }), 0); // none
+    // and from a band, after picks
+    QVERIFY(pickColour(1, 3));
+    QVERIFY(activate(Form1));
+    auto *band = control<SpeedButton>(Form1, "SpeedButton1");
+    band->setFocus();
+    QCOMPARE(shows([&] { QTest::keyClick(band, Qt::Key_4, Qt::ControlModifier); }), 1);
+    QCOMPARE(a->text(QAccessible::Name), "4 bands");
+    QVERIFY(pickColour(1, 3));
+    QVERIFY(pickColour(4, 11));
+    QVERIFY(activate(Form1));
+    band = control<SpeedButton>(Form1, "SpeedButton4");
+    band->setFocus();
+    QCOMPARE(shows([&] { QTest::keyClick(band, Qt::Key_5, Qt::ControlModifier); }), 1);
+    QCOMPARE(a->text(QAccessible::Name), "5 bands");
 }
 
 // Screen readers hear the picker as a list of colours: one list item a row, its place in

@@ -298,7 +298,9 @@ void ResultAnnouncer::sayAgain(const QString &beside)
 }
 
 // Screen readers speak what has the focus, and a notification as it shows: what is said
-// shown as one, an empty widget no one sees.
+// shown as one, an empty widget no one sees. It shows once the events of the change have
+// gone out, from the event loop: Orca drops the notifications it finds in a flood of
+// events (a change of band mode renames every band and moves the focus).
 void ResultAnnouncer::say(const QString &words)
 {
     if (words.isEmpty())
@@ -310,10 +312,20 @@ void ResultAnnouncer::say(const QString &words)
         m_note->setGeometry(0, 0, 0, 0);
         m_note->setFocusPolicy(Qt::NoFocus);
     }
-    m_note->hide();
-    if (std::exchange(m_said, words) != words) // each setting is an event of its own
-        m_note->setAccessibleName(words);
-    m_note->show();
+    const bool posted = !m_pending.isEmpty();
+    m_pending = words; // the last of a change's words
+    if (posted)
+        return;
+    QMetaObject::invokeMethod(
+        m_note,
+        [this] {
+            const QString words = std::exchange(m_pending, QString());
+            m_note->hide();
+            if (std::exchange(m_said, words) != words) // each setting is an event of its own
+                m_note->setAccessibleName(words);
+            m_note->show();
+        },
+        Qt::QueuedConnection);
 }
 
 AccessibleSet::AccessibleSet(QAccessible::Role role, const QList<QAbstractButton *> &members)

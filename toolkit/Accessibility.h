@@ -25,7 +25,7 @@ void installAccessibility();
 // Tells screen readers of each change of a result line: its value and its text change
 // on the line itself, and, when the line shows another text, a notification (an empty
 // widget of the window, "ResultAnnouncement") shows with what is said, which Orca speaks
-// whatever has the focus.
+// whatever has the focus. The notification shows from the event loop, once.
 class ResultAnnouncer
 {
 public:
@@ -43,8 +43,9 @@ private:
 
     QWidget *m_line;
     QPointer<QWidget> m_note;
-    QString m_shown; // what the line showed when last told
-    QString m_said;  // and what was said of it
+    QString m_shown;   // what the line showed when last told
+    QString m_said;    // and what was said of it
+    QString m_pending; // what is to be said once the event loop runs
 };
 
 // Buttons a screen reader hears as one named whole where the window has no widget that

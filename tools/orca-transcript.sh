@@ -18,7 +18,8 @@ mkdir "$work/program"
 cp -r "$(dirname "$program")"/. "$work/program/" 2> /dev/null || true
 rm -f "$work/program/Vintoral.ini"
 display=:$((RANDOM % 400 + 100))
-Xvfb "$display" -screen 0 1024x768x24 > /dev/null 2>&1 &
+# no autorepeat: a key whose release comes late must not type itself again
+Xvfb "$display" -screen 0 1024x768x24 -r > /dev/null 2>&1 &
 xvfb=$!
 sleep 1
 
@@ -41,19 +42,23 @@ xdotool windowfocus --sync "$w"
 sleep 2
 mark() { echo "$(date +%H:%M:%S.%N | cut -c1-15) - TASK: $*" >> "$work/marks.log"; }
 key() { for k in "$@"; do xdotool key --window "$w" "$k"; sleep 1.5; done; }
-pick() { key Tab Return "$@" Return; } # the next band, a colour by its letters
+pick() { key Tab Return "$@" Return; } # the next band, a colour by its letters (none:
+# the colour the palette starts on, the band's own, or black for a band with none)
 click() { xdotool mousemove --window "$w" "$1" "$2" click 1; sleep 1.5; }
+# Xvfb has no window manager to give the window back its focus when a dialog closes, and
+# the menu's shortcuts work only in the active window: given back by hand
+front() { xdotool windowfocus --sync "$w"; sleep 1; }
 entry() { click 100 201; } # back in the entry, where Tab starts
 mark "read red violet orange gold"
 pick r; pick v v; pick n; pick d
 mark "five bands: yellow violet black brown brown"
-key ctrl+5; sleep 4; entry
-pick a; pick v v; pick n; pick c; pick c
+front; key ctrl+5; sleep 4; entry
+pick a; pick v v; pick; pick c; pick c
 mark "six bands: yellow violet black brown brown, coefficient red"
-key ctrl+6; sleep 4; entry
-pick a; pick v v; pick n; pick c; pick c; pick r
+front; key ctrl+6; sleep 4; entry
+pick a; pick v v; pick; pick c; pick c; pick r
 mark "type 4,7 K with 5 % and compute"
-key ctrl+4; sleep 4; click 100 226; entry
+front; key ctrl+4; sleep 4; click 100 226; entry
 xdotool type --window "$w" --delay 600 "4,7"; sleep 1.5
 key ctrl+c
 mark "Page Up twice"
@@ -61,12 +66,14 @@ key Prior Prior
 mark "Limpiar todo"
 key ctrl+i
 mark "compute again, then change the language to English"
-key ctrl+c ctrl+v Down Return
+key ctrl+c ctrl+v Tab Down Down Return # to the list, from español past frances to ingles
 sleep 2
 mark "end"
 TASKS
 
 DISPLAY=$display timeout 300 dbus-run-session -- bash "$work/tasks.sh" "$work" > /dev/null 2>&1 || true
+# ORCA_LOG=FILE keeps Orca's whole debug log there
+[ -n "${ORCA_LOG:-}" ] && cp "$work/orca.log" "$ORCA_LOG"
 # the speech and the task marks, in the order of their times
 { grep -a "SPEECH OUTPUT" "$work/orca.log"; cat "$work/marks.log"; } | sort -s -k1,1 |
     sed -E "s/^[0-9:.]+ - //; s/\{'established'.*//"
