@@ -254,8 +254,7 @@ void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts>
     const QString mark = showSeriesMark(text.isEmpty() ? std::nullopt : facts);
     describeBands();
     // a line cleared by Limpiar todo is told so; one emptied by typing is not
-    m_announcer->lineChanged(text, mark,
-                             m_clearedFor);
+    m_announcer->lineChanged(text, mark, m_clearedFor);
 }
 
 // Each band named for screen readers by its place and colour, and its tooltip adding
@@ -265,17 +264,18 @@ void TForm1::describeBands()
     const ResultTexts texts(m_language, m_bands);
     for (int n = 1; n <= 6; ++n) {
         const ResultTexts::Text band = texts.band(n, m_shownCodes[size_t(n)]);
-        for (QWidget *w :
-             {static_cast<QWidget *>(this->band(n)), static_cast<QWidget *>(bandButton(n))}) {
-            // set only when it changes: each setting is an event a screen reader hears;
-            // the tooltip is the description too, spoken with the focused band
-            if (w->accessibleName() != band.text)
-                w->setAccessibleName(band.text);
-            if (w->toolTip() != band.toolTip) {
-                w->setToolTip(band.toolTip);
-                w->setAccessibleDescription(band.toolTip);
-                w->setWhatsThis(band.toolTip); // Shift+F1 shows it from the keyboard
-            }
+        // Set only when it changes: each setting is an event a screen reader hears, and
+        // Orca drops what it finds in a flood of them. The tooltip is the description
+        // too, spoken with the focused band; the swatch under the button, left out of the
+        // tree, has the tooltip only.
+        SpeedButton *button = bandButton(n);
+        if (button->accessibleName() != band.text)
+            button->setAccessibleName(band.text);
+        if (button->toolTip() != band.toolTip) {
+            button->setToolTip(band.toolTip);
+            button->setAccessibleDescription(band.toolTip);
+            button->setWhatsThis(band.toolTip); // Shift+F1 shows it from the keyboard
+            this->band(n)->setToolTip(band.toolTip);
         }
     }
 }

@@ -186,9 +186,9 @@ private:
     QList<QRect> m_designedButtons;
     // and of the controls that move or grow when five and six bands widen the window
     BandLayout::Places m_designedPlaces;
-    BandLayout::Places m_places;                            // where they are now
-    QRect m_designedCaption;                                // Label1's
-    std::optional<ResultFacts> m_markFacts;                 // what the series mark speaks of
+    BandLayout::Places m_places;            // where they are now
+    QRect m_designedCaption;                // Label1's
+    std::optional<ResultFacts> m_markFacts; // what the series mark speaks of
     // While a clearing the user asked for runs: the caption of what asked for it (Limpiar
     // todo, a unit, a band mode), which screen readers are told when the result goes.
     QString m_clearedFor;

@@ -990,7 +990,11 @@ void TestBandModes::bandNamesSayWhatTheBandsShow()
     QVERIFY(startProgram());
     for (int band = 1; band <= start; ++band)
         QVERIFY(pickColour(band, kBrownRow));
-    QCOMPARE(Form1->band(1)->accessibleName(), "Banda 1 (primer d\u00edgito): Cafe");
+    const auto name = [](int n) {
+        return control<SpeedButton>(Form1, QStringLiteral("SpeedButton%1").arg(n))
+            ->accessibleName();
+    };
+    QCOMPARE(name(1), "Banda 1 (primer d\u00edgito): Cafe");
     if (change == "clear")
         QTest::mouseClick(control<QPushButton>(Form1, "Button2"), Qt::LeftButton);
     else if (change == "unit")
@@ -1000,11 +1004,12 @@ void TestBandModes::bandNamesSayWhatTheBandsShow()
     const int shown = Form1->bandCount();
     for (int n = 1; n <= shown; ++n) {
         QCOMPARE(Form1->band(n)->brushStyle(), Fill::BackwardDiagonal);
-        QVERIFY2(Form1->band(n)->accessibleName().endsWith(": sin color"),
-                 qPrintable(Form1->band(n)->accessibleName()));
-        QCOMPARE(
-            control<SpeedButton>(Form1, QStringLiteral("SpeedButton%1").arg(n))->accessibleName(),
-            Form1->band(n)->accessibleName());
+        QVERIFY2(name(n).endsWith(": sin color"), qPrintable(name(n)));
+        // the swatch under the button is left out of the tree: not named, and its tooltip
+        // says the same
+        QCOMPARE(Form1->band(n)->accessibleName(), QString());
+        QCOMPARE(Form1->band(n)->toolTip(),
+                 control<SpeedButton>(Form1, QStringLiteral("SpeedButton%1").arg(n))->toolTip());
     }
     QString firstFocus;
     auto seen = onNextModal([&firstFocus](QWidget *) {
@@ -1565,7 +1570,7 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(note);
     QCOMPARE(a->role(), QAccessible::Notification);
     QTRY_COMPARE(a->text(QAccessible::Name), "40 ohms, no E"); // with the mark's word
-    QVERIFY(note->size().isEmpty());                       // seen by no one
+    QVERIFY(note->size().isEmpty());                           // seen by no one
     // each road shows it again, once: a compute with the focus in the entry, Page Up,
     // a clearing that leaves a result line
     auto *edit = control<QLineEdit>(Form1, "Edit1");
