@@ -3,7 +3,8 @@
 # AT-SPI bus of its own, with speech-dispatcher's dummy output, it starts Orca and the
 # program (build/vintoral, Spanish), performs the tasks below, and prints Orca's speech
 # from its debug log, task by task. Needs orca, xvfb, xdotool, at-spi2-core and
-# dbus-x11 (apt-get install orca xvfb xdotool at-spi2-core dbus-x11); run by hand.
+# dbus-x11 (apt-get install orca xvfb xdotool at-spi2-core dbus-x11); the test orca runs it
+# and compares the results Orca spoke with those shown (tests/orca_check.sh).
 #   tools/orca-transcript.sh [PROGRAM]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
