@@ -249,8 +249,9 @@ void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts>
 {
     ui->Label2->setText(text);
     // its value for Qt's interface, its description for AT-SPI, which reads values as
-    // numbers only
-    ui->Label2->setAccessibleDescription(text);
+    // numbers only (set only when it changes: each setting is an event)
+    if (ui->Label2->accessibleDescription() != text)
+        ui->Label2->setAccessibleDescription(text);
     const QString mark = showSeriesMark(text.isEmpty() ? std::nullopt : facts);
     describeBands();
     // a line cleared by Limpiar todo is told so; one emptied by typing is not
@@ -292,8 +293,11 @@ QString TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
     ui->SeriesMark->setVisible(!mark.text.isEmpty()); // nothing for a screen reader to find
     ui->SeriesMark->setToolTip(mark.toolTip);
     ui->SeriesMark->setWhatsThis(mark.toolTip);
-    ui->SeriesMark->setAccessibleName(mark.text);
-    ui->SeriesMark->setAccessibleDescription(mark.toolTip);
+    // set only when they change: each setting is an event a screen reader hears
+    if (ui->SeriesMark->accessibleName() != mark.text)
+        ui->SeriesMark->setAccessibleName(mark.text);
+    if (ui->SeriesMark->accessibleDescription() != mark.toolTip)
+        ui->SeriesMark->setAccessibleDescription(mark.toolTip);
     return mark.text;
 }
 

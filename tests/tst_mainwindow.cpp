@@ -1252,6 +1252,7 @@ private slots:
     void pickerIsAListOfColours();
     void unitButtonsAreANamedGroup();
     void seriesMarkReachedByKeyboard();
+    void typingTellsOnlyWhatChanged();
     void oldLanguageFileGetsTheBuiltInTexts();
 
 private:
@@ -1785,6 +1786,36 @@ void TestKeyboardAndScreenReaders::seriesMarkReachedByKeyboard()
     QWidget *shownText = nullptr;
     QTRY_VERIFY((shownText = shownWindowOfClass("QWhatsThat")));
     QTest::keyClick(shownText, Qt::Key_Escape);
+}
+
+// A character typed tells screen readers of the entry's change and of nothing that kept
+// its name: every event is one a reader acts on, and a flood of them makes Orca drop some.
+void TestKeyboardAndScreenReaders::typingTellsOnlyWhatChanged()
+{
+    QVERIFY(startProgram());
+    QVERIFY(activate(Form1));
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    auto *edit = control<QLineEdit>(Form1, "Edit1");
+    edit->setFocus();
+    QTest::keyClicks(edit, "4");
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); // a result, which typing clears
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCoreApplication::sendPostedEvents();
+    for (const char *typed : {"4", "7"}) {
+        accessibleEvents().clear();
+        QAccessible::installUpdateHandler(recordAccessibleEvent);
+        QTest::keyClicks(edit, typed);
+        QCoreApplication::sendPostedEvents();
+        QAccessible::installUpdateHandler(nullptr);
+        QStringList told;
+        for (const auto &[object, type] : accessibleEvents()) {
+            if (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged)
+                told << object->objectName() + QLatin1Char(':') + QString::number(type);
+        }
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(' ')));
+        QVERIFY2(accessibleEvents().size() <= 4, // the entry's text and caret
+                 qPrintable(QString::number(accessibleEvents().size())));
+    }
 }
 
 // A language file of 38 lines (older, or made by a user) gets the built-in texts for

@@ -273,18 +273,16 @@ void installAccessibility()
 void ResultAnnouncer::lineChanged(const QString &shown, const QString &beside,
                                   const QString &cleared)
 {
+    const QString before = std::exchange(m_shown, shown);
+    if (before == shown)
+        return; // nothing to tell: each event is one a screen reader acts on
     QAccessibleValueChangeEvent changed(m_line, shown);
     QAccessible::updateAccessibility(&changed);
-    const QString before = std::exchange(m_shown, shown);
-    if (before != shown) {
-        // the text replaced, for the readers that follow text changes
-        QAccessibleTextUpdateEvent replaced(m_line, 0, before, shown);
-        QAccessible::updateAccessibility(&replaced);
-    }
+    // the text replaced, for the readers that follow text changes
+    QAccessibleTextUpdateEvent replaced(m_line, 0, before, shown);
+    QAccessible::updateAccessibility(&replaced);
     QAccessibleEvent text(m_line, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&text);
-    if (before == shown)
-        return;
     if (shown.isEmpty())
         say(cleared);
     else
