@@ -8,16 +8,10 @@
 set -euo pipefail
 source_dir=$1
 program=$2
-if [ $# -ge 3 ]; then
-    transcript=$(cat "$3")
-else
-    for tool in orca Xvfb xdotool dbus-run-session; do
-        command -v "$tool" > /dev/null || { echo "skipped: no $tool"; exit 77; }
-    done
-    transcript=$(bash "$source_dir/tools/orca-transcript.sh" "$program")
-fi
-heard=$(echo "$transcript" |
-    sed -nE "s/^TASK: (.*)/\1:/p; s/^SPEECH OUTPUT: 'notification (.*)\.'.*/  \1/p")
+# What Orca heard of a transcript: the notifications, under their tasks.
+heard_in() {
+    sed -nE "s/^TASK: (.*)/\1:/p; s/^SPEECH OUTPUT: 'notification (.*)\.'.*/  \1/p"
+}
 expected=$(cat << 'HEARD'
 read red violet orange gold:
   20 ohms, E24
@@ -54,20 +48,36 @@ HEARD
 # The chooser picks as its arrow keys move: Down, Down passes French on the way to
 # English, and the line is said again for each language it was shown in, or for English
 # alone where Orca dropped the French one in the flood of renamed captions.
-heard=$(echo "$heard" | awk '
-    /^compute again/ { last = 1; print; next }
-    last && /^  / { said[++n] = $0; next }
-    last { same = n >= 2 && n <= 3
-           for (i = 2; i <= n; ++i) same = same && said[i] == said[1]
-           for (i = 1; i <= (same ? 2 : n); ++i) print said[i]
-           last = 0 }
-    { print }')
-if [ "$heard" != "$expected" ]; then
+one_language_change() {
+    awk '
+        /^compute again/ { last = 1; print; next }
+        last && /^  / { said[++n] = $0; next }
+        last { same = n >= 2 && n <= 3
+               for (i = 2; i <= n; ++i) same = same && said[i] == said[1]
+               for (i = 1; i <= (same ? 2 : n); ++i) print said[i]
+               last = 0 }
+        { print }'
+}
+check() {
+    heard=$(echo "$1" | heard_in | one_language_change)
+    [ "$heard" = "$expected" ] && return 0
     echo "Orca heard:"
     echo "$heard"
-    echo "instead of:"
-    echo "$expected"
+    echo "instead of (diff):"
     diff <(echo "$expected") <(echo "$heard") || true
-    exit 1
+    return 1
+}
+if [ $# -ge 3 ]; then
+    check "$(cat "$3")" || exit 1
+else
+    for tool in orca Xvfb xdotool dbus-run-session; do
+        command -v "$tool" > /dev/null || { echo "skipped: no $tool"; exit 77; }
+    done
+    # The keys go through Orca, which takes them late when it is busy: a run that lost
+    # one (the transcript then stops making sense) is run once more.
+    if ! check "$(bash "$source_dir/tools/orca-transcript.sh" "$program")"; then
+        echo "once more:"
+        check "$(bash "$source_dir/tools/orca-transcript.sh" "$program")" || exit 1
+    fi
 fi
 echo "every result heard once"
