@@ -43,12 +43,29 @@ xdotool windowfocus --sync "$w"
 sleep 2
 mark() { echo "$(date +%H:%M:%S.%N | cut -c1-15) - TASK: $*" >> "$work/marks.log"; }
 key() { for k in "$@"; do xdotool key --window "$w" "$k"; sleep 1.5; done; }
-pick() { key Tab Return "$@" Return; } # the next band, a colour by its letters (none:
-# the colour the palette starts on, the band's own, or black for a band with none)
-click() { xdotool mousemove --window "$w" "$1" "$2" click 1; sleep 1.5; }
 # Xvfb has no window manager to give the window back its focus when a dialog closes, and
 # the menu's shortcuts work only in the active window: given back by hand
 front() { xdotool windowfocus --sync "$w"; sleep 1; }
+palette() { xdotool search --onlyvisible --name '^Colores$' > /dev/null 2>&1; }
+# The next band, a colour by its letters (none: the colour the palette starts on, the
+# band's own, or black for a band with none). The letters wait for the palette to show,
+# and the next band for it to close. Without a window manager a Return now and then goes
+# nowhere after a change of band mode (seen without Orca too): pressed again, with the
+# window given its focus back, when no palette shows within five seconds.
+pick() {
+    key Tab
+    for attempt in 1 2 3; do
+        key Return
+        for i in $(seq 25); do palette && break; sleep 0.2; done
+        palette && break
+        echo "$(date +%H:%M:%S.%N | cut -c1-15) - NOTE: no palette, Return again" >> "$work/marks.log"
+        front
+    done
+    key "$@" Return
+    for i in $(seq 100); do palette || break; sleep 0.2; done
+}
+click() { xdotool mousemove --window "$w" "$1" "$2" click 1; sleep 1.5; }
+
 entry() { click 100 201; } # back in the entry, where Tab starts
 mark "read red violet orange gold"
 pick r; pick v v; pick n; pick d
