@@ -2,14 +2,77 @@
 // to vintoral-window.so (Qt Widgets; also the labels and chart PDFs), both beside it or,
 // installed, in the libraries' folder the build names. It links the
 // C library alone, so a command-line call loads no window-system library, and the window's
-// libraries are looked up past a global scope of almost nothing.
+// libraries are looked up past a global scope of almost nothing. A library is handed to
+// the loader only when it is a regular file built for this kind of machine.
 
 #include "cli/Options.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+enum class Candidate { Missing, Usable, Refused };
+
+// Whether the library at path may be handed to the loader: a regular file (a FIFO in its
+// place would hang the loader, a folder or a device would give a puzzling reason) whose
+// ELF header is of this program's own kind of machine. Opened without blocking, and
+// read only as far as the header. why gets the reason for a refusal.
+Candidate examine(const char *path, char *why, std::size_t room)
+{
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Candidate::Missing;
+        std::snprintf(why, room, "%s: %s", path, std::strerror(errno));
+        return Candidate::Refused;
+    }
+    struct stat info
+    {
+    };
+    ElfW(Ehdr) header{};
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const bool complete = regular && read(fd, &header, sizeof header) == ssize_t(sizeof header);
+    close(fd);
+    if (!regular) {
+        std::snprintf(why, room, "%s is not a regular file", path);
+        return Candidate::Refused;
+    }
+    const bool elf = complete && std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0;
+    if (!elf) {
+        std::snprintf(why, room, "%s is no library (not an ELF file)", path);
+        return Candidate::Refused;
+    }
+    // this program's own header says which kind of machine it runs on
+    ElfW(Ehdr) own{};
+    const int self = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    const bool known = self >= 0 && read(self, &own, sizeof own) == ssize_t(sizeof own);
+    if (self >= 0)
+        close(self);
+    if (known &&
+        (header.e_ident[EI_CLASS] != own.e_ident[EI_CLASS] ||
+         header.e_ident[EI_DATA] != own.e_ident[EI_DATA] || header.e_machine != own.e_machine)) {
+        const auto bits = [](const ElfW(Ehdr) & h) {
+            return h.e_ident[EI_CLASS] == ELFCLASS64 ? 64 : 32;
+        };
+        std::snprintf(why, room,
+                      "%s is built for another kind of processor (ELF machine %u, %d-bit) "
+                      "than this program (ELF machine %u, %d-bit)",
+                      path, unsigned(header.e_machine), bits(header), unsigned(own.e_machine),
+                      bits(own));
+        return Candidate::Refused;
+    }
+    return Candidate::Usable;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -42,22 +105,30 @@ int main(int argc, char *argv[])
         return 1;
     }
     void *library = nullptr;
-    bool found = false;
+    const char *reason = "the program's libraries are missing";
+    char why[sizeof path + 256];
     const char *const places[] = {"", VINTORAL_LIBRARIES_FROM_BIN};
     for (const char *below : places) {
         std::strcpy(path + slash + 1, below);
         std::strcat(path, name);
-        found = access(path, F_OK) == 0;
-        if (found) {
-            // each library binds its own symbols at once (it is linked so); Qt's lazily
-            library = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
+        const Candidate found = examine(path, why, sizeof why);
+        if (found == Candidate::Missing)
+            continue;
+        if (found == Candidate::Refused) {
+            reason = why;
             break;
         }
+        // each library binds its own symbols at once (it is linked so); Qt's lazily
+        library = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
+        if (!library)
+            reason = dlerror();
+        break;
     }
     const auto start =
         library ? reinterpret_cast<int (*)(int &, char **)>(dlsym(library, entry)) : nullptr;
+    if (library && !start)
+        reason = dlerror();
     if (!start) {
-        const char *reason = found ? dlerror() : "the program's libraries are missing";
         std::fprintf(stderr, "vintoral: cannot %s: %s\n",
                      commandLine ? "answer" : "open the window", reason);
         return 1;

@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "core/AppPaths.h"
+#include "core/Error.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "labels/Paper.h"
@@ -13,7 +14,10 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 extern "C" __attribute__((visibility("default"))) int vintoralWindowMain(int &argc, char *argv[])
 {
@@ -45,13 +49,30 @@ extern "C" __attribute__((visibility("default"))) int vintoralPaper(int &argc, c
     QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    vintoral::CommandLine::PaperOutput paper;
-    paper.labels = [](const QString &pdf, const vintoral::LabelSheet &sheet,
-                      const QList<vintoral::Label> &labels) {
-        vintoral::Paper::writeLabelsPdf(pdf, sheet, labels);
+    // "--pdf -" writes the PDF to standard output; any other name is written as the
+    // settings file is, whole or not at all
+    const auto deliver = [](const QString &pdf, const QByteArray &bytes) {
+        if (pdf != QLatin1String("-"))
+            return vintoral::Paper::savePdf(pdf, bytes);
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n =
+                ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw vintoral::Error(
+                    QStringLiteral("Cannot write the standard output: %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC))));
+            done += n;
+        }
     };
-    paper.chart = [](const QString &pdf, const QStringList &lines) {
-        vintoral::Paper::writeChartPdf(pdf, vintoral::Paper::ChartTexts::fromLines(lines));
+    vintoral::CommandLine::PaperOutput paper;
+    paper.labels = [deliver](const QString &pdf, const vintoral::LabelSheet &sheet,
+                             const QList<vintoral::Label> &labels) {
+        deliver(pdf, vintoral::Paper::labelsPdf(sheet, labels));
+    };
+    paper.chart = [deliver](const QString &pdf, const QStringList &lines) {
+        deliver(pdf, vintoral::Paper::chartPdf(vintoral::Paper::ChartTexts::fromLines(lines)));
     };
     return vintoral::CommandLine::run(QCoreApplication::arguments().mid(1), in, out, err, {},
                                       paper);

@@ -620,11 +620,23 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
     return anyFailed ? BadInput : Done;
 }
 
+bool pdfOnStandardOutput(const QStringList &arguments)
+{
+    const qsizetype i = arguments.indexOf(QStringLiteral("--pdf"));
+    return arguments.contains(QStringLiteral("--pdf=-")) ||
+           (i >= 0 && arguments.value(i + 1) == QLatin1String("-"));
+}
+
 QString pdfPathOf(const Query &q)
 {
     const QString path = q.settings.value(QStringLiteral("--pdf"));
     if (path.isEmpty())
         throw Refused{QStringLiteral("%1 needs --pdf FILE").arg(QLatin1String(q.action->name))};
+    // told before any input is read or any page drawn
+    if (const QString reason =
+            path == QLatin1String("-") ? QString() : FileAccess::refusedTarget(path);
+        !reason.isEmpty())
+        throw Refused{fileErrorText("Cannot write", path, reason)};
     return path;
 }
 
@@ -772,6 +784,7 @@ QString usage()
         "                 N copies of each, after N cells already used on the sheet\n"
         "  --chart [--language FILE] --pdf FILE\n"
         "                 the colour-code chart, in a language file's language\n"
+        "                 (--pdf -: the PDF on standard output)\n"
         "\n"
         "  --json         print a JSON object for each answer, and for each error\n"
         "  -h, --help     print this help\n"
@@ -825,8 +838,15 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
             return writeFailed(out, err);
         return BadInput;
     }
-    if (!written(out, text))
-        return writeFailed(out, err);
+    // a PDF on standard output keeps it to itself: what was written is said on standard
+    // error
+    if (!pdfOnStandardOutput(arguments)) {
+        if (!written(out, text))
+            return writeFailed(out, err);
+    } else {
+        err << text;
+        err.flush();
+    }
     return Done;
 }
 

@@ -167,37 +167,153 @@ ReadResult readFile(const QString &path, qint64 limit, bool truncate)
 #endif
 }
 
-bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason)
+#ifdef Q_OS_UNIX
+namespace {
+
+// What a path names once its links are followed, as a shell's ">" follows them: the
+// file itself, or for a dangling link the file the link would name. Empty with the
+// reason for a loop of links.
+QByteArray followLinks(QByteArray path, int *error)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info
+        {
+        };
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), target, sizeof target);
+        if (n < 0 || n >= ssize_t(sizeof target)) {
+            *error = n < 0 ? errno : ENAMETOOLONG;
+            return {};
+        }
+        if (target[0] == '/') {
+            path = QByteArray(target, n);
+        } else {
+            const qsizetype slash = path.lastIndexOf('/');
+            path = (slash < 0 ? QByteArray() : path.left(slash + 1)) + QByteArray(target, n);
+        }
+    }
+    *error = ELOOP;
+    return {};
+}
+
+QString notRegularReason(mode_t mode)
+{
+    const char *what = S_ISDIR(mode)                    ? "a folder"
+                       : S_ISFIFO(mode)                 ? "a FIFO"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : "no regular file";
+    return QStringLiteral("It is %1, not a regular file").arg(QLatin1String(what));
+}
+
+bool writeAll(int fd, const QByteArray &bytes, int *error)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+// The old way, for a file whose folder takes no new file: truncated and written where it
+// is. Opened without blocking and checked again once open, so nothing but a regular file
+// is ever written.
+bool writeInPlace(const QByteArray &target, const QByteArray &bytes, QString *reason)
+{
+    Descriptor fd(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        *reason = systemReason(errno);
+        return false;
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        *reason = notRegularReason(info.st_mode);
+        return false;
+    }
+    int error = 0;
+    if (::ftruncate(fd.get(), 0) != 0 || !writeAll(fd.get(), bytes, &error) ||
+        ::fsync(fd.get()) != 0 || !fd.close()) {
+        *reason = systemReason(error ? error : errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+#endif
+
+QString refusedTarget(const QString &path)
 {
 #ifdef Q_OS_UNIX
-    // a link keeps being a link: the file it names is the one replaced
-    QByteArray target = QFile::encodeName(path);
-    if (char *real = ::realpath(target.constData(), nullptr)) {
-        target = real;
-        std::free(real);
+    int error = 0;
+    const QByteArray target = followLinks(QFile::encodeName(path), &error);
+    if (target.isEmpty())
+        return systemReason(error);
+    struct stat info
+    {
+    };
+    if (::stat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return notRegularReason(info.st_mode);
+    return {};
+#else
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() ? QStringLiteral("It is not a regular file") : QString();
+#endif
+}
+
+bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason, Fallback fallback)
+{
+#ifdef Q_OS_UNIX
+    // a link keeps being a link: the file it names is the one replaced (a dangling one's
+    // target is made)
+    int error = 0;
+    const QByteArray target = followLinks(QFile::encodeName(path), &error);
+    if (target.isEmpty()) {
+        *reason = systemReason(error);
+        return false;
     }
-    if (::faccessat(AT_FDCWD, target.constData(), F_OK, AT_EACCESS) == 0 &&
-        ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+    // Nothing but a regular file is replaced: a device, a FIFO or a folder of that name is
+    // refused before anything is opened or made.
+    struct stat old
+    {
+    };
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        *reason = notRegularReason(old.st_mode);
+        return false;
+    }
+    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
         *reason = systemReason(errno);
         return false;
     }
     QByteArray temporary = target + ".XXXXXX";
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
-        *reason = systemReason(errno);
+        const int made = errno;
+        if (exists && fallback == Fallback::WriteInPlace && (made == EACCES || made == EPERM))
+            return writeInPlace(target, bytes, reason);
+        *reason = systemReason(made);
         return false;
     }
-    const auto fail = [&](int error) {
-        *reason = systemReason(error);
-        ::unlink(temporary.constData());
+    const auto fail = [&](int failure) {
+        *reason = systemReason(failure);
+        ::unlink(temporary.constData()); // ours alone: the old file is as it was
         return false;
     };
     // The new file takes the old one's permissions, or the usual ones for a new file.
-    struct stat old
-    {
-    };
     mode_t mode = 0;
-    if (::stat(target.constData(), &old) == 0) {
+    if (exists) {
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -206,18 +322,8 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason)
     }
     if (::fchmod(fd.get(), mode) != 0)
         return fail(errno);
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n =
-            ::write(fd.get(), bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail(errno);
-        if (n == 0)
-            return fail(ENOSPC);
-        written += n;
-    }
+    if (!writeAll(fd.get(), bytes, &error))
+        return fail(error);
     if (::fsync(fd.get()) != 0)
         return fail(errno);
     if (!fd.close())
@@ -226,6 +332,7 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason)
         return fail(errno);
     return true;
 #else
+    Q_UNUSED(fallback);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
         !file.commit()) {

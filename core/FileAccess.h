@@ -37,11 +37,25 @@ struct ReadResult
 ReadResult readFile(const QString &path, qint64 limit, bool truncate = false);
 
 // Replaces the file with these bytes at once: they go into a new file beside it, which
-// is synced and renamed over it only when every byte was written. Any failure removes
-// the new file, leaves the old one exactly as it was and gives the system's reason. A
-// file the user may not write is not replaced (the folder's write right would allow the
-// rename): its reason is the system's for writing it.
-bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason);
+// is synced, given the old file's permissions and renamed over it only when every byte
+// was written. Any failure removes the new file (and nothing else), leaves the old one
+// exactly as it was and gives the system's reason. A link is followed to the file it
+// names, as a shell's ">" does (a dangling link's target is made). A device, FIFO, socket
+// or folder of that name is refused before anything is opened. A file the user may not
+// write is not replaced (the folder's write right would allow the rename): its reason is
+// the system's for writing it.
+//
+// Fallback::WriteInPlace: where the folder takes no new file but the file itself may be
+// written (a user's file in a folder of someone else's), it is written in place instead,
+// as an editor would; then a failure part of the way leaves it cut short.
+enum class Fallback { None, WriteInPlace };
+bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason,
+                 Fallback fallback = Fallback::None);
+
+// Why a file of this name cannot be replaced by replaceFile(), known before anything is
+// written (a device, a FIFO, a socket or a folder there; a loop of links); empty when
+// nothing stands in the way so far.
+QString refusedTarget(const QString &path);
 
 // An advisory lock on a file's folder (flock on a descriptor of the folder, never on the
 // file, which a save replaces): one program at a time holds it, and the system drops it

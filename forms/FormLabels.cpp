@@ -7,6 +7,7 @@
 #include "core/StandardValues.h"
 #include "core/ValueText.h"
 #include "labels/Paper.h"
+#include "toolkit/BackgroundWork.h"
 #include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
 
@@ -265,14 +266,25 @@ void FormLabels::update()
                                        Qt::SmoothTransformation)));
 }
 
-void FormLabels::savePdf(const QString &path) const
+void FormLabels::savePdf(const QString &path)
 {
-    Paper::writeLabelsPdf(path, sheet(), labels());
+    Paper::throwIfRefused(path);
+    const QList<Label> made = labels();
+    const LabelSheet s = sheet();
+    runInBackground(
+        this, withoutAccessKeyMarks(m_savePdf->text()), Paper::pageCount(s, made.size()),
+        [&](const std::function<void(int)> &pageDone) {
+            Paper::savePdf(path, Paper::labelsPdf(s, made, [&](int done, int) { pageDone(done); }));
+        });
 }
 
-void FormLabels::saveChart(const QString &path) const
+void FormLabels::saveChart(const QString &path)
 {
-    Paper::writeChartPdf(path, Paper::ChartTexts::fromLines(m_languageLines));
+    Paper::throwIfRefused(path);
+    const Paper::ChartTexts texts = Paper::ChartTexts::fromLines(m_languageLines);
+    runInBackground(
+        this, withoutAccessKeyMarks(m_chart->text()), 1,
+        [&](const std::function<void(int)> &) { Paper::savePdf(path, Paper::chartPdf(texts)); });
 }
 
 void FormLabels::print()
@@ -285,6 +297,10 @@ void FormLabels::print()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Printed to a file: the same PDF the save button writes, saved the same way (whole
+    // or not at all, with the reason when it fails), which Qt's own file output is not.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return savePdf(printer.outputFileName());
     QPainter painter(&printer);
     const int pages = Paper::pageCount(s, made.size());
     for (int page = 0; page < pages; ++page) {

@@ -40,9 +40,10 @@ public:
     QList<vintoral::Label> labels() const;
     vintoral::LabelSheet sheet() const;
 
-    // The buttons' work once a file or printer is chosen.
-    void savePdf(const QString &path) const;
-    void saveChart(const QString &path) const;
+    // The buttons' work once a file is chosen: drawn and saved off the window's thread,
+    // with a progress dialog when it takes long. Error with the reason.
+    void savePdf(const QString &path);
+    void saveChart(const QString &path);
 
 private:
     void update();

@@ -2,10 +2,12 @@
 
 #include "core/ColourTable.h"
 #include "core/Error.h"
+#include "core/FileAccess.h"
 #include "core/LanguageFile.h"
 #include "core/ValueText.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
@@ -105,24 +107,6 @@ QString multiplierText(int exponent)
     static const char *const texts[] = {"0.001", "0.01", "0.1", "1",   "10",   "100", "1k",
                                         "10k",   "100k", "1M",  "10M", "100M", "1G"};
     return QStringLiteral("\u00D7") + QLatin1String(texts[exponent + 3]);
-}
-
-// Opens the file for a PDF; Error with the reason when it cannot be written.
-void openForWriting(QFile &file)
-{
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Error(fileErrorText("Cannot create", file.fileName(), file.errorString()));
-}
-
-void finish(QFile &file)
-{
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.close();
-        file.remove();
-        throw Error(fileErrorText("Cannot write", file.fileName(), reason));
-    }
-    file.close();
 }
 
 } // namespace
@@ -290,43 +274,80 @@ void paintChart(QPainter &p, double unitsPerMm, QSizeF pageMm, const ChartTexts 
     }
 }
 
-void writeLabelsPdf(const QString &path, const LabelSheet &sheet, const QList<Label> &labels)
+namespace {
+
+// A PDF writer drawing into memory, for one of our page sizes.
+struct PdfInMemory
 {
-    QFile file(path);
-    openForWriting(file);
+    explicit PdfInMemory(const QPageSize &size)
     {
-        QPdfWriter writer(&file);
+        buffer.open(QIODevice::WriteOnly);
         writer.setResolution(kPdfResolution);
         writer.setCreator(QStringLiteral("Vintoral"));
-        writer.setPageSize(QPageSize(sheet.pageMm, QPageSize::Millimeter));
+        writer.setPageSize(size);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
+    }
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+    QPdfWriter writer{&buffer};
+};
+
+} // namespace
+
+QByteArray labelsPdf(const LabelSheet &sheet, const QList<Label> &labels,
+                     const std::function<void(int done, int pages)> &progress)
+{
+    PdfInMemory pdf(QPageSize(sheet.pageMm, QPageSize::Millimeter));
+    {
+        QPainter painter(&pdf.writer);
         const double unitsPerMm = kPdfResolution / 25.4;
         const int pages = pageCount(sheet, labels.size());
         for (int page = 0; page < pages; ++page) {
             if (page > 0)
-                writer.newPage();
+                pdf.writer.newPage();
             paintLabelPage(painter, unitsPerMm, sheet, labels, page);
+            if (progress)
+                progress(page + 1, pages);
         }
     }
-    finish(file);
+    return pdf.bytes;
+}
+
+QByteArray chartPdf(const ChartTexts &texts)
+{
+    PdfInMemory pdf(QPageSize(QPageSize::A4));
+    {
+        QPainter painter(&pdf.writer);
+        paintChart(painter, kPdfResolution / 25.4,
+                   QPageSize(QPageSize::A4).size(QPageSize::Millimeter), texts);
+    }
+    return pdf.bytes;
+}
+
+void savePdf(const QString &path, const QByteArray &pdf)
+{
+    const bool exists = QFileInfo::exists(path);
+    QString reason;
+    if (!FileAccess::replaceFile(path, pdf, &reason, FileAccess::Fallback::WriteInPlace))
+        throw Error(fileErrorText(exists ? "Cannot write" : "Cannot create", path, reason));
+}
+
+void writeLabelsPdf(const QString &path, const LabelSheet &sheet, const QList<Label> &labels)
+{
+    throwIfRefused(path);
+    savePdf(path, labelsPdf(sheet, labels));
 }
 
 void writeChartPdf(const QString &path, const ChartTexts &texts)
 {
-    QFile file(path);
-    openForWriting(file);
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(kPdfResolution);
-        writer.setCreator(QStringLiteral("Vintoral"));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        paintChart(painter, kPdfResolution / 25.4,
-                   QPageSize(QPageSize::A4).size(QPageSize::Millimeter), texts);
-    }
-    finish(file);
+    throwIfRefused(path);
+    savePdf(path, chartPdf(texts));
+}
+
+void throwIfRefused(const QString &path)
+{
+    if (const QString reason = FileAccess::refusedTarget(path); !reason.isEmpty())
+        throw Error(fileErrorText("Cannot write", path, reason));
 }
 
 QImage labelPageImage(const LabelSheet &sheet, const QList<Label> &labels, int page,

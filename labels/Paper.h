@@ -3,12 +3,15 @@
 #include "core/LabelSheet.h"
 #include "core/Labels.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QImage;
 class QPagedPaintDevice;
@@ -52,7 +55,18 @@ struct ChartTexts
 void paintChart(QPainter &painter, double unitsPerMm, QSizeF pageMm, const ChartTexts &texts);
 
 // The PDF of the labels (A4 or Letter as the sheet is) or of the chart (A4). Text is
-// real text in an embedded font, bands are vector shapes. Throws Error with the reason.
+// real text in an embedded font, bands are vector shapes. progress hears of each page
+// drawn (any thread may draw: nothing here touches a window).
+QByteArray labelsPdf(const LabelSheet &sheet, const QList<Label> &labels,
+                     const std::function<void(int done, int pages)> &progress = {});
+QByteArray chartPdf(const ChartTexts &texts);
+// Writes a PDF to a file as the settings file is written: whole or not at all, the old
+// file kept on any failure (replaceFile). Throws Error with the reason.
+void savePdf(const QString &path, const QByteArray &pdf);
+// Throws Error when a PDF could never be written there (a device, a FIFO, a folder): told
+// before the drawing starts.
+void throwIfRefused(const QString &path);
+// The three above at once.
 void writeLabelsPdf(const QString &path, const LabelSheet &sheet, const QList<Label> &labels);
 void writeChartPdf(const QString &path, const ChartTexts &texts);
 

@@ -7,8 +7,10 @@
 
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTimer>
 
 using namespace vintoral;
 
@@ -45,6 +47,7 @@ private slots:
     void aBadListNamesItsLine();
     void theReadingShown();
     void captionsFollowTheLanguage();
+    void aLongSaveKeepsTheWindowsAnswering();
 
 private:
     FormLabels *openLabels();
@@ -190,6 +193,39 @@ void TestLabelsWindow::captionsFollowTheLanguage()
     QCOMPARE(window->windowTitle(), "Labels");
     QCOMPARE(control<QPushButton>(window, "PdfButton")->text(), u"&Save PDF…"_qs);
     QCOMPARE(control<QLabel>(window, "CountLabel")->text(), "61 labels on 1 pages");
+}
+
+// 6,100 labels (E12 from 10 Ω to 1 MΩ, a hundred copies each) take seconds to draw: the
+// event loop goes on meanwhile, a progress dialog shows how far the save is, and the PDF
+// is whole at the end.
+void TestLabelsWindow::aLongSaveKeepsTheWindowsAnswering()
+{
+    QVERIFY(startProgram());
+    FormLabels *window = openLabels();
+    QVERIFY(window);
+    control<QSpinBox>(window, "CopiesBox")->setValue(100);
+    QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"6100 etiquetas en 94 páginas"_qs);
+    int turns = 0;
+    int mostShown = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        ++turns;
+        const auto *progress = window->findChild<QProgressDialog *>("SaveProgress");
+        if (progress && progress->isVisible())
+            mostShown = std::max(mostShown, progress->value());
+    });
+    watch.start(20);
+    const QString pdf = m_folder->path("many.pdf");
+    window->savePdf(pdf);
+    watch.stop();
+    QVERIFY2(turns >= 10, qPrintable(QString::number(turns)));
+    QVERIFY(mostShown >= 0);
+    QVERIFY(!window->findChild<QProgressDialog *>("SaveProgress"));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.trimmed().endsWith("%%EOF"));
 }
 
 QTEST_MAIN(TestLabelsWindow)

@@ -1,0 +1,307 @@
+// The files the program writes for the user (the labels' and the chart's PDFs), as the
+// real program writes them: never anything but a regular file, whole or not at all, the
+// old file kept on any failure, links followed as a shell's ">" follows them.
+
+#include "ProgramProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// What a child process is started with, beyond the folder and the arguments.
+struct Child
+{
+    rlim_t fileSizeLimit = RLIM_INFINITY; // no file grows past it (a full disk)
+    bool asNobody = false;                // runs as the user nobody (when we are root)
+};
+
+ProgramRun runAs(const QString &program, const QStringList &arguments, const QString &folder,
+                 const Child &child = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(folder);
+    p.setChildProcessModifier([child] {
+        if (child.fileSizeLimit != RLIM_INFINITY) {
+            const rlimit limit{child.fileSizeLimit, child.fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+        }
+        if (child.asNobody && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(125);
+    });
+    p.start(program, arguments);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, {}, QStringLiteral("did not finish")};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool isWholePdf(const QByteArray &bytes)
+{
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
+mode_t typeOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+} // namespace
+
+class TestOutputFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void noRegularFileIsRefusedUntouched_data();
+    void noRegularFileIsRefusedUntouched();
+    void linksAreFollowed_data();
+    void linksAreFollowed();
+    void aFailedWriteKeepsTheOldFile();
+    void theOldPermissionsStay();
+    void pdfOnStandardOutput();
+    void writtenInPlaceWhereTheFolderTakesNoNewFile();
+
+private:
+    QStringList leftovers() const;
+    QTemporaryDir m_programFolder;
+    std::unique_ptr<QTemporaryDir> m_work;
+    QString m_program;
+};
+
+void TestOutputFiles::initTestCase()
+{
+    QVERIFY(m_programFolder.isValid());
+    m_program = copyProgram(m_programFolder.path());
+    QVERIFY(!m_program.isEmpty());
+    // the copy must be runnable by nobody too
+    QVERIFY(QFile::setPermissions(m_programFolder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ExeOwner | QFile::ReadOther |
+                                                              QFile::ExeOther));
+}
+
+void TestOutputFiles::init()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid());
+}
+
+// Files in the work folder other than the ones a test made: a temporary file left over.
+QStringList TestOutputFiles::leftovers() const
+{
+    return QDir(m_work->path())
+        .entryList(QDir::Files | QDir::Hidden | QDir::System)
+        .filter(".pdf.");
+}
+
+void TestOutputFiles::noRegularFileIsRefusedUntouched_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("query");
+    for (const char *kind : {"device", "fifo", "socket", "folder"}) {
+        QTest::addRow("%s, chart", kind) << kind << "--chart";
+        QTest::addRow("%s, labels", kind) << kind << "--labels";
+    }
+}
+
+// A device, a FIFO, a socket or a folder where the PDF would go is refused before
+// anything is opened (a FIFO would hang the program), and is still there afterwards.
+void TestOutputFiles::noRegularFileIsRefusedUntouched()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, query);
+    const QString path = QDir(m_work->path()).filePath(QStringLiteral("out.pdf"));
+    const QByteArray name = QFile::encodeName(path);
+    QString reason;
+    if (kind == QLatin1String("device")) {
+        // a node of our own, with the numbers of the null device: never the system's
+        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("this machine refuses mknod here (a container?)");
+        reason = QStringLiteral("It is a device, not a regular file");
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+        reason = QStringLiteral("It is a FIFO, not a regular file");
+    } else if (kind == QLatin1String("socket")) {
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::strcpy(address.sun_path, name.constData());
+        QCOMPARE(::bind(s, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(s);
+        reason = QStringLiteral("It is a socket, not a regular file");
+    } else {
+        QVERIFY(QDir().mkdir(path));
+        reason = QStringLiteral("It is a folder, not a regular file");
+    }
+    const mode_t before = typeOf(path);
+    QStringList arguments{query, QStringLiteral("--pdf"), QStringLiteral("out.pdf")};
+    if (query == QLatin1String("--labels"))
+        arguments << "--series"
+                  << "E12"
+                  << "--from"
+                  << "10"
+                  << "--to"
+                  << "100";
+    const ProgramRun r = runAs(m_program, arguments, m_work->path());
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.err, QStringLiteral("vintoral: Cannot write file \"out.pdf\". %1\n").arg(reason));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(typeOf(path), before);
+    QVERIFY(leftovers().isEmpty());
+}
+
+void TestOutputFiles::linksAreFollowed_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("to a file") << false;
+    QTest::newRow("dangling: its target is made") << true;
+}
+
+// A link keeps being a link: the file it names is replaced, or made.
+void TestOutputFiles::linksAreFollowed()
+{
+    QFETCH(bool, dangling);
+    const QDir dir(m_work->path());
+    QVERIFY(dir.mkdir(QStringLiteral("real")));
+    const QString target = dir.filePath(QStringLiteral("real/chart.pdf"));
+    if (!dangling) {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    // relative, as links usually are
+    QCOMPARE(::symlink("real/chart.pdf", QFile::encodeName(dir.filePath("link.pdf")).constData()),
+             0);
+    const ProgramRun r = runAs(m_program, {"--chart", "--pdf", "link.pdf"}, m_work->path());
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(typeOf(dir.filePath("link.pdf")), mode_t(S_IFLNK));
+    QVERIFY(isWholePdf(contents(target)));
+    QVERIFY(leftovers().isEmpty());
+}
+
+// A disk that fills part of the way: the old PDF is kept whole, the program's own
+// temporary file goes, and the reason is told.
+void TestOutputFiles::aFailedWriteKeepsTheOldFile()
+{
+    const QString path = QDir(m_work->path()).filePath(QStringLiteral("labels.pdf"));
+    const ProgramRun first = runAs(m_program, {"--chart", "--pdf", "labels.pdf"}, m_work->path());
+    QCOMPARE(first.status, 0);
+    const QByteArray old = contents(path);
+    QVERIFY(isWholePdf(old));
+    Child child;
+    child.fileSizeLimit = 2000; // a PDF of labels is far larger
+    const ProgramRun r =
+        runAs(m_program,
+              {"--labels", "--series", "E24", "--from", "1", "--to", "1M", "--pdf", "labels.pdf"},
+              m_work->path(), child);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.err, QStringLiteral("vintoral: Cannot write file \"labels.pdf\". File too large\n"));
+    QCOMPARE(contents(path), old);
+    QVERIFY(leftovers().isEmpty());
+}
+
+void TestOutputFiles::theOldPermissionsStay()
+{
+    const QString path = QDir(m_work->path()).filePath(QStringLiteral("chart.pdf"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    QCOMPARE(runAs(m_program, {"--chart", "--pdf", "chart.pdf"}, m_work->path()).status, 0);
+    struct stat info
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    QVERIFY(isWholePdf(contents(path)));
+}
+
+// "--pdf -": the PDF alone on standard output, what was written said on standard error.
+void TestOutputFiles::pdfOnStandardOutput()
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(m_work->path());
+    p.start(m_program, {"--labels", "-", "--pdf", "-"});
+    p.write("4k7\n47R\n");
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(isWholePdf(p.readAllStandardOutput()));
+    QCOMPARE(p.readAllStandardError(), QByteArray("-: 2 labels on 1 page\n"));
+    QVERIFY(QDir(m_work->path()).entryList(QDir::Files).isEmpty());
+}
+
+// A file the user may write in a folder the user may not (another's folder): no
+// temporary file can be made beside it, so it is written in place, as it always was.
+void TestOutputFiles::writtenInPlaceWhereTheFolderTakesNoNewFile()
+{
+    const QDir dir(m_work->path());
+    QVERIFY(dir.mkdir(QStringLiteral("theirs")));
+    const QString folder = dir.filePath(QStringLiteral("theirs"));
+    const QString path = folder + QStringLiteral("/chart.pdf");
+    QFile mine(path);
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("old");
+    mine.close();
+    Child child;
+    if (::geteuid() == 0) {
+        // root may write any folder: the program runs as nobody, the file is nobody's
+        child.asNobody = true;
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(m_work->path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    } else {
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    }
+    const ProgramRun r =
+        runAs(m_program, {"--chart", "--pdf", "theirs/chart.pdf"}, m_work->path(), child);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QVERIFY(isWholePdf(contents(path)));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"chart.pdf"});
+}
+
+QTEST_GUILESS_MAIN(TestOutputFiles)
+#include "tst_outputfiles.moc"
