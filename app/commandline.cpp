@@ -2,7 +2,7 @@
 // program's options: Qt Core only, no window, no display, no settings file.
 
 #include "cli/CommandLine.h"
-#include "core/AppPaths.h"
+#include "core/files/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

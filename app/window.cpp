@@ -2,8 +2,8 @@
 // labels or the chart.
 
 #include "cli/CommandLine.h"
-#include "core/AppPaths.h"
-#include "core/Error.h"
+#include "core/errors/Error.h"
+#include "core/files/AppPaths.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "labels/Paper.h"

@@ -18,7 +18,7 @@
 //
 // Each prints its peak memory as "maxrss_kb=N"; bench/run.py runs them side by side.
 
-#include "core/AppPaths.h"
+#include "core/files/AppPaths.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"

@@ -2,19 +2,19 @@
 #include "JsonText.h"
 #include "Options.h"
 
-#include "core/AppPaths.h"
-#include "core/ColourTable.h"
-#include "core/Decimal.h"
-#include "core/Error.h"
-#include "core/FileAccess.h"
-#include "core/LabelSheet.h"
-#include "core/Labels.h"
-#include "core/LanguageFile.h"
-#include "core/MarkingCodes.h"
-#include "core/PreciseBands.h"
-#include "core/Resistor.h"
-#include "core/StandardValues.h"
-#include "core/ValueText.h"
+#include "core/errors/Error.h"
+#include "core/files/AppPaths.h"
+#include "core/files/FileAccess.h"
+#include "core/language/LanguageFile.h"
+#include "core/numbers/Decimal.h"
+#include "core/numbers/ValueText.h"
+#include "core/reading/PreciseBands.h"
+#include "core/rules/ColourTable.h"
+#include "core/rules/MarkingCodes.h"
+#include "core/rules/Resistor.h"
+#include "core/rules/StandardValues.h"
+#include "core/sheets/LabelSheet.h"
+#include "core/sheets/Labels.h"
 
 #include <QDir>
 #include <QFileDevice>
@@ -862,7 +862,8 @@ QHash<QString, int> colourNamesOfLanguageFiles(const QString &folder)
             for (int code : allColourCodes()) {
                 if (code == kNoBandPicked)
                     continue; // no band is no colour to name
-                const QString name = lines.value(captionLineOfCode(code)).trimmed().toLower();
+                const QString name =
+                    lines.value(LanguageFile::captionLineOfCode(code)).trimmed().toLower();
                 if (!name.isEmpty())
                     names.insert(name, code);
             }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/LabelSheet.h"
-#include "core/Labels.h"
+#include "core/sheets/LabelSheet.h"
+#include "core/sheets/Labels.h"
 
 #include <QHash>
 #include <QString>

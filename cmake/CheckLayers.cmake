@@ -1,6 +1,8 @@
 # Fails the build when an include runs against the layers:
 #   formats         Qt Core only, and nothing of the program's own
-#   core, settings  Qt Core only: nothing of Qt Gui or Qt Widgets, no toolkit or windows
+#   core, settings  Qt Core only: nothing of Qt Gui or Qt Widgets, no toolkit or windows;
+#                   core's folders in layers: errors; numbers and files; rules; language;
+#                   reading and sheets
 #   cli             Qt Core only: the rules, never the settings, toolkit or windows
 #   labels          paper (Qt Gui): the rules, never the settings, toolkit or windows
 #   toolkit         no windows, no start-up
@@ -31,7 +33,20 @@ function(check_folder folder forbidden_folders no_gui)
 endfunction()
 
 check_folder(formats "core;cli;labels;settings;toolkit;forms;app" TRUE)
-check_folder(core "cli;labels;settings;toolkit;forms;app" TRUE)
+# core, one folder a concern, from the bottom up; none of them reaches past the core
+set(_outside "cli;labels;settings;toolkit;forms;app")
+check_folder(core/errors "core/numbers;core/files;core/rules;core/language;core/reading;core/sheets;${_outside}" TRUE)
+check_folder(core/numbers "core/files;core/rules;core/language;core/reading;core/sheets;${_outside}" TRUE)
+check_folder(core/files "core/numbers;core/rules;core/language;core/reading;core/sheets;${_outside}" TRUE)
+# no rule depends on the language files
+check_folder(core/rules "core/files;core/language;core/reading;core/sheets;${_outside}" TRUE)
+check_folder(core/language "core/reading;core/sheets;${_outside}" TRUE)
+check_folder(core/reading "core/files;core/sheets;${_outside}" TRUE)
+check_folder(core/sheets "core/files;core/language;core/reading;${_outside}" TRUE)
+file(GLOB _loose ${SOURCE_DIR}/core/*.h ${SOURCE_DIR}/core/*.cpp)
+foreach(_file IN LISTS _loose)
+    list(APPEND _errors "${_file}: the core's files lie in the folder of their concern")
+endforeach()
 check_folder(cli "labels;settings;toolkit;forms;app" TRUE)
 check_folder(settings "cli;labels;toolkit;forms;app" TRUE)
 check_folder(labels "cli;settings;toolkit;forms;app" FALSE)

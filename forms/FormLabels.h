@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/LabelSheet.h"
-#include "core/Labels.h"
-#include "core/Resistor.h"
+#include "core/rules/Resistor.h"
+#include "core/sheets/LabelSheet.h"
+#include "core/sheets/Labels.h"
 
 #include <QDialog>
 

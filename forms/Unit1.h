@@ -1,11 +1,11 @@
 #pragma once
 
 #include "BandLayout.h"
-#include "core/Language.h"
-#include "core/PickedBands.h"
-#include "core/PreciseBands.h"
-#include "core/Resistor.h"
-#include "core/TypedValue.h"
+#include "core/language/Language.h"
+#include "core/reading/PickedBands.h"
+#include "core/reading/PreciseBands.h"
+#include "core/reading/TypedValue.h"
+#include "core/rules/Resistor.h"
 
 #include <QMainWindow>
 #include <QPointer>

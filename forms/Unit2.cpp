@@ -1,10 +1,10 @@
 #include "Unit2.h"
 #include "ui_Unit2.h"
 
-#include "core/ColourTable.h"
-#include "core/Language.h"
-#include "core/LanguageFile.h"
-#include "core/PreciseBands.h"
+#include "core/language/Language.h"
+#include "core/language/LanguageFile.h"
+#include "core/reading/PreciseBands.h"
+#include "core/rules/ColourTable.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
@@ -222,9 +222,10 @@ void TForm2::applyCaptions(const Language &lines)
 {
     setWindowTitle(lines.line(3));
     for (int row = 1; row <= kPickerRows; ++row)
-        rowLabel(row)->setText(
-            withoutAccessKeyMarks(lines.line(captionLineOfCode(pickerRow(row).code))));
-    rowLabel(kPinkRow)->setText(withoutAccessKeyMarks(lines.caption(captionLineOfCode(kPink))));
+        rowLabel(row)->setText(withoutAccessKeyMarks(
+            lines.line(LanguageFile::captionLineOfCode(pickerRow(row).code))));
+    rowLabel(kPinkRow)->setText(
+        withoutAccessKeyMarks(lines.caption(LanguageFile::captionLineOfCode(kPink))));
     nameForScreenReaders();
     // on a dark face the "no band" name reads on the face, not across its hatch lines
     const int noBand = pickerRowOfCode(kNoBandPicked);

@@ -1,8 +1,8 @@
 #include "Unit3.h"
 #include "ui_Unit3.h"
 
-#include "core/Language.h"
-#include "core/LanguageFile.h"
+#include "core/language/Language.h"
+#include "core/language/LanguageFile.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "toolkit/Design.h"

@@ -1,8 +1,8 @@
 #include "Unit4.h"
 #include "ui_Unit4.h"
 
-#include "core/Language.h"
-#include "core/LanguageFile.h"
+#include "core/language/Language.h"
+#include "core/language/LanguageFile.h"
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/TextColours.h"

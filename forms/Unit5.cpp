@@ -1,9 +1,9 @@
 #include "Unit5.h"
 #include "ui_Unit5.h"
 
-#include "core/AppPaths.h"
-#include "core/Language.h"
-#include "core/LanguageFile.h"
+#include "core/files/AppPaths.h"
+#include "core/language/Language.h"
+#include "core/language/LanguageFile.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "toolkit/Design.h"

@@ -4,9 +4,9 @@
 // takes up to four characters: it settles at once, on up to three digits and at most
 // one comma not first, which the compute paints as a value read back the same.
 
-#include "core/PreciseBands.h"
-#include "core/TypedValue.h"
-#include "core/editbox.h"
+#include "core/reading/PreciseBands.h"
+#include "core/reading/TypedValue.h"
+#include "core/reading/editbox.h"
 #include "formats/Cp1252.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // followed by a save and a fresh open reads back what was written, and the rest of
 // the file is kept.
 
-#include "core/Error.h"
+#include "core/errors/Error.h"
 #include "settings/IniFile.h"
 
 #include <QFile>

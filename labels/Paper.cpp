@@ -1,10 +1,10 @@
 #include "Paper.h"
 
-#include "core/ColourTable.h"
-#include "core/Error.h"
-#include "core/FileAccess.h"
-#include "core/LanguageFile.h"
-#include "core/ValueText.h"
+#include "core/errors/Error.h"
+#include "core/files/FileAccess.h"
+#include "core/language/LanguageFile.h"
+#include "core/numbers/ValueText.h"
+#include "core/rules/ColourTable.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -195,7 +195,7 @@ ChartTexts ChartTexts::fromLines(const QStringList &lines)
     t.fiveBands = caption(LanguageFile::kFiveBands);
     t.sixBands = caption(LanguageFile::kSixBands);
     for (int code : allColourCodes()) {
-        const int line = captionLineOfCode(code);
+        const int line = LanguageFile::captionLineOfCode(code);
         QString name = lines.value(line).trimmed();
         if (name.isEmpty())
             name = line <= LanguageFile::kLastLine

@@ -1,8 +1,8 @@
 #include "IniFile.h"
 
-#include "core/AppPaths.h"
-#include "core/Error.h"
-#include "core/FileAccess.h"
+#include "core/errors/Error.h"
+#include "core/files/AppPaths.h"
+#include "core/files/FileAccess.h"
 #include "formats/Cp1252.h"
 
 #include <QCoreApplication>

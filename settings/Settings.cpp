@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include "core/LanguageFile.h"
+#include "core/language/LanguageFile.h"
 #include "formats/Cp1252.h"
 
 namespace vintoral::Settings {

@@ -4,7 +4,7 @@
 // offscreen platform, and operates modal windows from a timer armed before the click
 // that opens them.
 
-#include "core/AppPaths.h"
+#include "core/files/AppPaths.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"

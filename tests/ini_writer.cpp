@@ -2,7 +2,7 @@
 // settings file, sets a key and saves. Run by the settings suite beside other copies.
 //   ini_writer FILE SECTION KEY VALUE
 
-#include "core/Error.h"
+#include "core/errors/Error.h"
 #include "settings/IniFile.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // main window as the user would, which saves its place. Run by the hostile-file suite
 // from a copy placed in an odd folder.
 
-#include "core/AppPaths.h"
+#include "core/files/AppPaths.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "toolkit/Design.h"

@@ -1,8 +1,9 @@
 #include "FileSizeLimit.h"
 #include "ProgramFixture.h"
 
-#include "core/LanguageFile.h"
+#include "core/language/LanguageFile.h"
 #include "formats/Cp1252.h"
+#include "formats/TextLines.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
@@ -72,8 +73,7 @@ QList<Target> targets()
 QStringList shippedLines(const QString &name)
 {
     QFile f(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/") + name);
-    return f.open(QIODevice::ReadOnly) ? LanguageFile::splitLines(cp1252::decode(f.readAll()))
-                                       : QStringList();
+    return f.open(QIODevice::ReadOnly) ? splitLines(cp1252::decode(f.readAll())) : QStringList();
 }
 
 // Every target shows line n of these lines (empty past their end).
@@ -613,7 +613,7 @@ void TestChooser::shippedLanguageFiles()
     QFile f(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/") + language);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    const QStringList lines = LanguageFile::splitLines(cp1252::decode(bytes));
+    const QStringList lines = splitLines(cp1252::decode(bytes));
     QCOMPARE(lines.size(), LanguageFile::kLastAddedLine + 1);
     // one menu's or one window's access keys are all different
     const auto accessKey = [&](int line) {

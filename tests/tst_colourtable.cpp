@@ -1,4 +1,4 @@
-#include "core/ColourTable.h"
+#include "core/rules/ColourTable.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "core/editbox.h"
+#include "core/reading/editbox.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "core/Error.h"
+#include "core/errors/Error.h"
 
 #include <QTest>
 

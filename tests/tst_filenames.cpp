@@ -1,4 +1,4 @@
-#include "core/FileAccess.h"
+#include "core/files/FileAccess.h"
 
 #include <QDir>
 #include <QFile>

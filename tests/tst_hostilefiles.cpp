@@ -7,8 +7,8 @@
 #include "Sanitizers.h"
 
 #include "ProgramFixture.h"
-#include "core/FileAccess.h"
-#include "core/LanguageFile.h"
+#include "core/files/FileAccess.h"
+#include "core/language/LanguageFile.h"
 #include "formats/Cp1252.h"
 #include "formats/RtfReader.h"
 #include "toolkit/RichText.h"

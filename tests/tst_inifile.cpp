@@ -1,6 +1,6 @@
 #include "FileSizeLimit.h"
-#include "core/Error.h"
-#include "core/FileAccess.h"
+#include "core/errors/Error.h"
+#include "core/files/FileAccess.h"
 #include "settings/IniFile.h"
 
 #include <QDir>

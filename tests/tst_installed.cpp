@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
 
-#include "core/AppPaths.h"
+#include "core/files/AppPaths.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

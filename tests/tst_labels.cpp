@@ -2,11 +2,11 @@
 // PDF's pages rendered to pixels (pdftoppm) and read as text (pdftotext).
 
 #include "ProgramProcess.h"
-#include "core/ColourTable.h"
-#include "core/LabelSheet.h"
-#include "core/Labels.h"
-#include "core/LanguageFile.h"
-#include "core/ValueText.h"
+#include "core/language/LanguageFile.h"
+#include "core/numbers/ValueText.h"
+#include "core/rules/ColourTable.h"
+#include "core/sheets/LabelSheet.h"
+#include "core/sheets/Labels.h"
 #include "labels/Paper.h"
 
 #include <QDir>
@@ -220,7 +220,7 @@ void TestLabels::chartInTwoLanguages()
                      int(LanguageFile::kChartMultiplier), int(LanguageFile::kChartCoefficient)})
         QVERIFY2(text.contains(lines[line]), qPrintable(lines[line]));
     for (int code : allColourCodes()) {
-        const QString name = lines[captionLineOfCode(code)].trimmed();
+        const QString name = lines[LanguageFile::captionLineOfCode(code)].trimmed();
         QVERIFY2(text.contains(name), qPrintable(name));
     }
     QVERIFY(text.contains(u"4.7 kΩ ±5%"_qs));

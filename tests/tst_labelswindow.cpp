@@ -1,7 +1,7 @@
 #include "ProgramFixture.h"
 
-#include "core/ColourTable.h"
-#include "core/LanguageFile.h"
+#include "core/language/LanguageFile.h"
+#include "core/rules/ColourTable.h"
 #include "forms/FormLabels.h"
 #include "labels/Paper.h"
 

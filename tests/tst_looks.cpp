@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
 
-#include "core/ColourTable.h"
+#include "core/rules/ColourTable.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/TextColours.h"
 

@@ -1,9 +1,9 @@
 #include "ProgramFixture.h"
 
 #include "FileSizeLimit.h"
-#include "core/ColourTable.h"
-#include "core/LanguageFile.h"
-#include "core/StandardValues.h"
+#include "core/language/LanguageFile.h"
+#include "core/rules/ColourTable.h"
+#include "core/rules/StandardValues.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"

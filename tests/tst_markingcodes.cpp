@@ -1,9 +1,9 @@
 // The markings written in characters, both ways: letter codes with their tolerance
 // letters, and every SMD code of every standard value read back to that value.
 
-#include "core/Decimal.h"
-#include "core/MarkingCodes.h"
-#include "core/StandardValues.h"
+#include "core/numbers/Decimal.h"
+#include "core/rules/MarkingCodes.h"
+#include "core/rules/StandardValues.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "core/Error.h"
-#include "core/NumberText.h"
+#include "core/errors/Error.h"
+#include "core/numbers/NumberText.h"
 
 #include <QTest>
 

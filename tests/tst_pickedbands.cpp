@@ -1,5 +1,5 @@
-#include "core/ColourTable.h"
-#include "core/PickedBands.h"
+#include "core/reading/PickedBands.h"
+#include "core/rules/ColourTable.h"
 
 #include <QTest>
 

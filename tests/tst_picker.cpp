@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
 
-#include "core/ColourTable.h"
+#include "core/rules/ColourTable.h"
 #include "forms/Unit2.h"
 #include "toolkit/Shape.h"
 

@@ -1,5 +1,5 @@
-#include "core/PreciseBands.h"
-#include "core/editbox.h"
+#include "core/reading/PreciseBands.h"
+#include "core/reading/editbox.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "ProgramFixture.h"
 
-#include "core/Language.h"
-#include "core/LanguageFile.h"
+#include "core/language/Language.h"
+#include "core/language/LanguageFile.h"
 #include "formats/Cp1252.h"
 #include "forms/Unit4.h"
 #include "forms/Unit5.h"

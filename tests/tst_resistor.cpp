@@ -1,9 +1,9 @@
 // One reading both ways: a value marked with bands reads back to the same value, and the
 // reasons no bands mark a value.
 
-#include "core/ColourTable.h"
-#include "core/Error.h"
-#include "core/Resistor.h"
+#include "core/errors/Error.h"
+#include "core/rules/ColourTable.h"
+#include "core/rules/Resistor.h"
 
 #include <QTest>
 

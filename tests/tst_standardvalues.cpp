@@ -1,6 +1,6 @@
-#include "core/ColourTable.h"
-#include "core/Readings.h"
-#include "core/StandardValues.h"
+#include "core/reading/Readings.h"
+#include "core/rules/ColourTable.h"
+#include "core/rules/StandardValues.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "core/ColourTable.h"
-#include "core/NumberText.h"
-#include "core/PickedBands.h"
-#include "core/TypedValue.h"
-#include "core/editbox.h"
+#include "core/numbers/NumberText.h"
+#include "core/reading/PickedBands.h"
+#include "core/reading/TypedValue.h"
+#include "core/reading/editbox.h"
+#include "core/rules/ColourTable.h"
 
 #include <QRegularExpression>
 #include <QTest>

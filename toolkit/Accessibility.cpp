@@ -1,6 +1,6 @@
 #include "Accessibility.h"
 
-#include "core/LanguageFile.h"
+#include "core/language/LanguageFile.h"
 
 #include <QAbstractButton>
 #include <QAccessibleObject>

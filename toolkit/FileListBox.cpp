@@ -1,7 +1,7 @@
 #include "FileListBox.h"
 
-#include "core/AppPaths.h"
-#include "core/FileAccess.h"
+#include "core/files/AppPaths.h"
+#include "core/files/FileAccess.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "HandlerGuard.h"
 
 #include "Design.h"
-#include "core/Error.h"
+#include "core/errors/Error.h"
 
 #include <QApplication>
 #include <QMessageBox>

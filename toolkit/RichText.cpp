@@ -1,6 +1,6 @@
 #include "RichText.h"
 
-#include "core/FileAccess.h"
+#include "core/files/FileAccess.h"
 #include "formats/Cp1252.h"
 
 #include <QBasicTimer>

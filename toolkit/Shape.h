@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ColourTable.h"
+#include "core/rules/ColourTable.h"
 
 #include <QColor>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // The program runs in a scratch copy of its folder with that language chosen. Run with
 // QT_QPA_PLATFORM=offscreen where there is no display.
 
-#include "core/AppPaths.h"
+#include "core/files/AppPaths.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"

@@ -1,0 +1,469 @@
+#include "core/files/FileAccess.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vintoral::FileAccess {
+
+namespace {
+
+QString tooLarge(qint64 limit)
+{
+    return limit % (1024 * 1024) == 0
+               ? QStringLiteral("The file is too large: over %1 MiB").arg(limit / (1024 * 1024))
+               : QStringLiteral("The file is too large: over %1 bytes").arg(limit);
+}
+
+#ifdef Q_OS_UNIX
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    // Closes now and tells whether the close itself succeeded (NFS reports late).
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+#endif
+
+} // namespace
+
+ReadResult readFile(const QString &path, qint64 limit, bool truncate)
+{
+    ReadResult result;
+#ifdef Q_OS_UNIX
+    // Without blocking: opening a FIFO for reading would otherwise wait for a writer.
+    Descriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int error = errno;
+        result.status =
+            error == ENOENT || error == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+        result.reason = systemReason(error);
+        return result;
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd.get(), &info) != 0) {
+        result.reason = systemReason(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.status = ReadResult::NotRegular;
+        result.reason = QStringLiteral("It is not a regular file");
+        return result;
+    }
+    if (info.st_size > limit && !truncate) {
+        result.status = ReadResult::TooLarge;
+        result.reason = tooLarge(limit);
+        return result;
+    }
+    // The size may change while it is read: read up to one byte past the bound to know.
+    QByteArray &data = result.bytes;
+    data.reserve(std::min<qint64>({info.st_size, limit, qint64(16) << 20}) + 1);
+    char chunk[64 * 1024];
+    while (data.size() <= limit) {
+        const qint64 room = std::min<qint64>(qint64(sizeof chunk), limit + 1 - data.size());
+        const ssize_t n = ::read(fd.get(), chunk, size_t(room));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            data.clear();
+            result.reason = systemReason(errno);
+            return result;
+        }
+        if (n == 0)
+            break;
+        data.append(chunk, n);
+    }
+    if (data.size() > limit) {
+        if (!truncate) {
+            data.clear();
+            result.status = ReadResult::TooLarge;
+            result.reason = tooLarge(limit);
+            return result;
+        }
+        result.truncated = true;
+        data.truncate(limit);
+    }
+    result.status = ReadResult::Ok;
+    return result;
+#else
+    QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = ReadResult::Missing;
+        result.reason = QStringLiteral("No such file or directory");
+        return result;
+    }
+    if (!info.isFile()) {
+        result.status = ReadResult::NotRegular;
+        result.reason = QStringLiteral("It is not a regular file");
+        return result;
+    }
+    if (info.size() > limit && !truncate) {
+        result.status = ReadResult::TooLarge;
+        result.reason = tooLarge(limit);
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.reason = file.errorString();
+        return result;
+    }
+    result.bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        result.bytes.clear();
+        result.reason = file.errorString();
+        return result;
+    }
+    if (result.bytes.size() > limit) {
+        if (!truncate) {
+            result.bytes.clear();
+            result.status = ReadResult::TooLarge;
+            result.reason = tooLarge(limit);
+            return result;
+        }
+        result.truncated = true;
+        result.bytes.truncate(limit);
+    }
+    result.status = ReadResult::Ok;
+    return result;
+#endif
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// What a path names once its links are followed, as a shell's ">" follows them: the
+// file itself, or for a dangling link the file the link would name. Empty with the
+// reason for a loop of links.
+QByteArray followLinks(QByteArray path, int *error)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info
+        {
+        };
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), target, sizeof target);
+        if (n < 0 || n >= ssize_t(sizeof target)) {
+            *error = n < 0 ? errno : ENAMETOOLONG;
+            return {};
+        }
+        if (target[0] == '/') {
+            path = QByteArray(target, n);
+        } else {
+            const qsizetype slash = path.lastIndexOf('/');
+            path = (slash < 0 ? QByteArray() : path.left(slash + 1)) + QByteArray(target, n);
+        }
+    }
+    *error = ELOOP;
+    return {};
+}
+
+QString notRegularReason(mode_t mode)
+{
+    const char *what = S_ISDIR(mode)                    ? "a folder"
+                       : S_ISFIFO(mode)                 ? "a FIFO"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : "no regular file";
+    return QStringLiteral("It is %1, not a regular file").arg(QLatin1String(what));
+}
+
+bool writeAll(int fd, const QByteArray &bytes, int *error)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+// The old way, for a file whose folder takes no new file: truncated and written where it
+// is. Opened without blocking and checked again once open, so nothing but a regular file
+// is ever written.
+bool writeInPlace(const QByteArray &target, const QByteArray &bytes, QString *reason)
+{
+    Descriptor fd(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        *reason = systemReason(errno);
+        return false;
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        *reason = notRegularReason(info.st_mode);
+        return false;
+    }
+    int error = 0;
+    if (::ftruncate(fd.get(), 0) != 0 || !writeAll(fd.get(), bytes, &error) ||
+        ::fsync(fd.get()) != 0 || !fd.close()) {
+        *reason = systemReason(error ? error : errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+#endif
+
+QString refusedTarget(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    int error = 0;
+    const QByteArray target = followLinks(QFile::encodeName(path), &error);
+    if (target.isEmpty())
+        return systemReason(error);
+    struct stat info
+    {
+    };
+    if (::stat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return notRegularReason(info.st_mode);
+    return {};
+#else
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() ? QStringLiteral("It is not a regular file") : QString();
+#endif
+}
+
+bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason, Fallback fallback)
+{
+#ifdef Q_OS_UNIX
+    // a link keeps being a link: the file it names is the one replaced (a dangling one's
+    // target is made)
+    int error = 0;
+    const QByteArray target = followLinks(QFile::encodeName(path), &error);
+    if (target.isEmpty()) {
+        *reason = systemReason(error);
+        return false;
+    }
+    // Nothing but a regular file is replaced: a device, a FIFO or a folder of that name is
+    // refused before anything is opened or made.
+    struct stat old
+    {
+    };
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        *reason = notRegularReason(old.st_mode);
+        return false;
+    }
+    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+        *reason = systemReason(errno);
+        return false;
+    }
+    QByteArray temporary = target + ".XXXXXX";
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        const int made = errno;
+        if (exists && fallback == Fallback::WriteInPlace && (made == EACCES || made == EPERM))
+            return writeInPlace(target, bytes, reason);
+        *reason = systemReason(made);
+        return false;
+    }
+    const auto fail = [&](int failure) {
+        *reason = systemReason(failure);
+        ::unlink(temporary.constData()); // ours alone: the old file is as it was
+        return false;
+    };
+    // The new file takes the old one's permissions, or the usual ones for a new file.
+    mode_t mode = 0;
+    if (exists) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd.get(), mode) != 0)
+        return fail(errno);
+    if (!writeAll(fd.get(), bytes, &error))
+        return fail(error);
+    if (::fsync(fd.get()) != 0)
+        return fail(errno);
+    if (!fd.close())
+        return fail(errno);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return fail(errno);
+    return true;
+#else
+    Q_UNUSED(fallback);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
+        *reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+#endif
+}
+
+std::unique_ptr<FolderLock> FolderLock::take(const QString &path, int waitMs,
+                                             const std::function<void()> &whileWaiting,
+                                             QString *reason)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = systemReason(errno);
+        return nullptr;
+    }
+    const QDeadlineTimer deadline(waitMs);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error != EWOULDBLOCK && error != EINTR) {
+            ::close(fd);
+            *reason = systemReason(error);
+            return nullptr;
+        }
+        if (deadline.hasExpired()) {
+            ::close(fd);
+            *reason = QStringLiteral("Another copy of the program is saving there");
+            return nullptr;
+        }
+        if (whileWaiting)
+            whileWaiting();
+        QThread::msleep(20);
+    }
+    return std::unique_ptr<FolderLock>(new FolderLock(fd));
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(waitMs);
+    Q_UNUSED(whileWaiting);
+    Q_UNUSED(reason);
+    return std::unique_ptr<FolderLock>(new FolderLock(-1));
+#endif
+}
+
+FolderLock::~FolderLock()
+{
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0)
+        ::close(m_fd); // and with it the lock
+#endif
+}
+
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression ours(QLatin1Char('^') + QRegularExpression::escape(file.fileName()) +
+                                  QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QDir folder = file.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (ours.match(name).hasMatch() && !QFileInfo(folder.filePath(name)).isSymLink())
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+bool makeFolders(const QString &path, int mode, QString *reason)
+{
+    const QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList missing;
+    for (QString p = folder; !QFileInfo::exists(p); p = QFileInfo(p).path()) {
+        missing.prepend(p);
+        if (QFileInfo(p).path() == p)
+            break;
+    }
+    for (const QString &p : std::as_const(missing)) {
+#ifdef Q_OS_UNIX
+        if (::mkdir(QFile::encodeName(p).constData(), p == folder ? mode_t(mode) : 0777) != 0 &&
+            errno != EEXIST) {
+            *reason = systemReason(errno);
+            return false;
+        }
+#else
+        if (!QDir().mkdir(p) && !QFileInfo(p).isDir()) {
+            *reason = QStringLiteral("Cannot make the folder");
+            return false;
+        }
+        Q_UNUSED(mode);
+#endif
+    }
+    return true;
+}
+
+bool matchesMask(const QString &name, const QString &mask)
+{
+    // by characters, not UTF-16 units; case folded as the system's own matching does
+    const QList<uint> n = name.toCaseFolded().toUcs4();
+    const QList<uint> m = mask.toCaseFolded().toUcs4();
+    qsizetype i = 0, j = 0;
+    qsizetype star = -1, resume = 0; // the last "*" seen, and where its run would end
+    while (i < n.size()) {
+        if (j < m.size() && (m[j] == '?' || (m[j] != '*' && m[j] == n[i]))) {
+            ++i;
+            ++j;
+        } else if (j < m.size() && m[j] == '*') {
+            star = j++;
+            resume = i;
+        } else if (star >= 0) {
+            j = star + 1; // let the last "*" take one character more
+            i = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (j < m.size() && m[j] == '*')
+        ++j;
+    return j == m.size();
+}
+
+QStringList filesMatching(const QString &folder, const QString &mask)
+{
+    // matched here rather than by the folder listing's own filter, which would bring in a
+    // whole regular-expression engine for one file mask
+    QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    names.removeIf([&mask](const QString &name) { return !matchesMask(name, mask); });
+    return names;
+}
+
+} // namespace vintoral::FileAccess

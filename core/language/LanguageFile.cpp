@@ -1,0 +1,157 @@
+#include "core/language/LanguageFile.h"
+
+#include "core/errors/Error.h"
+#include "core/files/FileAccess.h"
+#include "core/rules/ColourTable.h"
+#include "formats/Cp1252.h"
+#include "formats/TextLines.h"
+
+namespace vintoral {
+
+QStringList LanguageFile::read(const QString &path)
+{
+    const FileAccess::ReadResult file = FileAccess::readFile(path, FileAccess::kSmallFileLimit);
+    if (file.status != FileAccess::ReadResult::Ok)
+        throw Error(fileErrorText("Cannot open", path, file.reason));
+    return splitLines(cp1252::decode(file.bytes));
+}
+
+QString LanguageFile::builtInCaption(int line)
+{
+    switch (line) {
+    case kReadmeRestNotShown:
+        return QStringLiteral("(El resto del archivo es demasiado grande y no se muestra.)");
+    case kFourBands:
+        return QStringLiteral("&4 bandas");
+    case kFiveBands:
+        return QStringLiteral("&5 bandas");
+    case kSixBands:
+        return QStringLiteral("&6 bandas");
+    case kPinkName:
+        return QStringLiteral("Rosado");
+    case kNotStandardMark:
+        return QStringLiteral("no E");
+    case kStandardTip:
+        return QStringLiteral("Valor normalizado de la serie %1.");
+    case kNotStandardTip:
+        return QStringLiteral("No es un valor normalizado. Los m\u00E1s cercanos de la serie %1 "
+                              "son %2 y %3.");
+    case kBandName:
+        return QStringLiteral("Banda %1 (%2): %3");
+    case kFirstDigit:
+        return QStringLiteral("primer d\u00EDgito");
+    case kSecondDigit:
+        return QStringLiteral("segundo d\u00EDgito");
+    case kThirdDigit:
+        return QStringLiteral("tercer d\u00EDgito");
+    case kMultiplierPlace:
+        return QStringLiteral("multiplicador");
+    case kTolerancePlace:
+        return QStringLiteral("tolerancia");
+    case kCoefficientPlace:
+        return QStringLiteral("coeficiente de temperatura");
+    case kNoColour:
+        return QStringLiteral("sin color");
+    case kResistorPicture:
+        return QStringLiteral("Resistencia");
+    case kReversedTip:
+        return QStringLiteral("Le\u00EDdo desde el otro extremo (%1) da %2, que s\u00ED es "
+                              "normalizado.");
+    case kLabelsMenu:
+        return QStringLiteral("&Etiquetas\u2026");
+    case kLabelsTitle:
+        return QStringLiteral("Etiquetas");
+    case kLabelsSeries:
+        return QStringLiteral("Valores de la serie");
+    case kLabelsFrom:
+        return QStringLiteral("desde");
+    case kLabelsTo:
+        return QStringLiteral("hasta");
+    case kLabelsList:
+        return QStringLiteral("Lista de valores, uno por l\u00EDnea");
+    case kLabelsShown:
+        return QStringLiteral("Valor mostrado");
+    case kLabelsBands:
+        return QStringLiteral("Bandas");
+    case kLabelsTolerance:
+        return QStringLiteral("Tolerancia");
+    case kLabelsSheet:
+        return QStringLiteral("Hoja");
+    case kLabelsOwnGrid:
+        return QStringLiteral("Rejilla propia");
+    case kLabelsRows:
+        return QStringLiteral("filas");
+    case kLabelsColumns:
+        return QStringLiteral("columnas");
+    case kLabelsPrint:
+        return QStringLiteral("&Imprimir\u2026");
+    case kLabelsSavePdf:
+        return QStringLiteral("&Guardar PDF\u2026");
+    case kLabelsChart:
+        return QStringLiteral("&Tabla de colores\u2026");
+    case kLabelsCount:
+        return QStringLiteral("%1 etiquetas en %2 p\u00E1ginas");
+    case kChartTitle:
+        return QStringLiteral("C\u00F3digo de colores de resistencias");
+    case kChartDigit:
+        return QStringLiteral("D\u00EDgito");
+    case kChartMultiplier:
+        return QStringLiteral("Multiplicador");
+    case kChartCoefficient:
+        return QStringLiteral("Coeficiente");
+    case kChartExamples:
+        return QStringLiteral("Ejemplos");
+    case kChartColour:
+        return QStringLiteral("Color");
+    case kLabelsCopies:
+        return QStringLiteral("Copias de cada una");
+    case kLabelsUsed:
+        return QStringLiteral("Etiquetas ya usadas en la hoja");
+    case kUnitGroup:
+        return QStringLiteral("Unidad");
+    default:
+        return {};
+    }
+}
+
+int LanguageFile::captionLineOfCode(int code)
+{
+    constexpr int kBlack = 20;
+    if (const auto digit = digitOfCode(code))
+        return kBlack + *digit;
+    switch (code) {
+    case kGold:
+        return 30;
+    case kSilver:
+        return 31;
+    case kPink:
+        return kPinkName;
+    default:
+        Q_ASSERT(code == kNoBandPicked || code == kNoBandTyped);
+        return 32;
+    }
+}
+
+QString withoutAccessKeyMarks(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i; // "&x" shows x, "&&" shows "&"
+        shown.append(caption[i]);
+    }
+    return shown;
+}
+
+QString asciiUpper(const QString &text)
+{
+    QString upper = text;
+    for (QChar &c : upper) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return upper;
+}
+
+} // namespace vintoral

@@ -1,0 +1,126 @@
+#include "core/numbers/ValueText.h"
+
+#include "core/errors/Error.h"
+
+#include <QRegularExpression>
+
+#include <charconv>
+#include <cmath>
+
+namespace vintoral::ValueText {
+
+namespace {
+
+// The smallest and largest values bands mark: 0.001 Ω (five bands, pink) and 999 GΩ.
+const Decimal kSmallestMarked{1, -3};
+const Decimal kLargestMarked{999, 9};
+
+} // namespace
+
+Decimal parse(const QString &given)
+{
+    QString t = given.trimmed();
+    for (const QString &suffix : {QStringLiteral("ohms"), QStringLiteral("ohm"),
+                                  QStringLiteral("\u03A9"), QStringLiteral("\u2126")}) {
+        if (t.endsWith(suffix, Qt::CaseInsensitive)) {
+            t.chop(suffix.size());
+            break;
+        }
+    }
+    t.remove(QLatin1Char(' '));
+    const auto exponentOf = [](QChar letter) -> std::optional<int> {
+        switch (letter.unicode()) {
+        case 'R':
+        case 'r':
+            return 0;
+        case 'k':
+        case 'K':
+            return 3;
+        case 'M':
+            return 6;
+        case 'G':
+            return 9;
+        default:
+            return std::nullopt;
+        }
+    };
+    static const QRegularExpression letterInside(QStringLiteral("^(\\d*)([A-Za-z])(\\d*)$"));
+    static const QRegularExpression plain(QStringLiteral("^(\\d+)(?:([.,])(\\d+))?([A-Za-z]?)$"));
+    std::optional<Decimal> d;
+    if (const auto m = letterInside.match(t); m.hasMatch()) {
+        if (m.captured(2) == QLatin1String("m"))
+            throw Error{
+                QStringLiteral("'%1': write M for mega-ohms (m would be milli-ohms)").arg(given)};
+        if (const auto e = exponentOf(m.captured(2).front()))
+            d = Decimal::fromParts(m.captured(1), m.captured(3), *e);
+    } else if (const auto p = plain.match(t); p.hasMatch()) {
+        const QString whole = p.captured(1), mark = p.captured(2), fraction = p.captured(3);
+        // "1,000" or "4.700": a thousands separator to one reader, a decimal mark to another
+        if (fraction.size() == 3 && whole.size() <= 3 && whole != QLatin1String("0"))
+            throw Error{QStringLiteral("'%1' is ambiguous: the '%2' may be a decimal mark or a "
+                                       "thousands separator (write %3 or %4)")
+                            .arg(given, mark, whole + fraction,
+                                 Decimal::fromParts(whole, fraction)->text())};
+        const QString letter = p.captured(4);
+        const auto e = letter.isEmpty() ? std::optional<int>(0) : exponentOf(letter.front());
+        if (letter == QLatin1String("m"))
+            throw Error{
+                QStringLiteral("'%1': write M for mega-ohms (m would be milli-ohms)").arg(given)};
+        if (e)
+            d = Decimal::fromParts(whole, fraction, *e);
+    }
+    if (!d)
+        throw Error{QStringLiteral("'%1' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, "
+                                   "2M2, 1G, 470)")
+                        .arg(given)};
+    return *d;
+}
+
+Decimal withinMarkings(Decimal value, const QString &given)
+{
+    if (!value.isZero() && (Decimal::compare(value, kSmallestMarked) < 0 ||
+                            Decimal::compare(value, kLargestMarked) > 0))
+        throw Error{QStringLiteral("%1 is beyond what resistors are marked with "
+                                   "(0.001 \u03A9 to 999 G\u03A9)")
+                        .arg(given)};
+    return value;
+}
+
+QString numberText(double x)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
+    return QString::fromLatin1(text, end - text);
+}
+
+QString ohmsText(double ohms)
+{
+    static const QString units[] = {QStringLiteral(" \u03A9"), QStringLiteral(" k\u03A9"),
+                                    QStringLiteral(" M\u03A9"), QStringLiteral(" G\u03A9")};
+    static const double scales[] = {1, 1e3, 1e6, 1e9};
+    int unit = 0;
+    while (unit < 3 && std::abs(ohms) >= scales[unit + 1])
+        ++unit;
+    return numberText(ohms / scales[unit]) + units[unit];
+}
+
+QString percentText(double percent)
+{
+    return QStringLiteral("\u00B1") + numberText(percent) + QLatin1Char('%');
+}
+
+double rounded(double x)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
+    double read = x;
+    std::from_chars(text, end, read);
+    return read;
+}
+
+Decimal markedValue(const QString &given)
+{
+    return withinMarkings(parse(given), given);
+}
+
+} // namespace vintoral::ValueText

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/numbers/Decimal.h"
+
+#include <QString>
+
+namespace vintoral {
+
+// Values as a user writes them at the command line or in a list, and as the command line
+// and the labels print them.
+namespace ValueText {
+
+// "4k7", "4.7k", "4,7k", "4R7", "R47", "2M2", "1G", "470", "4.7 k", "4k7 Ω", "4.7kohm".
+// Throws Error with the reason for anything else, and for "1,000" or "4.700k", where the
+// mark may be a thousands separator.
+Decimal parse(const QString &given);
+// Throws Error for a value beyond what bands mark (0.001 Ω to 999 GΩ); zero is marked.
+Decimal withinMarkings(Decimal value, const QString &given);
+// parse() and withinMarkings() at once.
+Decimal markedValue(const QString &given);
+
+// Twelve significant digits ("%.12g"): a value and a tolerance of a few digits each come
+// out exact, with no trace of binary rounding.
+QString numberText(double x);
+// The number as numberText() writes it.
+double rounded(double x);
+// "4.7 kΩ", "470 Ω", "2.2 MΩ", "1.5 GΩ".
+QString ohmsText(double ohms);
+// "±5%", "±0.25%".
+QString percentText(double percent);
+
+} // namespace ValueText
+
+} // namespace vintoral

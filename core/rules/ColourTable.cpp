@@ -1,0 +1,231 @@
+#include "core/rules/ColourTable.h"
+
+#include <array>
+#include <cmath>
+
+namespace vintoral {
+
+namespace {
+
+constexpr BandLook solid(quint32 rgb)
+{
+    return {rgb, Fill::Solid};
+}
+
+const std::array<ColourRow, kPinkRow> kRows = {{
+    {0, 1.0, solid(0x000000), "Negro", true},
+    {1, 10.0, solid(0x800000), "Cafe", true},
+    {2, 100.0, solid(0xFF0000), "Rojo", true},
+    {3, 1000.0, solid(0xFF8000), "Naranjo", true},
+    {4, 10000.0, solid(0xFFFF00), "Amarillo", false},
+    {5, 100000.0, solid(0x00FF00), "Verde", false},
+    {6, 1000000.0, solid(0x0000FF), "Azul", true},
+    {7, 10000000.0, solid(0xFF80FF), "Violeta", true},
+    {8, 100000000.0, solid(0x808080), "Gris", true},
+    {9, 1000000000.0, solid(0xFFFFFF), "Blanco", false},
+    {kGold, 0.1, solid(0x808000), "Dorado", true},
+    {kSilver, 0.01, solid(0xE0E0E0), "Plata", false},
+    {kNoBandPicked, 1.0, {0xFFFFFF, Fill::BackwardDiagonal}, "Ninguno", false},
+    {kPink, 0.001, solid(0xFFC0CB), "Rosado", false},
+}};
+
+// What each colour means, by IEC 60062, and where the design's four-band palette
+// agrees.
+constexpr auto none = std::nullopt;
+const std::array<ColourFacts, 14> kFacts = {{
+    {0, "black", 0, 0, nullptr, 0, false, 250},
+    {1, "brown", 1, 1, u"\u00B11%", 1, true, 100},
+    {2, "red", 2, 2, u"\u00B12%", 2, true, 50},
+    {3, "orange", 3, 3, u"\u00B10,05%", 0.05, false, 15},
+    {4, "yellow", 4, 4, u"\u00B10,02%", 0.02, false, 25},
+    {5, "green", 5, 5, u"\u00B10,5%", 0.5, true, 20},
+    {6, "blue", 6, 6, u"\u00B10,25%", 0.25, false, 10},
+    {7, "violet", 7, 7, u"\u00B10,1%", 0.1, false, 5},
+    {8, "grey", 8, 8, u"\u00B10,01%", 0.01, false, 1},
+    {9, "white", 9, 9, nullptr, 0, false, none},
+    {kGold, "gold", none, -1, u"\u00B15%", 5, true, none},
+    {kSilver, "silver", none, -2, u"\u00B110%", 10, true, none},
+    {kPink, "pink", none, -3, nullptr, 0, false, none},
+    // no band: a tolerance of ±20% in the four-band palette only
+    {kNoBandPicked, "none", none, none, u"\u00B120%", 0, true, none},
+}};
+
+const std::array<ToleranceChoice, kToleranceChoices> kTolerances = {{
+    {u"\u00B10,5%", 5},
+    {u"\u00B11%", 1},
+    {u"\u00B12%", 2},
+    {u"\u00B15%", kGold},
+    {u"\u00B110%", kSilver},
+    {u"\u00B120%", kNoBandTyped},
+}};
+
+} // namespace
+
+const ColourRow &pickerRow(int row)
+{
+    Q_ASSERT(row >= 1 && row <= kPinkRow);
+    return kRows[static_cast<size_t>(row - 1)];
+}
+
+int pickerRowOfCode(int code)
+{
+    if (code == kNoBandTyped)
+        code = kNoBandPicked;
+    for (int row = 1; row <= kPinkRow; ++row) {
+        if (pickerRow(row).code == code)
+            return row;
+    }
+    Q_ASSERT(false);
+    return kPickerRows;
+}
+
+double pickerMultiplier(int row, int band)
+{
+    if (row == kPickerRows)
+        return band == 3 ? 1.0 : 0.0;
+    return pickerRow(row).multiplier;
+}
+
+BandLook lookOfCode(int code)
+{
+    if (code >= 0 && code <= 9)
+        return pickerRow(code + 1).look;
+    switch (code) {
+    case kGold:
+        return pickerRow(11).look;
+    case kSilver:
+        return pickerRow(12).look;
+    case kPink:
+        return pickerRow(kPinkRow).look;
+    default: // 23 and 27: no band
+        return pickerRow(13).look;
+    }
+}
+
+const ColourFacts *factsOf(int code)
+{
+    if (code == kNoBandTyped)
+        code = kNoBandPicked;
+    for (const ColourFacts &f : kFacts) {
+        if (f.code == code)
+            return &f;
+    }
+    return nullptr;
+}
+
+const QList<int> &allColourCodes()
+{
+    static const QList<int> codes = [] {
+        QList<int> all;
+        for (const ColourFacts &f : kFacts)
+            all << f.code;
+        return all;
+    }();
+    return codes;
+}
+
+std::optional<int> digitOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    return f ? f->digit : std::nullopt;
+}
+
+std::optional<int> exponentOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    return f ? f->exponent : std::nullopt;
+}
+
+std::optional<int> codeOfExponent(int exponent)
+{
+    for (const ColourFacts &f : kFacts) {
+        if (f.exponent == exponent)
+            return f.code;
+    }
+    return std::nullopt;
+}
+
+QString toleranceOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    return f && f->tolerancePercent > 0 ? QString::fromUtf16(f->tolerance) : QString();
+}
+
+std::optional<double> tolerancePercentOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    if (!f || f->tolerancePercent <= 0)
+        return std::nullopt;
+    return f->tolerancePercent;
+}
+
+std::optional<int> codeOfTolerance(double percent)
+{
+    for (const ColourFacts &f : kFacts) {
+        if (f.tolerancePercent > 0 && std::abs(f.tolerancePercent - percent) < 1e-9)
+            return f.code;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> coefficientOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    return f ? f->ppmPerKelvin : std::nullopt;
+}
+
+std::optional<int> codeOfCoefficient(int ppmPerKelvin)
+{
+    for (const ColourFacts &f : kFacts) {
+        if (f.ppmPerKelvin == ppmPerKelvin)
+            return f.code;
+    }
+    return std::nullopt;
+}
+
+QString englishName(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    return f ? QString::fromLatin1(f->englishName) : QString();
+}
+
+std::optional<int> codeOfEnglishName(const QString &name)
+{
+    const QString key = name.toLower();
+    for (const ColourFacts &f : kFacts) {
+        if (f.code == kNoBandPicked)
+            continue; // no band is no colour to name
+        if (key == QLatin1String(f.englishName) || (key == QLatin1String("gray") && f.code == 8))
+            return f.code;
+    }
+    return std::nullopt;
+}
+
+QString designedToleranceOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    return f && f->inDesignedToleranceColumn ? QString::fromUtf16(f->tolerance) : QString();
+}
+
+std::optional<double> designedTolerancePercentOfCode(int code)
+{
+    const ColourFacts *f = factsOf(code);
+    if (!f || !f->inDesignedToleranceColumn)
+        return std::nullopt;
+    return f->code == kNoBandPicked ? 20.0 : f->tolerancePercent;
+}
+
+QString toleranceCaption(int choice)
+{
+    if (choice < 1 || choice > kToleranceChoices)
+        return {};
+    return QString::fromUtf16(kTolerances[static_cast<size_t>(choice - 1)].caption);
+}
+
+int band4CodeOfTolerance(int choice)
+{
+    Q_ASSERT(choice >= 1 && choice <= kToleranceChoices);
+    return kTolerances[static_cast<size_t>(choice - 1)].code;
+}
+
+} // namespace vintoral

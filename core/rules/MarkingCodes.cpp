@@ -1,0 +1,201 @@
+#include "core/rules/MarkingCodes.h"
+
+#include "core/rules/StandardValues.h"
+
+#include <QRegularExpression>
+
+namespace vintoral::MarkingCodes {
+
+namespace {
+
+struct Letter
+{
+    char letter;
+    int exponent;
+};
+
+// The letters of the letter code that stand for the decimal mark and a power of ten.
+constexpr Letter kValueLetters[] = {{'R', 0}, {'K', 3}, {'M', 6}, {'G', 9}};
+
+struct ToleranceLetter
+{
+    char letter;
+    double percent;
+};
+
+// IEC 60062's tolerance letters for the tolerances a band can show.
+constexpr ToleranceLetter kToleranceLetters[] = {{'L', 0.01}, {'P', 0.02}, {'W', 0.05}, {'B', 0.1},
+                                                 {'C', 0.25}, {'D', 0.5},  {'F', 1},    {'G', 2},
+                                                 {'J', 5},    {'K', 10},   {'M', 20}};
+
+// EIA-96: a power of ten for each letter after the index into E96. The first letter of
+// a power is the one printed; R, S and H are older second names.
+constexpr Letter kEia96Letters[] = {{'Z', -3}, {'Y', -2}, {'X', -1}, {'A', 0},
+                                    {'B', 1},  {'C', 2},  {'D', 3},  {'E', 4},
+                                    {'F', 5},  {'R', -2}, {'S', -1}, {'H', 1}};
+
+std::optional<int> exponentOfLetter(QChar c, const auto &table)
+{
+    for (const Letter &l : table) {
+        if (c == QLatin1Char(l.letter))
+            return l.exponent;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> toleranceOfLetter(QChar c)
+{
+    for (const ToleranceLetter &t : kToleranceLetters) {
+        if (c == QLatin1Char(t.letter))
+            return t.percent;
+    }
+    return std::nullopt;
+}
+
+// R notation: the value's text with R for the decimal mark, no leading zero, padded with
+// zeros after the R to this length ("4R7", "47R0", "R470"); empty when longer. Length 0
+// takes the text as it is.
+QString rNotation(Decimal value, int length)
+{
+    QString text = value.text(QLatin1Char('R'));
+    if (text.startsWith(QLatin1String("0R")))
+        text.remove(0, 1);
+    if (!text.contains(QLatin1Char('R')))
+        text += QLatin1Char('R');
+    while (text.size() < length)
+        text += QLatin1Char('0');
+    return length == 0 || text.size() == length ? text : QString();
+}
+
+// Digits and a power of ten as the code of that many digits and one for the power:
+// "472" for 4.7 kΩ in three characters. Empty when it cannot.
+QString digitsAndPower(Decimal value, int digitCount)
+{
+    const Decimal d = value.normalized();
+    const int significant = d.significantDigits();
+    if (significant > digitCount)
+        return {};
+    qint64 digits = d.digits;
+    for (int i = significant; i < digitCount; ++i)
+        digits *= 10;
+    const int power = d.exponent - (digitCount - significant);
+    if (power < 0 || power > 9)
+        return {};
+    QString code = QString::number(digits).rightJustified(digitCount, QLatin1Char('0'));
+    return code += QChar(u'0' + power);
+}
+
+} // namespace
+
+std::optional<LetterCode> readLetterCode(const QString &code)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d*)([RKMG])(\\d*)([A-Z]?)$"));
+    const auto m = form.match(code.trimmed().toUpper());
+    if (!m.hasMatch() || (m.capturedLength(1) == 0 && m.capturedLength(3) == 0))
+        return std::nullopt;
+    LetterCode read;
+    const auto exponent = exponentOfLetter(m.captured(2).front(), kValueLetters);
+    const auto value = Decimal::fromParts(m.captured(1), m.captured(3), *exponent);
+    if (!value)
+        return std::nullopt;
+    read.value = *value;
+    if (m.capturedLength(4) > 0) {
+        read.tolerancePercent = toleranceOfLetter(m.captured(4).front());
+        if (!read.tolerancePercent)
+            return std::nullopt;
+    }
+    return read;
+}
+
+QString letterCode(Decimal value, std::optional<double> tolerancePercent)
+{
+    const Decimal d = value.normalized();
+    if (d.isZero())
+        return QStringLiteral("0R");
+    const Letter *unit = &kValueLetters[0];
+    for (const Letter &l : kValueLetters) {
+        if (d.magnitude() >= l.exponent)
+            unit = &l;
+    }
+    QString code = rNotation(Decimal{d.digits, d.exponent - unit->exponent}, 0);
+    code.replace(QLatin1Char('R'), QLatin1Char(unit->letter));
+    // a single whole digit keeps a zero after the letter: 1K0, 2M2 (never "1K")
+    if (code.size() == 2 && code.front().isDigit())
+        code += QLatin1Char('0');
+    if (tolerancePercent) {
+        if (const auto letter = toleranceLetter(*tolerancePercent))
+            code += *letter;
+    }
+    return code;
+}
+
+std::optional<QChar> toleranceLetter(double percent)
+{
+    for (const ToleranceLetter &t : kToleranceLetters) {
+        if (qFuzzyCompare(t.percent, percent))
+            return QLatin1Char(t.letter);
+    }
+    return std::nullopt;
+}
+
+QList<SmdReading> readSmd(const QString &given)
+{
+    const QString code = given.trimmed().toUpper();
+    QList<SmdReading> readings;
+    static const QRegularExpression zero(QStringLiteral("^0{1,4}$"));
+    static const QRegularExpression digits(QStringLiteral("^\\d{3,4}$"));
+    static const QRegularExpression rNotationForm(QStringLiteral("^(\\d*)R(\\d*)$"));
+    static const QRegularExpression eia96(QStringLiteral("^(\\d{2})([A-Z])$"));
+    if (zero.match(code).hasMatch())
+        return {{{0, 0}, QStringLiteral("zero-ohm link")}};
+    if (digits.match(code).hasMatch()) {
+        const qsizetype n = code.size() - 1;
+        readings.append({Decimal{code.left(n).toLongLong(), code.mid(n).toInt()},
+                         n == 2 ? QStringLiteral("three digits") : QStringLiteral("four digits")});
+    }
+    if (const auto m = rNotationForm.match(code); m.hasMatch()) {
+        if (const auto d = Decimal::fromParts(m.captured(1), m.captured(2), 0))
+            readings.append({*d, QStringLiteral("R notation")});
+    }
+    if (const auto m = eia96.match(code); m.hasMatch()) {
+        const int index = m.captured(1).toInt();
+        const auto power = exponentOfLetter(m.captured(2).front(), kEia96Letters);
+        const QList<int> &e96 = StandardValues::values(StandardValues::Series::E96);
+        if (index >= 1 && index <= 96 && power)
+            readings.append({Decimal{e96[index - 1], *power}, QStringLiteral("EIA-96")});
+    }
+    return readings;
+}
+
+SmdCodes smdCodesOf(Decimal value)
+{
+    SmdCodes codes;
+    if (value.isZero())
+        return {QStringLiteral("000"), QStringLiteral("0000"), {}};
+    // below ten (three characters) or a hundred (four), R takes the decimal mark's place
+    const int magnitude = value.magnitude();
+    codes.threeDigits = magnitude < 1 ? rNotation(value, 3) : digitsAndPower(value, 2);
+    codes.fourDigits = magnitude < 2 ? rNotation(value, 4) : digitsAndPower(value, 3);
+    if (StandardValues::holds(StandardValues::Series::E96, value)) {
+        const Decimal d = value.normalized();
+        qint64 mantissa = d.digits;
+        int power = d.exponent;
+        for (int i = d.significantDigits(); i < 3; ++i) {
+            mantissa *= 10;
+            --power;
+        }
+        const int index =
+            int(StandardValues::values(StandardValues::Series::E96).indexOf(int(mantissa))) + 1;
+        for (const Letter &l : kEia96Letters) {
+            if (l.exponent == power) {
+                codes.eia96 = QStringLiteral("%1%2")
+                                  .arg(index, 2, 10, QLatin1Char('0'))
+                                  .arg(QLatin1Char(l.letter));
+                break;
+            }
+        }
+    }
+    return codes;
+}
+
+} // namespace vintoral::MarkingCodes
