@@ -8,7 +8,6 @@
 #include "core/language/LanguageFile.h"
 #include "core/numbers/Decimal.h"
 #include "core/numbers/ValueText.h"
-#include "core/reading/PreciseBands.h"
 #include "core/rules/ColourTable.h"
 #include "core/rules/MarkingCodes.h"
 #include "core/rules/Resistor.h"
@@ -315,24 +314,13 @@ QString bandsWords(const Resistor &r)
     return words.join(QLatin1Char(' '));
 }
 
-// The usual marking of a value whose tolerance is not known (an SMD code, a standard
-// value), or this tolerance's on four bands, else five; none with the reason.
+// The usual marking of a value in a tolerance (none: not known, as of an SMD code), or
+// none with the reason.
 std::pair<std::optional<Resistor>, QString> markingOf(Decimal value,
                                                       std::optional<double> tolerance)
 {
     try {
-        if (value.isZero())
-            return {Resistor::read({0}), {}};
-        if (!tolerance)
-            return {Resistor::usualMarking(value), {}};
-        if (value.significantDigits() <= 2) {
-            try {
-                return {Resistor::mark(value, 4, tolerance, 0), {}};
-            } catch (const Error &) {
-                // five bands may hold it
-            }
-        }
-        return {Resistor::mark(value, 5, tolerance, 0), {}};
+        return {Resistor::usualMarking(value, tolerance), {}};
     } catch (const Error &e) {
         return {std::nullopt, e.text()};
     }
@@ -380,12 +368,14 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
         }
         codes << *code;
     }
-    if (codes.size() <= 4 && codes.size() >= 3 && codes[2] == kPink)
-        throw Refused{QStringLiteral("pink (\u00D70.001) is a multiplier of five and six bands "
-                                     "only")};
     const auto r = Resistor::read(codes);
-    if (!r)
-        throw Refused{QStringLiteral("these colours read as no resistor: %1").arg(names.join(' '))};
+    if (!r) {
+        const QString why = Resistor::whyUnread(codes);
+        throw Refused{
+            why.isEmpty()
+                ? QStringLiteral("these colours read as no resistor: %1").arg(names.join(' '))
+                : why};
+    }
     Answer a{q.json};
     a.lines << readingLine(r->value(), r->tolerancePercent(), r->ppmPerKelvin());
     describeBands(a, r, {});
@@ -405,7 +395,7 @@ Answer answerValue(const Query &q)
             throw Refused{QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(countText)};
     }
     const double tolerance = toleranceSetting(q).value_or(count == 4 ? 5 : 1);
-    int ppmCode = precise::kDefaultCoefficient;
+    int ppmCode = kDefaultCoefficient;
     if (const QString ppm = q.settings.value(QStringLiteral("--ppm")); !ppm.isEmpty()) {
         if (count != 6)
             throw Refused{QStringLiteral("--ppm goes with --bands-count 6")};

@@ -29,8 +29,6 @@ using namespace vintoral;
 
 namespace {
 
-// The tolerances a band can show, widest first.
-constexpr double kTolerances[] = {20, 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05, 0.02, 0.01};
 // The preview's scale: an A4 page about 300 pixels wide.
 constexpr double kPreviewPixelsPerMm = 1.4;
 
@@ -49,19 +47,20 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
     m_seriesSource = named(new QRadioButton(this), "SeriesSource");
     m_series = named(new QComboBox(this), "SeriesBox");
     for (StandardValues::Series s : StandardValues::kAll)
-        m_series->addItem(StandardValues::nameOf(s));
-    m_series->setCurrentText(QStringLiteral("E12"));
+        m_series->addItem(StandardValues::nameOf(s), int(s));
+    m_series->setCurrentIndex(m_series->findData(int(StandardValues::Series::E12)));
     m_from = named(new QLineEdit(QStringLiteral("10"), this), "FromEdit");
     m_to = named(new QLineEdit(QStringLiteral("1M"), this), "ToEdit");
     m_listSource = named(new QRadioButton(this), "ListSource");
     m_list = named(new QPlainTextEdit(this), "ListEdit");
     m_shownSource = named(new QRadioButton(this), "ShownSource");
     m_bands = named(new QComboBox(this), "BandsBox");
-    m_bands->addItems({QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+    for (int count : {4, 5, 6})
+        m_bands->addItem(QString::number(count), count);
     m_tolerance = named(new QComboBox(this), "ToleranceBox");
-    for (double t : kTolerances)
+    for (double t : markedTolerances())
         m_tolerance->addItem(ValueText::percentText(t), t);
-    m_tolerance->setCurrentIndex(2); // ±5%
+    m_tolerance->setCurrentIndex(m_tolerance->findData(5.0)); // ±5%
     m_sheet = named(new QComboBox(this), "SheetBox");
     for (const LabelSheet &s : LabelSheet::common())
         m_sheet->addItem(s.name);
@@ -214,7 +213,7 @@ LabelSheet FormLabels::sheet() const
 QList<Label> FormLabels::labels() const
 {
     Labels::Marking marking;
-    marking.bandCount = m_bands->currentText().toInt();
+    marking.bandCount = m_bands->currentData().toInt();
     marking.tolerancePercent = m_tolerance->currentData().toDouble();
     QList<Label> made;
     if (m_shownSource->isChecked() && m_shown)
@@ -222,7 +221,7 @@ QList<Label> FormLabels::labels() const
     else if (m_listSource->isChecked())
         made = Labels::ofList(m_list->toPlainText(), marking);
     else
-        made = Labels::ofSeries(*StandardValues::seriesNamed(m_series->currentText()),
+        made = Labels::ofSeries(StandardValues::Series(m_series->currentData().toInt()),
                                 ValueText::markedValue(m_from->text()),
                                 ValueText::markedValue(m_to->text()), marking);
     return Labels::copied(made, m_copies->value());

@@ -1,14 +1,12 @@
 #include "Forms.h"
 
 #include "Unit1.h"
-#include "Unit3.h"
 #include "toolkit/HandlerGuard.h"
 
 using namespace vintoral;
 
 void createForms()
 {
-    TForm3::forgetEntries();
     Form1 = new TForm1;
     guarded([] { Form1->FormCreate(); });
 }

@@ -10,12 +10,9 @@
 #include "Unit5.h"
 #include "core/files/AppPaths.h"
 #include "core/language/LanguageFile.h"
-#include "core/numbers/Decimal.h"
-#include "core/numbers/NumberText.h"
-#include "core/reading/PreciseBands.h"
-#include "core/reading/Readings.h"
+#include "core/reading/ResultLines.h"
 #include "core/reading/ResultTexts.h"
-#include "core/reading/editbox.h"
+#include "core/reading/ToleranceChoices.h"
 #include "core/rules/ColourTable.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
@@ -25,15 +22,14 @@
 #include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/LineStore.h"
-
 #include "toolkit/TextColours.h"
-#include <QFileInfo>
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QtMath>
 
 #include <algorithm>
@@ -88,11 +84,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     m_unitGroup = new AccessibleSet(QAccessible::Grouping, {ui->R1, ui->R2, ui->R3});
     m_announcer = std::make_unique<ResultAnnouncer>(ui->Label2);
     markRadioFocusInTextColour(this);
-    // The bands start as white hatch lines over the picture (the designed caption-text
-    // colour), the look a clearing gives them.
-    for (int n = 1; n <= 6; ++n)
-        showBandColour(n, kNoBandTyped);
-    datos.borrardatos();
     for (int n = 1; n <= 4; ++n) {
         m_designedBands << band(n)->geometry();
         m_designedButtons << bandButton(n)->geometry();
@@ -116,15 +107,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     auto *modes = new QActionGroup(this);
     for (QAction *mode : {ui->Bandas4, ui->Bandas5, ui->Bandas6})
         modes->addAction(mode);
-    // Of each group of radio buttons only the checked one is a tab stop.
-    for (QButtonGroup *group : {ui->Units, ui->Tolerances}) {
-        const auto tabStopOnChecked = [group] {
-            for (QAbstractButton *b : group->buttons())
-                b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        };
-        tabStopOnChecked();
-        connect(group, &QButtonGroup::buttonToggled, this, tabStopOnChecked);
-    }
     nameForScreenReaders();
     connect(&m_language, &Language::changed, this, [this] { applyCaptions(m_language); });
     ui->Edit1->setFocus();
@@ -140,13 +122,29 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         connect(b, &SpeedButton::mouseMoved, b, [b] { b->setCursor(Qt::PointingHandCursor); });
     }
     connect(ui->Shape1, &Shape::contextPopup, this, guard(this, &TForm1::Shape1ContextPopup));
-    // A unit button clears everything when it becomes checked.
-    connect(ui->Units, &QButtonGroup::buttonToggled, this,
-            [this](QAbstractButton *unit, bool checked) {
-                if (checked)
-                    guarded([&] { clearingFor(unit->text(), [this] { changeUnit(); }); });
-            });
-    connect(ui->Edit1, &QLineEdit::textChanged, this, guard(this, &TForm1::Edit1Change));
+    // The radio buttons tell the reading what the user checked; the reading says which
+    // one shows checked. A unit clears everything; a tolerance waits for a compute.
+    constexpr ValueUnit kUnits[] = {ValueUnit::Ohms, ValueUnit::Kilo, ValueUnit::Mega};
+    for (int i = 0; i < 3; ++i) {
+        connect(unitButtons()[i], &QAbstractButton::toggled, this, [this, i, kUnits](bool on) {
+            if (on)
+                guarded([&] {
+                    m_reading.setUnit(kUnits[i]);
+                    showReading();
+                });
+        });
+    }
+    for (int i = 0; i < ToleranceChoices::kCount; ++i) {
+        connect(toleranceButtons()[i], &QAbstractButton::toggled, this, [this, i](bool on) {
+            if (on)
+                guarded([&] {
+                    m_reading.setTolerance(i + 1);
+                    showReading();
+                });
+        });
+    }
+    connect(ui->Edit1, &QLineEdit::textChanged, this,
+            [this](const QString &text) { guarded([&] { Edit1Change(text); }); });
     connect(ui->Button1, &QPushButton::clicked, this, guard(this, &TForm1::Button1Click));
     connect(ui->Calcular1, &QAction::triggered, this, guard(this, &TForm1::Calcular1Click));
     connect(ui->Button2, &QPushButton::clicked, this, guard(this, &TForm1::Button2Click));
@@ -180,7 +178,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     setTabOrder(previous, ui->SeriesMark);
     setTabOrder(ui->SeriesMark, ui->Button1);
     pressButtonsOnReturn(this);
-    describeBands();
+    showReading();
 }
 
 TForm1::~TForm1()
@@ -207,26 +205,94 @@ SpeedButton *TForm1::bandButton(int n) const
     return buttons[n - 1];
 }
 
-void TForm1::showBandColour(int n, int code)
+QList<QAbstractButton *> TForm1::unitButtons() const
 {
-    m_shownCodes[size_t(n)] = code;
-    band(n)->setLook(lookOfCode(code));
-    if (m_labels && m_labels->isVisible())
-        m_labels->setShownReading(shownReading());
+    return {ui->R1, ui->R2, ui->R3};
 }
 
-std::optional<Resistor> TForm1::shownReading() const
+QList<QAbstractButton *> TForm1::toleranceButtons() const
 {
-    QList<int> codes;
-    for (int n = 1; n <= m_bands; ++n)
-        codes << m_shownCodes[size_t(n)];
-    // four bands without a fourth are the three-band resistor, ±20%
-    const auto noBand = [](int code) { return code == kNoBandPicked || code == kNoBandTyped; };
-    if (codes.size() == 4 && noBand(codes.back()))
-        codes.removeLast();
-    if (std::any_of(codes.cbegin(), codes.cend(), noBand))
-        return std::nullopt;
-    return Resistor::read(codes);
+    return {ui->cap1, ui->cap2, ui->cap3, ui->cap4, ui->cap5, ui->cap6};
+}
+
+// Everything the window shows, painted from the reading: run after every road.
+void TForm1::showReading()
+{
+    if (m_reading.bandCount() != m_laidOutBands)
+        layOutBands();
+    showBands();
+    showEntry();
+    showResult();
+    if (m_labels && m_labels->isVisible())
+        m_labels->setShownReading(m_reading.shownResistor());
+}
+
+void TForm1::showBands()
+{
+    for (int n = 1; n <= 6; ++n)
+        band(n)->setLook(lookOfCode(m_reading.shownCode(n)));
+    // the band the palette works on, in the hidden field as designed
+    ui->Edit2->setText(QString::number(m_reading.activeBand()));
+    describeBands();
+}
+
+// The entry, its unit and its tolerance. Setting them raises no road of the user's.
+void TForm1::showEntry()
+{
+    {
+        const QSignalBlocker blocked(ui->Edit1);
+        ui->Edit1->setMaxLength(m_reading.entryLimit());
+        // the text is set only when the reading keeps another than the user typed, so
+        // that the cursor and the undo history stay where the user left them
+        if (m_entryShown != m_reading.entry()) {
+            m_entryShown = m_reading.entry();
+            ui->Edit1->setText(m_entryShown);
+        }
+    }
+    constexpr ValueUnit kUnits[] = {ValueUnit::Ohms, ValueUnit::Kilo, ValueUnit::Mega};
+    const QList<QAbstractButton *> units = unitButtons();
+    const QList<QAbstractButton *> tolerances = toleranceButtons();
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker blocked(units[i]);
+        units[i]->setChecked(m_reading.unit() == kUnits[i]);
+    }
+    for (int i = 0; i < ToleranceChoices::kCount; ++i) {
+        const QSignalBlocker blocked(tolerances[i]);
+        tolerances[i]->setText(m_reading.toleranceCaption(i + 1));
+        tolerances[i]->setChecked(m_reading.toleranceChoice() == i + 1);
+    }
+    // of each group of radio buttons only the checked one is a tab stop
+    for (int i = 0; i < 3; ++i)
+        units[i]->setFocusPolicy(m_reading.unit() == kUnits[i] ? Qt::StrongFocus : Qt::ClickFocus);
+    for (int i = 0; i < ToleranceChoices::kCount; ++i)
+        tolerances[i]->setFocusPolicy(m_reading.toleranceChoice() == i + 1 ? Qt::StrongFocus
+                                                                           : Qt::ClickFocus);
+}
+
+void TForm1::showResult()
+{
+    const QString &text = m_reading.resultLine();
+    if (ui->Label2->text() != text)
+        ui->Label2->setText(text);
+    // its value for Qt's interface, its description for AT-SPI, which reads values as
+    // numbers only (set only when it changes: each setting is an event)
+    if (ui->Label2->accessibleDescription() != text)
+        ui->Label2->setAccessibleDescription(text);
+    const ResultTexts::Text mark = m_reading.seriesMark();
+    if (ui->SeriesMark->text() != mark.text) {
+        ui->SeriesMark->setText(mark.text);
+        placeSeriesMark();
+    }
+    ui->SeriesMark->setVisible(!mark.text.isEmpty()); // nothing for a screen reader to find
+    ui->SeriesMark->setToolTip(mark.toolTip);
+    ui->SeriesMark->setWhatsThis(mark.toolTip);
+    // set only when they change: each setting is an event a screen reader hears
+    if (ui->SeriesMark->accessibleName() != mark.text)
+        ui->SeriesMark->setAccessibleName(mark.text);
+    if (ui->SeriesMark->accessibleDescription() != mark.toolTip)
+        ui->SeriesMark->setAccessibleDescription(mark.toolTip);
+    const Reading::Announcement told = m_reading.takeAnnouncement();
+    m_announcer->tell(told.lineChanged, told.before, text, told.words);
 }
 
 void TForm1::Etiquetas1Click()
@@ -239,32 +305,18 @@ void TForm1::Etiquetas1Click()
         connect(&m_language, &Language::changed, m_labels,
                 [this] { m_labels->applyCaptions(m_language); });
     }
-    m_labels->setShownReading(shownReading());
+    m_labels->setShownReading(m_reading.shownResistor());
     m_labels->show();
     m_labels->raise();
     m_labels->activateWindow();
-}
-
-void TForm1::setResultLine(const QString &text, const std::optional<ResultFacts> &facts)
-{
-    ui->Label2->setText(text);
-    // its value for Qt's interface, its description for AT-SPI, which reads values as
-    // numbers only (set only when it changes: each setting is an event)
-    if (ui->Label2->accessibleDescription() != text)
-        ui->Label2->setAccessibleDescription(text);
-    const QString mark = showSeriesMark(text.isEmpty() ? std::nullopt : facts);
-    describeBands();
-    // a line cleared by Limpiar todo is told so; one emptied by typing is not
-    m_announcer->lineChanged(text, mark, m_clearedFor);
 }
 
 // Each band named for screen readers by its place and colour, and its tooltip adding
 // what the colour means there, for everyone who cannot tell the colours apart.
 void TForm1::describeBands()
 {
-    const ResultTexts texts(m_language, m_bands);
     for (int n = 1; n <= 6; ++n) {
-        const ResultTexts::Text band = texts.band(n, m_shownCodes[size_t(n)]);
+        const ResultTexts::Text band = m_reading.bandText(n);
         // Set only when it changes: each setting is an event a screen reader hears, and
         // Orca drops what it finds in a flood of them. The tooltip is the description
         // too, spoken with the focused band; the swatch under the button, left out of the
@@ -281,26 +333,6 @@ void TForm1::describeBands()
     }
 }
 
-QString TForm1::showSeriesMark(const std::optional<ResultFacts> &facts)
-{
-    m_markFacts = facts; // written again in the next language
-    const ResultTexts::Text mark =
-        facts ? ResultTexts(m_language, m_bands)
-                    .seriesMark(facts->ohms, facts->tolerancePercent, facts->bands)
-              : ResultTexts::Text{};
-    ui->SeriesMark->setText(mark.text);
-    placeSeriesMark();
-    ui->SeriesMark->setVisible(!mark.text.isEmpty()); // nothing for a screen reader to find
-    ui->SeriesMark->setToolTip(mark.toolTip);
-    ui->SeriesMark->setWhatsThis(mark.toolTip);
-    // set only when they change: each setting is an event a screen reader hears
-    if (ui->SeriesMark->accessibleName() != mark.text)
-        ui->SeriesMark->setAccessibleName(mark.text);
-    if (ui->SeriesMark->accessibleDescription() != mark.toolTip)
-        ui->SeriesMark->setAccessibleDescription(mark.toolTip);
-    return mark.text;
-}
-
 // The place where the window was last closed; a failure to read it skips the rest.
 void TForm1::FormCreate()
 {
@@ -309,15 +341,16 @@ void TForm1::FormCreate()
     move(m_restored);
     const int bands = Settings::readBands(ini);
     ini.close();
-    if (bands != 4)
-        setBandMode(bands);
-    TypedValue::reset(colores);
+    m_reading.setBandCount(bands);
+    showReading();
 }
 
 // Runs once, at the first showing: the chooser's entries are read here and only here.
 void TForm1::FormShow()
 {
-    TForm3::fillEntries();
+    m_languageEntries = TForm3::readEntries();
+    if (Form3)
+        Form3->setEntries(m_languageEntries);
     cargaridioma();
 }
 
@@ -334,8 +367,13 @@ void TForm1::cargaridioma()
 // so nothing is read back from the disk.
 void TForm1::cargaridioma(const IniFile &ini)
 {
-    if (TForm3::entryCount() > 0) {
-        TForm3::replaceSelectedText(Settings::languageShown(ini));
+    if (!m_languageEntries.isEmpty()) {
+        // the chooser's edit part shows the choice; kept until the chooser is made
+        const QString shown = Settings::languageShown(ini);
+        if (Form3)
+            Form3->replaceSelectedText(shown);
+        else
+            m_languageShownText += shown; // at the cursor, the end
         const QString name = Settings::languageToLoad(ini);
         showLanguage(LanguageFile::read(AppPaths::dataFile(name)));
     }
@@ -377,7 +415,8 @@ void TForm1::pickLanguage(const QString &name)
         // the choice was not saved: the captions and the chooser show what is applied
         if (!loadFailure)
             showLanguage(before);
-        TForm3::showChoice(shownBefore);
+        if (Form3)
+            Form3->showChoice(shownBefore);
         throw;
     }
     if (loadFailure)
@@ -392,6 +431,9 @@ void TForm1::makeDialogs()
     Form3 = new TForm3(this);
     Form4 = new TForm4(this);
     Form5 = new TForm5(this);
+    Form3->setEntries(m_languageEntries);
+    if (!m_languageShownText.isEmpty())
+        Form3->replaceSelectedText(std::exchange(m_languageShownText, QString()));
     // each takes the loaded language's captions now and at every change
     const auto follow = [this](auto *dialog) {
         if (m_language.loaded())
@@ -436,9 +478,10 @@ void TForm1::applyCaptions(const Language &lines)
     m_labelsAction->setText(lines.caption(LanguageFile::kLabelsMenu));
     ui->Image1->setAccessibleName(lines.caption(LanguageFile::kResistorPicture));
     ui->Panel1->setAccessibleName(ui->Image1->accessibleName());
-    describeBands();
-    // the mark's word and tooltip in the new language, and the result said with it
-    m_announcer->sayAgain(showSeriesMark(m_markFacts));
+    // the bands' names, the mark's word and tooltip in the new language, and the result
+    // said with it
+    m_reading.languageChanged();
+    showReading();
     nameForScreenReaders();
     placeForBandMode(); // the series mark's word may be longer
 }
@@ -469,8 +512,9 @@ void TForm1::showResistorPicture(bool modeChanged)
     if (!modeChanged && scale == m_pictureScale)
         return;
     m_pictureScale = scale;
-    const QPixmap drawn = picture(this, m_bands == 4 ? QStringLiteral(":/assets/resistor")
-                                                     : QStringLiteral(":/assets/resistor-long"));
+    const QPixmap drawn =
+        picture(this, m_reading.bandCount() == 4 ? QStringLiteral(":/assets/resistor")
+                                                 : QStringLiteral(":/assets/resistor-long"));
     // on a dark face the picture's white surround takes the face's colour
     ui->Image1->setPixmap(darkFace() ? onFace(drawn, palette().color(QPalette::Window)) : drawn);
 }
@@ -530,8 +574,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::openPicker(int band, int offset)
 {
-    m_activeBand = band;
-    ui->Edit2->setText(QString::number(band));
+    m_reading.chooseBand(band);
+    showReading(); // Edit2 shows the band
     // in 64 bits: a saved left near the largest int must not overflow
     const qint64 left = qint64(pos().x()) + offset;
     makeDialogs();
@@ -547,35 +591,14 @@ void TForm1::openPicker(int band, int offset)
 void TForm1::runPicker(bool keyboard)
 {
     makeDialogs();
-    const int shown = m_shownCodes[size_t(m_activeBand)];
-    const bool coloured = shown != kNoBandPicked && shown != kNoBandTyped;
-    Form2->prepare(m_activeBand, m_bands, coloured ? std::optional(shown) : std::nullopt, keyboard);
+    const int shown = m_reading.shownCode(m_reading.activeBand());
+    Form2->prepare(m_reading.activeBand(), m_reading.bandCount(),
+                   isNoBand(shown) ? std::nullopt : std::optional(shown), keyboard);
     Form2->exec();
-    if (const auto code = Form2->chosenCode())
-        pickColour(*code);
-}
-
-// A colour picked for the active band: the band shows it and the result line the value
-// read from the bands picked so far.
-void TForm1::pickColour(int code)
-{
-    const int n = m_activeBand;
-    showBandColour(n, code);
-    m_picked[size_t(n)] = code;
-    if (m_bands != 4) {
-        const QString line = m_precisePicked.pick(m_bands, n, code);
-        if (n == 6)
-            m_coefficient = code;
-        setResultLine(line, ResultFacts{m_precisePicked.ohms(), m_precisePicked.tolerancePercent(),
-                                        m_precisePicked.codes(m_bands)});
-        return;
+    if (const auto code = Form2->chosenCode()) {
+        m_reading.pick(*code);
+        showReading();
     }
-    const QString line = datos.mostrarvalor(n, code, pickerMultiplier(pickerRowOfCode(code), n));
-    ResultFacts facts{datos.ohms(), datos.tolerancePercent(), {}};
-    if (std::all_of(m_picked.begin() + 1, m_picked.begin() + 5,
-                    [](const std::optional<int> &c) { return c.has_value(); }))
-        facts.bands = {*m_picked[1], *m_picked[2], *m_picked[3], *m_picked[4]};
-    setResultLine(line, facts);
 }
 
 // Beside the band: the designed places in four-band mode, the same distance from the
@@ -583,8 +606,8 @@ void TForm1::pickColour(int code)
 void TForm1::openPicker(int band)
 {
     static constexpr int kDesignedOffsets[] = {150, 170, 190, 230};
-    const int offset =
-        m_bands == 4 ? kDesignedOffsets[band - 1] : ui->Panel1->x() + bandButton(band)->x() + 33;
+    const int offset = m_reading.bandCount() == 4 ? kDesignedOffsets[band - 1]
+                                                  : ui->Panel1->x() + bandButton(band)->x() + 33;
     openPicker(band, offset);
 }
 
@@ -607,7 +630,7 @@ void TForm1::Bandas6Click()
 // change of unit is.
 void TForm1::chooseBands(int bands)
 {
-    if (bands == m_bands) {
+    if (bands == m_reading.bandCount()) {
         ui->Bandas4->setChecked(bands == 4); // the group keeps the entry checked
         return;
     }
@@ -618,28 +641,19 @@ void TForm1::chooseBands(int bands)
     } catch (...) {
         // not saved, not shown: the menu goes back to the mode shown
         for (QAction *mode : {ui->Bandas4, ui->Bandas5, ui->Bandas6})
-            mode->setChecked(mode == (m_bands == 4   ? ui->Bandas4
-                                      : m_bands == 5 ? ui->Bandas5
-                                                     : ui->Bandas6));
+            mode->setChecked(mode == (m_reading.bandCount() == 4   ? ui->Bandas4
+                                      : m_reading.bandCount() == 5 ? ui->Bandas5
+                                                                   : ui->Bandas6));
         throw;
     }
-    QAction *const modes[] = {ui->Bandas4, ui->Bandas5, ui->Bandas6};
-    clearingFor(modes[bands - 4]->text(), [&] {
-        setBandMode(bands);
-        changeUnit();
-    });
+    m_reading.setBandCount(bands);
+    showReading();
 }
 
-// Lays the window out for this many bands: the picture, the band swatches and buttons,
-// the tolerance captions and the entry's limit. Four bands are the designed window.
-void TForm1::setBandMode(int bands)
+void TForm1::layOutBands()
 {
-    m_bands = bands;
-    if (m_activeBand > bands) { // the band chosen last is gone: back to the first
-        m_activeBand = 1;
-        ui->Edit2->setText(QStringLiteral("1"));
-    }
-    m_coefficient = precise::kDefaultCoefficient;
+    const int bands = m_reading.bandCount();
+    m_laidOutBands = bands;
     ui->Bandas4->setChecked(bands == 4);
     ui->Bandas5->setChecked(bands == 5);
     ui->Bandas6->setChecked(bands == 6);
@@ -658,13 +672,7 @@ void TForm1::setBandMode(int bands)
         button->setVisible(shown);
     }
     showResistorPicture(true);
-    QRadioButton *const caps[] = {ui->cap1, ui->cap2, ui->cap3, ui->cap4, ui->cap5, ui->cap6};
-    for (int i = 1; i <= kToleranceChoices; ++i)
-        caps[i - 1]->setText(bands == 4 ? toleranceCaption(i) : precise::toleranceCaption(i));
     placeForBandMode();
-    (bands == 4 ? ui->cap4 : caps[precise::kDefaultToleranceChoice - 1])->setChecked(true);
-    ui->Edit1->setMaxLength(bands == 4 ? 3 : precise::kMaxLength);
-    describeBands();
 }
 
 // How much wider than designed the window is on five and six bands: enough for the
@@ -675,11 +683,12 @@ int TForm1::precisionWidening() const
 {
     const QFontMetricsF lineMetrics(ui->Label2->font());
     qreal line = 0;
-    for (const QString &text : precise::extremeResultLines(m_bands))
+    for (const QString &text :
+         ResultLines::longestPrecisionLines(m_reading.bandCount(), NumberText::system()))
         line = std::max(line, lineMetrics.horizontalAdvance(text));
     const QFontMetricsF markMetrics(ui->SeriesMark->font());
     qreal mark = m_designedPlaces.mark.width();
-    for (const QString &word : ResultTexts(m_language, m_bands).seriesMarkWords())
+    for (const QString &word : ResultTexts(m_language, m_reading.bandCount()).seriesMarkWords())
         mark = std::max(mark, markMetrics.horizontalAdvance(word) + 2);
     // Widened by w, the line's middle moves w/2 to the right and the mark w; the line's
     // right end must stay kClearance short of the mark's left edge.
@@ -709,7 +718,7 @@ void TForm1::placeEntryCaption()
 
 void TForm1::placeForBandMode()
 {
-    placeControls(m_bands == 4
+    placeControls(m_reading.bandCount() == 4
                       ? m_designedPlaces
                       : BandLayout::precisionPlaces(m_designedPlaces, precisionWidening()));
 }
@@ -751,67 +760,36 @@ void TForm1::Shape1ContextPopup()
     runPicker(false);
 }
 
-// A new unit starts from an empty entry, white bands and no result.
-void TForm1::changeUnit()
+// Every change of the entry: the reading clears the result and keeps the text as the
+// unit's filter leaves it, which the entry then shows.
+void TForm1::Edit1Change(const QString &text)
 {
-    ui->Edit1->setText(QString());
-    revisarohms();
-    borrarvalores();
-}
-
-// Runs on every change of the entry, and again on the text it writes, until the
-// filter leaves the text as it is.
-void TForm1::Edit1Change()
-{
-    borrarvalores();
-    const QString text = ui->Edit1->text();
-    const QString filtered = m_bands != 4          ? precise::filtrarprecision(text)
-                             : ui->R1->isChecked() ? filtrarohms(text)
-                                                   : filtrardecimales(text);
-    if (filtered != text)
-        ui->Edit1->setText(filtered);
-}
-
-void TForm1::compute()
-{
-    const QString text = quitarcoma(ui->Edit1->text());
-    if (text != ui->Edit1->text())
-        ui->Edit1->setText(text);
-    vercolores();
-    mostrardatos();
+    m_entryShown = text;
+    m_reading.type(text);
+    showReading();
 }
 
 void TForm1::Button1Click()
 {
-    compute();
+    m_reading.compute();
+    showReading();
 }
 
 void TForm1::Calcular1Click()
 {
-    compute();
+    Button1Click();
 }
 
+// Limpiar todo: told to screen readers as such.
 void TForm1::Button2Click()
 {
-    clearAll();
+    m_reading.clearAll();
+    showReading();
 }
 
 void TForm1::BorrarValores1Click()
 {
-    clearAll();
-}
-
-// What the user asks for with Limpiar todo, told to screen readers as such.
-void TForm1::clearAll()
-{
-    clearingFor(ui->Button2->text(), [this] { borrarvalores(); });
-}
-
-void TForm1::clearingFor(const QString &caption, const std::function<void()> &clear)
-{
-    const QString outer = std::exchange(m_clearedFor, withoutAccessKeyMarks(caption));
-    const auto done = qScopeGuard([&] { m_clearedFor = outer; });
-    clear();
+    Button2Click();
 }
 
 void TForm1::Salir1Click()
@@ -845,99 +823,11 @@ void TForm1::Acercade1Click()
                  withoutAccessKeyMarks(ui->Acercade1->text()), Form4->okCaption());
 }
 
-ValueUnit TForm1::unit() const
-{
-    if (ui->R1->isChecked())
-        return ValueUnit::Ohms;
-    if (ui->R2->isChecked())
-        return ValueUnit::Kilo;
-    if (ui->R3->isChecked())
-        return ValueUnit::Mega;
-    return ValueUnit::None;
-}
-
-int TForm1::tolerance() const
-{
-    const QRadioButton *caps[] = {ui->cap1, ui->cap2, ui->cap3, ui->cap4, ui->cap5, ui->cap6};
-    for (int i = 0; i < 6; ++i) {
-        if (caps[i]->isChecked())
-            return i + 1;
-    }
-    return 0;
-}
-
-void TForm1::vercolores()
-{
-    if (m_bands != 4) {
-        const precise::Codes codes =
-            precise::typedCodes(ui->Edit1->text(), unit(), tolerance(), m_coefficient);
-        for (int n = 1; n <= m_bands; ++n)
-            showBandColour(n, codes[size_t(n)]);
-        return;
-    }
-    TypedValue::assignCodes(colores, ui->Edit1->text(), unit(), tolerance());
-    for (int n = 1; n <= 4; ++n)
-        showBandColour(n, colores[n]);
-}
-
-void TForm1::mostrardatos()
-{
-    const QString text = ui->Edit1->text();
-    const QString line = m_bands == 4
-                             ? TypedValue::echoLine(text, unit(), tolerance())
-                             : precise::echoLine(text, unit(), tolerance(), m_bands, m_coefficient);
-    ResultFacts facts;
-    bool ok = false;
-    facts.ohms = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) *
-                 Decimal{1, exponentOfUnit(unit())}.value();
-    facts.tolerancePercent = tolerancePercent();
-    setResultLine(line, ok ? std::optional(facts) : std::nullopt);
-}
-
-// The checked tolerance in percent: ±0,5% to ±20% on four bands, ±0,05% to ±2% on more.
-double TForm1::tolerancePercent() const
-{
-    static constexpr double kDesigned[] = {0.5, 1, 2, 5, 10, 20};
-    static constexpr double kPrecise[] = {0.05, 0.1, 0.25, 0.5, 1, 2};
-    const int choice = std::max(tolerance(), 1);
-    return m_bands == 4 ? kDesigned[choice - 1] : kPrecise[choice - 1];
-}
-
 // Page Up and Page Down in the entry: the next standard value of the series of the
 // checked tolerance, written as the entry holds it (in another unit when the value
 // leaves this one's range), and computed.
 void TForm1::stepStandardValue(int direction)
 {
-    const auto next = Readings::step(direction, ui->Edit1->text(), unit(), m_bands,
-                                     Readings::steppingSeries(tolerancePercent(), m_bands));
-    if (!next)
-        return; // at the ends of what the entry can hold
-    if (next->unit != unit()) {
-        QRadioButton *button = next->unit == ValueUnit::Ohms   ? ui->R1
-                               : next->unit == ValueUnit::Kilo ? ui->R2
-                                                               : ui->R3;
-        button->setChecked(true); // clears the entry, as a click does
-    }
-    ui->Edit1->setText(next->text);
-    compute();
-}
-
-void TForm1::borrarvalores()
-{
-    TypedValue::reset(colores);
-    for (int n = 1; n <= 6; ++n)
-        showBandColour(n, kNoBandTyped);
-    datos.borrardatos();
-    m_picked.fill(std::nullopt);
-    m_precisePicked.clear();
-    setResultLine(QString());
-}
-
-void TForm1::revisarohms()
-{
-    ui->Edit1->setText(QString());
-    // the same limit for every unit: three as designed, four with five or six bands
-    ui->Edit1->setMaxLength(m_bands == 4 ? 3 : precise::kMaxLength);
-    for (int n = 1; n <= 6; ++n) // the colour of no band; the fill stays
-        band(n)->setBrushColor(QColor::fromRgb(lookOfCode(kNoBandTyped).rgb));
+    m_reading.step(direction);
+    showReading();
 }

@@ -3,7 +3,6 @@
 
 #include "core/language/Language.h"
 #include "core/language/LanguageFile.h"
-#include "core/reading/PreciseBands.h"
 #include "core/rules/ColourTable.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Design.h"
@@ -190,7 +189,7 @@ void TForm2::showEvent(QShowEvent *event)
         w->setVisible(pinkShown);
     for (int row = 1; row <= kPinkRow; ++row) {
         const bool meaningful =
-            !pinkShown || precise::accepts(precise::roleOfBand(m_band), pickerRow(row).code);
+            !pinkShown || meansSomething(roleOfBand(m_bands, m_band), pickerRow(row).code);
         rowButton(row)->setEnabled(meaningful);
         rowLabel(row)->setEnabled(meaningful);
         // a colour that means nothing here is shown faded, its name grey

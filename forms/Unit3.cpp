@@ -12,30 +12,9 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include <optional>
-
 using namespace vintoral;
 
 TForm3 *Form3 = nullptr;
-
-namespace {
-
-// What the chooser shows, read at the main window's first showing; the chooser itself
-// may be made later.
-struct Entries
-{
-    bool read = false;
-    QStringList names;
-    std::optional<QString> shown; // put into the edit part before the chooser was made
-};
-
-Entries &entries()
-{
-    static Entries e;
-    return e;
-}
-
-} // namespace
 
 TForm3::TForm3(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_unique<Ui::TForm3>())
 {
@@ -50,7 +29,6 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_u
             guarded([&] { ComboBox1Select(index); });
     });
     ui->ComboBox1->installEventFilter(this);
-    showEntries();
 }
 
 TForm3::~TForm3() = default;
@@ -64,42 +42,23 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TForm3::fillEntries()
+QStringList TForm3::readEntries()
 {
-    Entries &e = entries();
-    if (e.read)
-        return;
     // the chooser's list box, on its own: the chooser may not be made yet
     FileListBox files;
     files.setMask(LanguageFile::kFileMask);
     // Only names the settings file can store and give back: a name with a line break
     // would write a line of its own, one outside Windows-1252 would come back as "?".
-    e.names = files.items();
-    e.names.removeIf([](const QString &name) { return !Settings::canStore(name); });
-    e.read = true;
-    if (Form3)
-        Form3->showEntries();
+    QStringList names = files.items();
+    names.removeIf([](const QString &name) { return !Settings::canStore(name); });
+    return names;
 }
 
-void TForm3::showEntries()
+void TForm3::setEntries(const QStringList &names)
 {
-    const Entries &e = entries();
-    if (!e.read)
-        return;
-    ui->ComboBox1->addItems(e.names);
+    ui->ComboBox1->clear();
+    ui->ComboBox1->addItems(names);
     ui->ComboBox1->setCurrentIndex(-1); // the edit part stays empty until the load
-    if (e.shown)
-        insertText(*e.shown);
-}
-
-int TForm3::entryCount()
-{
-    return int(entries().names.size());
-}
-
-void TForm3::forgetEntries()
-{
-    entries() = {};
 }
 
 void TForm3::applyCaptions(const Language &lines)
@@ -115,26 +74,16 @@ void TForm3::applyCaptions(const Language &lines)
 
 void TForm3::replaceSelectedText(const QString &text)
 {
-    if (Form3)
-        Form3->insertText(text);
-    else
-        entries().shown = entries().shown.value_or(QString()) + text; // at the cursor, the end
-}
-
-void TForm3::showChoice(const QString &name)
-{
-    if (!Form3)
-        return;
-    Form3->ui->ComboBox1->lineEdit()->selectAll();
-    Form3->insertText(name);
-}
-
-void TForm3::insertText(const QString &text)
-{
     ui->ComboBox1->lineEdit()->insert(text);
     const int entry = ui->ComboBox1->findText(ui->ComboBox1->currentText(), Qt::MatchExactly);
     if (entry >= 0 && entry != ui->ComboBox1->currentIndex())
         ui->ComboBox1->setCurrentIndex(entry); // the arrow keys step on from the shown entry
+}
+
+void TForm3::showChoice(const QString &name)
+{
+    ui->ComboBox1->lineEdit()->selectAll();
+    replaceSelectedText(name);
 }
 
 // The picked entry's whole name, selected in the edit part, is the choice; the main

@@ -24,19 +24,17 @@ public:
     void Button1Click();
     void ComboBox1Select(int index);
 
-    // Reads the drop-down's entries from the file list, once, at the main window's first
-    // showing, whether or not the chooser is made yet: a chooser made later shows the
-    // entries read then. The edit part stays empty until the first load.
-    static void fillEntries();
-    static int entryCount();
-    // Puts text into the edit part in place of its selected text; kept until the chooser
-    // is made if it is not yet.
-    static void replaceSelectedText(const QString &text);
+    // The language files the drop-down offers: those beside the executable whose names
+    // the settings file can store. Read once, at the main window's first showing, whether
+    // or not the chooser is made by then.
+    static QStringList readEntries();
+    // The drop-down's entries; the edit part stays empty until the first load.
+    void setEntries(const QStringList &names);
+    // Puts text into the edit part in place of its selected text.
+    void replaceSelectedText(const QString &text);
     // Shows this name as the choice in the edit part, in place of a pick that could not
     // be saved.
-    static void showChoice(const QString &name);
-    // Forgets the entries read, for a new start of the program.
-    static void forgetEntries();
+    void showChoice(const QString &name);
 
     // The title (line 4) and the button (line 33).
     void applyCaptions(const vintoral::Language &lines);
@@ -49,9 +47,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showEntries();
-    void insertText(const QString &text);
-
     std::unique_ptr<Ui::TForm3> ui;
     // Set while the edit part loses the focus: the drop-down then takes a typed name
     // that matches an entry as chosen, but typing is no pick.

@@ -180,8 +180,7 @@ void paintLabelPage(QPainter &painter, double unitsPerMm, const LabelSheet &shee
 ChartTexts ChartTexts::fromLines(const QStringList &lines)
 {
     const auto caption = [&](int n) {
-        const QString text = lines.value(n);
-        return withoutAccessKeyMarks(text.isEmpty() ? LanguageFile::builtInCaption(n) : text);
+        return withoutAccessKeyMarks(LanguageFile::captionIn(lines, n));
     };
     ChartTexts t;
     t.title = caption(LanguageFile::kChartTitle);
@@ -194,15 +193,8 @@ ChartTexts ChartTexts::fromLines(const QStringList &lines)
     t.fourBands = caption(LanguageFile::kFourBands);
     t.fiveBands = caption(LanguageFile::kFiveBands);
     t.sixBands = caption(LanguageFile::kSixBands);
-    for (int code : allColourCodes()) {
-        const int line = LanguageFile::captionLineOfCode(code);
-        QString name = lines.value(line).trimmed();
-        if (name.isEmpty())
-            name = line <= LanguageFile::kLastLine
-                       ? QString::fromLatin1(pickerRow(pickerRowOfCode(code)).name)
-                       : LanguageFile::builtInCaption(line);
-        t.colourNames.insert(code, name);
-    }
+    for (int code : allColourCodes())
+        t.colourNames.insert(code, LanguageFile::colourNameIn(lines, code));
     return t;
 }
 

@@ -1,3 +1,4 @@
+#include "core/reading/ToleranceChoices.h"
 #include "core/rules/ColourTable.h"
 
 #include <QTest>
@@ -18,6 +19,7 @@ private slots:
     void band4Tolerances();
     void toleranceChoices_data();
     void toleranceChoices();
+    void tolerancesMarked();
 };
 
 void TestColourTable::rows_data()
@@ -123,25 +125,52 @@ void TestColourTable::band4Tolerances()
 
 void TestColourTable::toleranceChoices_data()
 {
+    QTest::addColumn<int>("bands");
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("code");
-    QTest::newRow("cap1") << 1 << u"\u00B10,5%"_qs << 5;
-    QTest::newRow("cap2") << 2 << u"\u00B11%"_qs << 1;
-    QTest::newRow("cap3") << 3 << u"\u00B12%"_qs << 2;
-    QTest::newRow("cap4") << 4 << u"\u00B15%"_qs << 21;
-    QTest::newRow("cap5") << 5 << u"\u00B110%"_qs << 22;
-    QTest::newRow("cap6") << 6 << u"\u00B120%"_qs << 27;
+    QTest::addColumn<double>("percent");
+    QTest::newRow("cap1") << 4 << 1 << u"\u00B10,5%"_qs << 5 << 0.5;
+    QTest::newRow("cap2") << 4 << 2 << u"\u00B11%"_qs << 1 << 1.0;
+    QTest::newRow("cap3") << 4 << 3 << u"\u00B12%"_qs << 2 << 2.0;
+    QTest::newRow("cap4") << 4 << 4 << u"\u00B15%"_qs << 21 << 5.0;
+    QTest::newRow("cap5") << 4 << 5 << u"\u00B110%"_qs << 22 << 10.0;
+    QTest::newRow("cap6, no band") << 4 << 6 << u"\u00B120%"_qs << 27 << 20.0;
+    for (int bands : {5, 6}) {
+        QTest::addRow("%d bands: cap1, orange", bands)
+            << bands << 1 << u"\u00B10,05%"_qs << 3 << 0.05;
+        QTest::addRow("%d bands: cap2, violet", bands)
+            << bands << 2 << u"\u00B10,1%"_qs << 7 << 0.1;
+        QTest::addRow("%d bands: cap3, blue", bands)
+            << bands << 3 << u"\u00B10,25%"_qs << 6 << 0.25;
+        QTest::addRow("%d bands: cap4, green", bands) << bands << 4 << u"\u00B10,5%"_qs << 5 << 0.5;
+        QTest::addRow("%d bands: cap5, brown", bands) << bands << 5 << u"\u00B11%"_qs << 1 << 1.0;
+        QTest::addRow("%d bands: cap6, red", bands) << bands << 6 << u"\u00B12%"_qs << 2 << 2.0;
+    }
 }
 
+// The tolerance radio buttons of each band mode: the colour each gives, and the caption
+// and percent that follow from it.
 void TestColourTable::toleranceChoices()
 {
+    QFETCH(int, bands);
     QFETCH(int, choice);
     QFETCH(QString, caption);
     QFETCH(int, code);
-    QCOMPARE(toleranceCaption(choice), caption);
-    QCOMPARE(band4CodeOfTolerance(choice), code);
-    QCOMPARE(designedToleranceOfCode(code), caption); // the band read back gives the same tolerance
+    QFETCH(double, percent);
+    QCOMPARE(ToleranceChoices::codeOf(bands, choice), code);
+    QCOMPARE(ToleranceChoices::captionOf(bands, choice), caption);
+    QCOMPARE(ToleranceChoices::percentOf(bands, choice), percent);
+    if (bands == 4) // the band read back gives the same tolerance
+        QCOMPARE(designedToleranceOfCode(code), caption);
+    // the mode's default: ±5% on four bands, ±1% on more
+    QCOMPARE(ToleranceChoices::defaultChoice(bands), bands == 4 ? 4 : 5);
+}
+
+void TestColourTable::tolerancesMarked()
+{
+    const QList<double> expected{20, 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05, 0.02, 0.01};
+    QCOMPARE(markedTolerances(), expected);
 }
 
 QTEST_APPLESS_MAIN(TestColourTable)

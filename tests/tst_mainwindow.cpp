@@ -118,7 +118,7 @@ void TestMainWindow::startState()
     QCOMPARE(Form1->focusWidget(), control<QLineEdit>(Form1, "Edit1"));
     QCOMPARE(Form1->pos(), QPoint(263, 152)); // no settings file: the designed place
     for (int band = 1; band <= 4; ++band) {
-        QCOMPARE(Form1->bandCodes()[band], kNoBandTyped);
+        QCOMPARE(Form1->reading().shownCode(band), kNoBandTyped);
         QVERIFY(isHatchedWhite(band));
     }
     QCOMPARE(Form1->windowTitle(), "Vintoral");
@@ -361,7 +361,7 @@ void TestMainWindow::unitSwitchClearsEverything()
     QCOMPARE(control<QLineEdit>(Form1, "Edit1")->maxLength(), 3);
     QCOMPARE(control<QLabel>(Form1, "Label2")->text(), QString());
     for (int band = 1; band <= 4; ++band) {
-        QCOMPARE(Form1->bandCodes()[band], kNoBandTyped);
+        QCOMPARE(Form1->reading().shownCode(band), kNoBandTyped);
         QVERIFY(isHatchedWhite(band));
     }
 }

@@ -1,5 +1,6 @@
-#include "core/reading/Readings.h"
+#include "core/reading/EntryStep.h"
 #include "core/rules/ColourTable.h"
+#include "core/rules/SeriesCheck.h"
 #include "core/rules/StandardValues.h"
 
 #include <QTest>
@@ -247,7 +248,7 @@ void TestStandardValues::reversedReadingHint()
     QFETCH(double, readOhms);
     QFETCH(double, hintOhms);
     const QList<int> codes = colours(bands);
-    const Readings::Check c = Readings::check(readOhms, 5, codes);
+    const SeriesCheck c = SeriesCheck::of(readOhms, 5, codes);
     QCOMPARE(c.reversed.has_value(), hintOhms > 0);
     if (c.reversed)
         QCOMPARE(c.reversed->ohms(), hintOhms);
@@ -299,7 +300,7 @@ void TestStandardValues::steppingThroughTheEntry()
         return c == 'O' ? ValueUnit::Ohms : c == 'K' ? ValueUnit::Kilo : ValueUnit::Mega;
     };
     const auto next =
-        Readings::step(direction, from.mid(2), unitOf(from[0]), bands, *seriesNamed(series));
+        EntryStep::next(direction, from.mid(2), unitOf(from[0]), bands, *seriesNamed(series));
     QString got = QStringLiteral("-");
     if (next)
         got = QString(next->unit == ValueUnit::Ohms   ? 'O'

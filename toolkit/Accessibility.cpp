@@ -270,29 +270,19 @@ void installAccessibility()
     }
 }
 
-void ResultAnnouncer::lineChanged(const QString &shown, const QString &beside,
-                                  const QString &cleared)
+void ResultAnnouncer::tell(bool lineChanged, const QString &before, const QString &shown,
+                           const QString &words)
 {
-    const QString before = std::exchange(m_shown, shown);
-    if (before == shown)
-        return; // nothing to tell: each event is one a screen reader acts on
-    QAccessibleValueChangeEvent changed(m_line, shown);
-    QAccessible::updateAccessibility(&changed);
-    // the text replaced, for the readers that follow text changes
-    QAccessibleTextUpdateEvent replaced(m_line, 0, before, shown);
-    QAccessible::updateAccessibility(&replaced);
-    QAccessibleEvent text(m_line, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&text);
-    if (shown.isEmpty())
-        say(cleared);
-    else
-        sayAgain(beside);
-}
-
-void ResultAnnouncer::sayAgain(const QString &beside)
-{
-    if (!m_shown.isEmpty())
-        say(beside.isEmpty() ? m_shown : m_shown + QStringLiteral(", ") + beside);
+    if (lineChanged) {
+        QAccessibleValueChangeEvent changed(m_line, shown);
+        QAccessible::updateAccessibility(&changed);
+        // the text replaced, for the readers that follow text changes
+        QAccessibleTextUpdateEvent replaced(m_line, 0, before, shown);
+        QAccessible::updateAccessibility(&replaced);
+        QAccessibleEvent text(m_line, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&text);
+    }
+    say(words);
 }
 
 // Screen readers speak what has the focus, and a notification as it shows: what is said

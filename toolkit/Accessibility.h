@@ -22,29 +22,26 @@ namespace vintoral {
 // Installed once, at start-up.
 void installAccessibility();
 
-// Tells screen readers of each change of a result line: its value and its text change
-// on the line itself, and, when the line shows another text, a notification (an empty
-// widget of the window, "ResultAnnouncement") shows with what is said, which Orca speaks
-// whatever has the focus. The notification shows from the event loop, once.
+// Tells screen readers of each change of a result line, as the reading says: the line's
+// value and its text change on the line itself, and, where there are words to say, a
+// notification (an empty widget of the window, "ResultAnnouncement") shows with them,
+// which Orca speaks whatever has the focus. The notification shows from the event loop,
+// once, with the last words of a change.
 class ResultAnnouncer
 {
 public:
     explicit ResultAnnouncer(QWidget *resultLine) : m_line(resultLine) {}
 
-    // The line now shows this; beside it, where there is one, a word that is said with it
-    // (the series mark). A line emptied is told as cleared when cleared names it ("Limpiar
-    // todo"), else not at all.
-    void lineChanged(const QString &shown, const QString &beside = {}, const QString &cleared = {});
-    // The same line with another word beside it (the language changed): said again.
-    void sayAgain(const QString &beside);
+    // The line changed from before to shown (lineChanged), and these words are said (none:
+    // silent).
+    void tell(bool lineChanged, const QString &before, const QString &shown, const QString &words);
 
 private:
     void say(const QString &words);
 
     QWidget *m_line;
     QPointer<QWidget> m_note;
-    QString m_shown;   // what the line showed when last told
-    QString m_said;    // and what was said of it
+    QString m_said;    // what was said last
     QString m_pending; // what is to be said once the event loop runs
 };
 

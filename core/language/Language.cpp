@@ -6,8 +6,19 @@ namespace vintoral {
 
 QString Language::caption(int n) const
 {
-    const QString text = line(n);
-    return text.isEmpty() ? LanguageFile::builtInCaption(n) : text;
+    return LanguageFile::captionIn(m_lines, n);
+}
+
+QString Language::shown(int n) const
+{
+    if (!m_loaded)
+        return LanguageFile::designedCaption(n);
+    return n <= LanguageFile::kLastLine ? line(n) : caption(n);
+}
+
+QString Language::colourName(int code) const
+{
+    return LanguageFile::colourNameIn(m_lines, code);
 }
 
 void Language::show(QStringList lines)

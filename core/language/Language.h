@@ -22,6 +22,12 @@ public:
     // A line added after the designed ones: its text, or the built-in one when the file
     // lacks it or leaves it empty.
     QString caption(int n) const;
+    // What a control captioned by line n shows: the loaded file's line (a designed line it
+    // lacks is empty, an added one gets its built-in text), or before any file is loaded,
+    // the designed caption.
+    QString shown(int n) const;
+    // A colour's name in the palette ("Naranjo").
+    QString colourName(int code) const;
 
     // Shows these lines in every window.
     void show(QStringList lines);

@@ -6,6 +6,8 @@
 #include "formats/Cp1252.h"
 #include "formats/TextLines.h"
 
+#include <iterator>
+
 namespace vintoral {
 
 QStringList LanguageFile::read(const QString &path)
@@ -130,6 +132,54 @@ int LanguageFile::captionLineOfCode(int code)
         Q_ASSERT(code == kNoBandPicked || code == kNoBandTyped);
         return 32;
     }
+}
+
+QString LanguageFile::captionIn(const QStringList &lines, int line)
+{
+    const QString text = lines.value(line);
+    return text.isEmpty() ? builtInCaption(line) : text;
+}
+
+QString LanguageFile::designedCaption(int line)
+{
+    // lines 2 to 37, as the windows are designed (20 to 32 are the palette's colours)
+    static const char *const kDesigned[] = {"Vintoral",      "Colores",
+                                            "Idioma",        "&Archivo",
+                                            "&Limpiar Todo", "&Calcular",
+                                            "&Salir",        "&Ver",
+                                            "&Idioma",       "A&yuda",
+                                            "A&cerca de..",  "Valor Resistrencia",
+                                            "Tolerancia",    "Valor Resistencia",
+                                            "Ver Colores",   "Ohms",
+                                            "K Ohms",        "M Ohms"};
+    if (line >= kFirstLine && line < kFirstLine + int(std::size(kDesigned)))
+        return QString::fromLatin1(kDesigned[line - kFirstLine]);
+    if (line >= 20 && line <= 32)
+        return QString::fromLatin1(pickerRow(line - 20 + 1).name);
+    switch (line) {
+    case 33:
+        return QStringLiteral("Aceptar");
+    case 34:
+        return QStringLiteral("Limpiar todo");
+    case 35:
+        return QStringLiteral("Info");
+    case 36:
+        return QStringLiteral("Leeme");
+    default:
+        return builtInCaption(line);
+    }
+}
+
+QString LanguageFile::colourNameIn(const QStringList &lines, int code)
+{
+    if (!factsOf(code))
+        return {};
+    const int line = captionLineOfCode(code);
+    const QString name = withoutAccessKeyMarks(lines.value(line).trimmed());
+    if (!name.isEmpty())
+        return name;
+    return line <= kLastLine ? QString::fromLatin1(pickerRow(pickerRowOfCode(code)).name)
+                             : builtInCaption(line);
 }
 
 QString withoutAccessKeyMarks(const QString &caption)

@@ -70,10 +70,18 @@ enum AddedLine {
     kLastAddedLine = kUnitGroup,
 };
 QString builtInCaption(int line);
+// What lines of a file give for a line added after the designed ones: its text, or the
+// built-in one when the file lacks it or leaves it empty.
+QString captionIn(const QStringList &lines, int line);
+// A designed line's caption as the windows show it before any file is loaded.
+QString designedCaption(int line);
 
 // The line that names a colour in the palette: black to no band on lines 20 to 32, pink
 // on kPinkName.
 int captionLineOfCode(int code);
+// A colour's name as lines of a file give it, without access-key marks; the palette's
+// designed name (pink: the built-in one) when the file lacks it.
+QString colourNameIn(const QStringList &lines, int code);
 
 } // namespace LanguageFile
 

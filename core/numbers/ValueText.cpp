@@ -1,6 +1,7 @@
 #include "core/numbers/ValueText.h"
 
 #include "core/errors/Error.h"
+#include "core/numbers/Units.h"
 
 #include <QRegularExpression>
 
@@ -95,13 +96,9 @@ QString numberText(double x)
 
 QString ohmsText(double ohms)
 {
-    static const QString units[] = {QStringLiteral(" \u03A9"), QStringLiteral(" k\u03A9"),
-                                    QStringLiteral(" M\u03A9"), QStringLiteral(" G\u03A9")};
-    static const double scales[] = {1, 1e3, 1e6, 1e9};
-    int unit = 0;
-    while (unit < 3 && std::abs(ohms) >= scales[unit + 1])
-        ++unit;
-    return numberText(ohms / scales[unit]) + units[unit];
+    const ValueUnit unit = unitOf(ohms, ValueUnit::Giga);
+    return numberText(ohms / Decimal{1, exponentOfUnit(unit)}.value()) +
+           QString::fromUtf16(factsOf(unit).symbolWords);
 }
 
 QString percentText(double percent)

@@ -4,9 +4,9 @@
 #include "core/language/LanguageFile.h"
 #include "core/numbers/Decimal.h"
 #include "core/numbers/NumberText.h"
-#include "core/reading/PreciseBands.h"
-#include "core/reading/Readings.h"
+#include "core/numbers/Units.h"
 #include "core/rules/ColourTable.h"
+#include "core/rules/SeriesCheck.h"
 
 #include <QStringList>
 
@@ -14,41 +14,26 @@
 
 namespace vintoral {
 
-namespace {
-
-bool isNoBand(int code)
-{
-    return code == kNoBandPicked || code == kNoBandTyped;
-}
-
-} // namespace
-
 QString ResultTexts::colourName(int code) const
 {
-    if (!factsOf(code))
-        return {};
-    const int line = LanguageFile::captionLineOfCode(code);
-    if (code == kPink)
-        return withoutAccessKeyMarks(m_language.caption(line));
-    const QString name = withoutAccessKeyMarks(m_language.line(line));
-    return name.isEmpty() ? QString::fromLatin1(pickerRow(pickerRowOfCode(code)).name) : name;
+    return m_language.colourName(code);
 }
 
 QString ResultTexts::bandMeaning(int band, int code) const
 {
-    const NumberText numbers = NumberText::system();
+    const NumberText &numbers = m_numbers;
     if (m_bands != 4) {
-        switch (precise::roleOfBand(band)) {
-        case precise::Role::Digit:
+        switch (roleOfBand(m_bands, band)) {
+        case BandRole::Digit:
             return code >= 0 && code <= 9 ? QString::number(code) : QString();
-        case precise::Role::Multiplier: {
+        case BandRole::Multiplier: {
             const auto e = exponentOfCode(code);
             return e ? QStringLiteral("\u00D7") + numbers.format(Decimal{1, *e}.value())
                      : QString();
         }
-        case precise::Role::Tolerance:
+        case BandRole::Tolerance:
             return toleranceOfCode(code);
-        case precise::Role::Coefficient: {
+        case BandRole::Coefficient: {
             const auto ppm = coefficientOfCode(code);
             return ppm ? QStringLiteral("%1 ppm/K").arg(*ppm) : QString();
         }
@@ -95,7 +80,7 @@ ResultTexts::Text ResultTexts::seriesMark(double ohms, std::optional<double> tol
     using namespace LanguageFile;
     if (!(ohms > 0))
         return {};
-    const Readings::Check check = Readings::check(ohms, tolerancePercent, bands);
+    const SeriesCheck check = SeriesCheck::of(ohms, tolerancePercent, bands);
     if (check.smallest) {
         const QString mark = StandardValues::nameOf(*check.smallest);
         return {mark, m_language.caption(kStandardTip).arg(mark)};
@@ -126,11 +111,11 @@ QStringList ResultTexts::seriesMarkWords() const
     return words;
 }
 
-QString ResultTexts::valueText(double ohms, std::optional<double> tolerancePercent)
+QString ResultTexts::valueText(double ohms, std::optional<double> tolerancePercent) const
 {
-    double v = ohms;
-    const QString unit = precise::scaled(v);
-    QString text = NumberText::system().format(v) + unit;
+    const ValueUnit unit = unitOf(ohms, ValueUnit::Giga);
+    QString text = m_numbers.format(ohms / Decimal{1, exponentOfUnit(unit)}.value()) +
+                   QLatin1String(factsOf(unit).resultWord);
     if (tolerancePercent)
         text += QStringLiteral(" \u00B1") +
                 QString::number(*tolerancePercent, 'g', 15)

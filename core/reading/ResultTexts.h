@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numbers/NumberText.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,8 @@ class Language;
 class ResultTexts
 {
 public:
-    ResultTexts(const Language &language, int bandCount) : m_language(language), m_bands(bandCount)
+    ResultTexts(const Language &language, int bandCount, NumberText numbers = NumberText::system())
+        : m_language(language), m_bands(bandCount), m_numbers(numbers)
     {}
 
     // A colour as the palette names it ("Naranjo").
@@ -45,11 +48,12 @@ public:
     QStringList seriesMarkWords() const;
 
     // "27 Kohms ±5%": a value as the result line writes it.
-    static QString valueText(double ohms, std::optional<double> tolerancePercent);
+    QString valueText(double ohms, std::optional<double> tolerancePercent) const;
 
 private:
     const Language &m_language;
     int m_bands;
+    NumberText m_numbers;
 };
 
 } // namespace vintoral

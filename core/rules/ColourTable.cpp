@@ -1,7 +1,9 @@
 #include "core/rules/ColourTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace vintoral {
 
@@ -48,15 +50,6 @@ const std::array<ColourFacts, 14> kFacts = {{
     {kPink, "pink", none, -3, nullptr, 0, false, none},
     // no band: a tolerance of ±20% in the four-band palette only
     {kNoBandPicked, "none", none, none, u"\u00B120%", 0, true, none},
-}};
-
-const std::array<ToleranceChoice, kToleranceChoices> kTolerances = {{
-    {u"\u00B10,5%", 5},
-    {u"\u00B11%", 1},
-    {u"\u00B12%", 2},
-    {u"\u00B15%", kGold},
-    {u"\u00B110%", kSilver},
-    {u"\u00B120%", kNoBandTyped},
 }};
 
 } // namespace
@@ -215,17 +208,40 @@ std::optional<double> designedTolerancePercentOfCode(int code)
     return f->code == kNoBandPicked ? 20.0 : f->tolerancePercent;
 }
 
-QString toleranceCaption(int choice)
+BandRole roleOfBand(int bandCount, int band)
 {
-    if (choice < 1 || choice > kToleranceChoices)
-        return {};
-    return QString::fromUtf16(kTolerances[static_cast<size_t>(choice - 1)].caption);
+    const int digits = bandCount >= 5 ? 3 : 2;
+    if (band <= digits)
+        return BandRole::Digit;
+    if (band == digits + 1)
+        return BandRole::Multiplier;
+    return band == digits + 2 ? BandRole::Tolerance : BandRole::Coefficient;
 }
 
-int band4CodeOfTolerance(int choice)
+bool meansSomething(BandRole role, int code)
 {
-    Q_ASSERT(choice >= 1 && choice <= kToleranceChoices);
-    return kTolerances[static_cast<size_t>(choice - 1)].code;
+    switch (role) {
+    case BandRole::Digit:
+        return digitOfCode(code).has_value();
+    case BandRole::Multiplier:
+        return exponentOfCode(code).has_value();
+    case BandRole::Tolerance:
+        return tolerancePercentOfCode(code).has_value();
+    case BandRole::Coefficient:
+        return coefficientOfCode(code).has_value();
+    }
+    return false;
+}
+
+QList<double> markedTolerances()
+{
+    QList<double> all{20}; // three bands, no tolerance band
+    for (const ColourFacts &f : kFacts) {
+        if (f.tolerancePercent > 0)
+            all << f.tolerancePercent;
+    }
+    std::sort(all.begin(), all.end(), std::greater<>());
+    return all;
 }
 
 } // namespace vintoral

@@ -19,10 +19,12 @@ constexpr int kNoBandTyped = 27;
 // Pink, ×0.001: a multiplier of five- and six-band resistors only.
 constexpr int kPink = 24;
 
+// The coefficient a six-band marking shows when none is chosen: brown, 100 ppm/K.
+constexpr int kDefaultCoefficient = 1;
+
 // The designed palette has thirteen rows; five- and six-band mode adds pink below them.
 constexpr int kPickerRows = 13;
 constexpr int kPinkRow = 14;
-constexpr int kToleranceChoices = 6;
 
 struct BandLook
 {
@@ -37,13 +39,6 @@ struct ColourRow
     BandLook look;
     const char *name; // the row label's designed caption
     bool whiteText;   // label drawn white for contrast, else black
-};
-
-// A tolerance radio button: its caption and the tolerance band's code it gives.
-struct ToleranceChoice
-{
-    const char16_t *caption;
-    int code;
 };
 
 // Row 1 (black) to 13 (no band), in the picker's order from the top, and 14 (pink).
@@ -98,8 +93,21 @@ std::optional<int> codeOfEnglishName(const QString &name);
 QString designedToleranceOfCode(int code);
 std::optional<double> designedTolerancePercentOfCode(int code);
 
-// The tolerance radio buttons cap1..cap6: their caption and the band-4 code they give.
-QString toleranceCaption(int choice);
-int band4CodeOfTolerance(int choice);
+// What a band does, by its place: digit, multiplier, tolerance, temperature coefficient.
+enum class BandRole { Digit, Multiplier, Tolerance, Coefficient };
+// The role of band n (from 1) of a resistor with this many bands (3 to 6).
+BandRole roleOfBand(int bandCount, int band);
+// Whether a colour means anything on a band of this role, after IEC 60062.
+bool meansSomething(BandRole role, int code);
+
+// Every tolerance a resistor can be marked with, in percent, widest first: ±20% (three
+// bands) and each tolerance colour's.
+QList<double> markedTolerances();
+
+// The no-band colour (either of its two codes).
+constexpr bool isNoBand(int code)
+{
+    return code == kNoBandPicked || code == kNoBandTyped;
+}
 
 } // namespace vintoral

@@ -28,18 +28,10 @@ std::optional<Resistor> Resistor::read(const QList<int> &bands)
     if (n < 3 || n > 6)
         return std::nullopt;
     const int digitCount = n >= 5 ? 3 : 2;
-    qint64 number = 0;
-    for (int i = 0; i < digitCount; ++i) {
-        const auto digit = digitOfCode(bands[i]);
-        if (!digit)
-            return std::nullopt;
-        number = number * 10 + *digit;
-    }
-    const auto exponent = exponentOfCode(bands[digitCount]);
-    // pink, ×0.001, marks three digits only: the four-band palette has no pink row
-    if (!exponent || (digitCount == 2 && *exponent < -2))
+    const auto value = valueOf(bands.mid(0, digitCount + 1));
+    if (!value || !whyUnread(bands).isEmpty())
         return std::nullopt;
-    r.m_value = {number, *exponent};
+    r.m_value = *value;
     if (n == 3) {
         r.m_tolerancePercent = 20;
         return r;
@@ -53,6 +45,31 @@ std::optional<Resistor> Resistor::read(const QList<int> &bands)
             return std::nullopt;
     }
     return r;
+}
+
+QString Resistor::whyUnread(const QList<int> &bands)
+{
+    // pink, ×0.001, marks three digits only: the four-band palette has no pink row
+    if ((bands.size() == 3 || bands.size() == 4) && bands[2] == kPink)
+        return QStringLiteral("pink (\u00D70.001) is a multiplier of five and six bands only");
+    return {};
+}
+
+std::optional<Decimal> Resistor::valueOf(const QList<int> &digitsAndMultiplier)
+{
+    if (digitsAndMultiplier.size() < 2)
+        return std::nullopt;
+    qint64 number = 0;
+    for (qsizetype i = 0; i + 1 < digitsAndMultiplier.size(); ++i) {
+        const auto digit = digitOfCode(digitsAndMultiplier[i]);
+        if (!digit)
+            return std::nullopt;
+        number = number * 10 + *digit;
+    }
+    const auto exponent = exponentOfCode(digitsAndMultiplier.back());
+    if (!exponent)
+        return std::nullopt;
+    return Decimal{number, *exponent};
 }
 
 Resistor Resistor::mark(Decimal value, int bandCount, std::optional<double> tolerancePercent,
@@ -109,16 +126,21 @@ Resistor Resistor::mark(Decimal value, int bandCount, std::optional<double> tole
 
 Resistor Resistor::usualMarking(Decimal value)
 {
+    return usualMarking(value, std::nullopt);
+}
+
+Resistor Resistor::usualMarking(Decimal value, std::optional<double> tolerancePercent)
+{
     if (value.isZero())
         return *read({0});
     if (value.significantDigits() <= 2) {
         try {
-            return mark(value, 4, 5.0, 0);
+            return mark(value, 4, tolerancePercent.value_or(5.0), 0);
         } catch (const Error &) {
             // too small for two digits and ×0.01: three digits and ×0.001 may hold it
         }
     }
-    return mark(value, 5, 1.0, 0);
+    return mark(value, 5, tolerancePercent.value_or(1.0), 0);
 }
 
 } // namespace vintoral

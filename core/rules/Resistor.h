@@ -22,6 +22,12 @@ class Resistor
 public:
     // Strict: a colour that means nothing in its place gives no reading.
     static std::optional<Resistor> read(const QList<int> &bands);
+    // Why read() gives no reading of these bands, where a rule says more than that the
+    // colours read as no resistor (pink on four bands); empty otherwise.
+    static QString whyUnread(const QList<int> &bands);
+    // The value of digit bands and, last, a multiplier band, whatever their count; none
+    // when a colour means nothing in its place.
+    static std::optional<Decimal> valueOf(const QList<int> &digitsAndMultiplier);
     // The bands that mark a value with this many bands (1 only for zero; 3 to 6) and
     // this tolerance in percent (none on four bands: three bands, ±20%), on six bands
     // with this coefficient colour. Throws Error with the reason when none do.
@@ -31,6 +37,9 @@ public:
     // value): four bands ±5% where two digits hold it, else five bands ±1%. Throws Error
     // when neither does.
     static Resistor usualMarking(Decimal value);
+    // The same in a given tolerance: four bands where two digits hold the value, else
+    // five. A tolerance of none is the usual marking's.
+    static Resistor usualMarking(Decimal value, std::optional<double> tolerancePercent);
 
     const QList<int> &bands() const { return m_bands; }
     Decimal value() const { return m_value; }

@@ -1,13 +1,12 @@
-#include "core/reading/Readings.h"
+#include "core/reading/EntryStep.h"
 
 #include "core/numbers/Decimal.h"
-#include "core/reading/PreciseBands.h"
-#include "core/reading/editbox.h"
+#include "core/reading/EntryFilters.h"
 #include "core/rules/ColourTable.h"
 
 #include <cmath>
 
-namespace vintoral::Readings {
+namespace vintoral::EntryStep {
 
 namespace {
 
@@ -49,37 +48,14 @@ QString textIn(int digits, int exponent, ValueUnit unit)
 
 bool stands(const QString &text, ValueUnit unit, int bands)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || text.size() > entryLimit(bands) || text.endsWith(QLatin1Char(',')))
         return false;
-    if (bands != 4)
-        return text.size() <= precise::kMaxLength && precise::filtrarprecision(text) == text;
-    const QString filtered = unit == ValueUnit::Ohms ? filtrarohms(text) : filtrardecimales(text);
-    return text.size() <= 3 && filtered == text && !text.endsWith(QLatin1Char(','));
+    return filteredEntry(text, bands, unit) == text;
 }
 
 } // namespace
 
-Check check(double ohms, std::optional<double> tolerancePercent, const QList<int> &bands)
-{
-    using namespace StandardValues;
-    Check c;
-    c.smallest = smallestSeriesOf(ohms);
-    c.fitting = seriesForTolerance(tolerancePercent.value_or(5)).value_or(Series::E24);
-    if (c.smallest)
-        return c;
-    c.neighbours = nearest(c.fitting, ohms);
-    // three bands have no tolerance colour to turn round
-    const auto other = bands.size() < 4
-                           ? std::nullopt
-                           : Resistor::read(QList<int>(bands.crbegin(), bands.crend()));
-    if (other) {
-        if (smallestSeriesOf(other->ohms()))
-            c.reversed = other;
-    }
-    return c;
-}
-
-StandardValues::Series steppingSeries(double tolerancePercent, int bands)
+StandardValues::Series seriesFor(double tolerancePercent, int bands)
 {
     using namespace StandardValues;
     if (bands == 4 && std::abs(tolerancePercent - 1) < 1e-9)
@@ -87,7 +63,7 @@ StandardValues::Series steppingSeries(double tolerancePercent, int bands)
     return seriesForTolerance(tolerancePercent).value_or(Series::E24);
 }
 
-std::optional<Entry> step(int direction, const QString &text, ValueUnit unit, int bands,
+std::optional<Entry> next(int direction, const QString &text, ValueUnit unit, int bands,
                           StandardValues::Series series)
 {
     const auto current = parseEntry(text, unit);
@@ -112,10 +88,7 @@ std::optional<Entry> step(int direction, const QString &text, ValueUnit unit, in
             // the one shown, else any that holds it
             std::optional<Entry> entry;
             QList<ValueUnit> units(std::begin(order), std::end(order));
-            const ValueUnit natural = value < 1000      ? ValueUnit::Ohms
-                                      : value < 1000000 ? ValueUnit::Kilo
-                                                        : ValueUnit::Mega;
-            units.prepend(natural);
+            units.prepend(unitOf(value, ValueUnit::Mega));
             for (ValueUnit u : units) {
                 const QString t = textIn(digits, exponent, u);
                 if (stands(t, u, bands)) {
@@ -132,4 +105,4 @@ std::optional<Entry> step(int direction, const QString &text, ValueUnit unit, in
     return found;
 }
 
-} // namespace vintoral::Readings
+} // namespace vintoral::EntryStep

@@ -1,4 +1,4 @@
-#include "core/reading/editbox.h"
+#include "core/reading/EntryFilters.h"
 
 #include <QTest>
 
@@ -30,7 +30,7 @@ QString type(Filter filter, const QString &keys)
 
 } // namespace
 
-class TestEditbox : public QObject
+class TestEntryFilters : public QObject
 {
     Q_OBJECT
 private slots:
@@ -44,7 +44,7 @@ private slots:
     void typing();
 };
 
-void TestEditbox::filtrarohms_data()
+void TestEntryFilters::filtrarohms_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("result");
@@ -79,14 +79,14 @@ void TestEditbox::filtrarohms_data()
     QTest::newRow("non-ASCII digit refused") << u"4\u0663"_qs << "4";
 }
 
-void TestEditbox::filtrarohms()
+void TestEntryFilters::filtrarohms()
 {
     QFETCH(QString, input);
     QFETCH(QString, result);
     QCOMPARE(vintoral::filtrarohms(input), result);
 }
 
-void TestEditbox::filtrardecimales_data()
+void TestEntryFilters::filtrardecimales_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("result");
@@ -130,14 +130,14 @@ void TestEditbox::filtrardecimales_data()
                                   << "4";
 }
 
-void TestEditbox::filtrardecimales()
+void TestEntryFilters::filtrardecimales()
 {
     QFETCH(QString, input);
     QFETCH(QString, result);
     QCOMPARE(vintoral::filtrardecimales(input), result);
 }
 
-void TestEditbox::quitarcoma_data()
+void TestEntryFilters::quitarcoma_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("result");
@@ -155,14 +155,14 @@ void TestEditbox::quitarcoma_data()
                               << "47";
 }
 
-void TestEditbox::quitarcoma()
+void TestEntryFilters::quitarcoma()
 {
     QFETCH(QString, input);
     QFETCH(QString, result);
     QCOMPARE(vintoral::quitarcoma(input), result);
 }
 
-void TestEditbox::typing_data()
+void TestEntryFilters::typing_data()
 {
     QTest::addColumn<bool>("ohms");
     QTest::addColumn<QString>("keys");
@@ -195,7 +195,7 @@ void TestEditbox::typing_data()
                                              << "47";
 }
 
-void TestEditbox::typing()
+void TestEntryFilters::typing()
 {
     QFETCH(bool, ohms);
     QFETCH(QString, keys);
@@ -203,5 +203,5 @@ void TestEditbox::typing()
     QCOMPARE(type(ohms ? &vintoral::filtrarohms : &vintoral::filtrardecimales, keys), entry);
 }
 
-QTEST_APPLESS_MAIN(TestEditbox)
-#include "tst_editbox.moc"
+QTEST_APPLESS_MAIN(TestEntryFilters)
+#include "tst_entryfilters.moc"

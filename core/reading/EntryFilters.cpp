@@ -1,4 +1,4 @@
-#include "core/reading/editbox.h"
+#include "core/reading/EntryFilters.h"
 
 namespace vintoral {
 
@@ -51,6 +51,37 @@ QString quitarcoma(const QString &text)
     if (!text.isEmpty() && text.back() == kComma)
         return text.chopped(1);
     return text;
+}
+
+QString filtrarprecision(const QString &text)
+{
+    QString result;
+    int digits = 0;
+    bool comma = false;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (digits < 3) {
+                result += c;
+                ++digits;
+            }
+        } else if (c == QLatin1Char(',') && !comma && !result.isEmpty()) {
+            result += c;
+            comma = true;
+        }
+    }
+    return result;
+}
+
+QString filteredEntry(const QString &text, int bandCount, ValueUnit unit)
+{
+    if (bandCount != 4)
+        return filtrarprecision(text);
+    return unit == ValueUnit::Ohms ? filtrarohms(text) : filtrardecimales(text);
+}
+
+int entryLimit(int bandCount)
+{
+    return bandCount == 4 ? 3 : 4;
 }
 
 } // namespace vintoral

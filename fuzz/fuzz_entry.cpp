@@ -4,9 +4,8 @@
 // takes up to four characters: it settles at once, on up to three digits and at most
 // one comma not first, which the compute paints as a value read back the same.
 
-#include "core/reading/PreciseBands.h"
-#include "core/reading/TypedValue.h"
-#include "core/reading/editbox.h"
+#include "core/reading/EntryFilters.h"
+#include "core/reading/ResultLines.h"
 #include "formats/Cp1252.h"
 
 #include <QRegularExpression>
@@ -30,15 +29,13 @@ void check(QString (*filter)(const QString &), const QRegularExpression &standin
     }
     if (!standing.match(text).hasMatch())
         std::abort();
-    BandCodes colores;
-    TypedValue::reset(colores);
-    TypedValue::assignCodes(colores, quitarcoma(text), unit, 4); // throws on a bad digit
+    ResultLines::typedFourBands(quitarcoma(text), unit, 4); // throws on a bad digit
 }
 
 void checkPrecise(const QString &input)
 {
-    const QString text = precise::filtrarprecision(input);
-    if (precise::filtrarprecision(text) != text || text.size() > precise::kMaxLength)
+    const QString text = filtrarprecision(input);
+    if (filtrarprecision(text) != text || text.size() > entryLimit(5))
         std::abort();
     int digits = 0;
     for (QChar c : text)
@@ -46,7 +43,7 @@ void checkPrecise(const QString &input)
     if (digits > 3 || text.count(QLatin1Char(',')) > 1 || text.startsWith(QLatin1Char(',')))
         std::abort();
     for (ValueUnit unit : {ValueUnit::Ohms, ValueUnit::Kilo, ValueUnit::Mega})
-        precise::typedCodes(quitarcoma(text), unit, 5, 1); // throws on a bad digit
+        ResultLines::typedPrecision(quitarcoma(text), unit, 5, 1); // throws on a bad digit
 }
 
 } // namespace
