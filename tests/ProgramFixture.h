@@ -239,6 +239,51 @@ inline std::shared_ptr<bool> onNextModal(ModalAction action)
     return seen;
 }
 
+// The fixture of every suite that runs the program's windows: before each test a fresh
+// copy of the program's folder (settings and language files of the test's own), after it
+// the program ended as the test left it, every window checked closed (stopProgram) and
+// the folder gone. A suite adds its own steps in setUp() and tearDown().
+class ProgramTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    // The program's folder of the test that runs.
+    ProgramFolder &folder() const { return *m_folder; }
+    virtual void setUp() {}
+    virtual void tearDown() {}
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        setUp();
+    }
+    void cleanup()
+    {
+        tearDown();
+        stopProgram();
+        m_folder.reset();
+    }
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+// Runs the suites one after the other under one application, on this locale (a decimal
+// mark of its own); what main() of a suite's file does.
+template <class... Suites>
+int runSuites(int argc, char *argv[], const char *locale = nullptr)
+{
+    if (locale)
+        qputenv("LC_ALL", locale);
+    QApplication app(argc, argv);
+    int failed = 0;
+    const auto run = [&](auto suite) { failed += QTest::qExec(&suite, argc, argv); };
+    (run(Suites()), ...);
+    return failed;
+}
+
 // What the readme window shows when no readme was found.
 inline const QString kDesignerText =
     QStringLiteral("    \n\n\n\n\n\n              File leeme.txt Not Found");

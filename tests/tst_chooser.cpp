@@ -120,13 +120,10 @@ QString startExpectingErrorBox()
 
 } // namespace
 
-class TestChooser : public QObject
+class TestChooser : public ProgramTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void firstStartIsSpanishAndWritesNothing();
     void choosingEnglishChangesEverythingAtOnce();
     void newCaptionsArePaintedBeforeTheSave();
@@ -156,26 +153,12 @@ private slots:
     void qtTextsFollowTheLanguage();
     void screenReaderNames_data();
     void screenReaderNames();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
 };
-
-void TestChooser::init()
-{
-    m_folder = std::make_unique<ProgramFolder>();
-}
-
-void TestChooser::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
-}
 
 void TestChooser::firstStartIsSpanishAndWritesNothing()
 {
-    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped("lang/" + kSpanish, kSpanish);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
     QVERIFY(startProgram());
     QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->count(), 2);
     QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->itemText(0), kSpanish);
@@ -184,7 +167,7 @@ void TestChooser::firstStartIsSpanishAndWritesNothing()
     CHECKED(expectCaptions(shippedLines(kSpanish)));
     QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(),
              "&Archivo"); // the Spanish file is the designed text
-    QVERIFY(!m_folder->exists("Vintoral.ini"));
+    QVERIFY(!folder().exists("Vintoral.ini"));
     // a screen reader finds it as a dialog, its never-shown file list left out
     QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(Form3);
     QCOMPARE(dialog->role(), QAccessible::Dialog);
@@ -194,10 +177,10 @@ void TestChooser::firstStartIsSpanishAndWritesNothing()
 
 void TestChooser::choosingEnglishChangesEverythingAtOnce()
 {
-    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
-    m_folder->copyShipped("lang/leeme.txt", "leeme.txt");
-    m_folder->copyShipped("lang/readme.txt", "readme.txt");
+    folder().copyShipped("lang/" + kSpanish, kSpanish);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped("lang/leeme.txt", "leeme.txt");
+    folder().copyShipped("lang/readme.txt", "readme.txt");
     QVERIFY(startProgram());
     QString titleInside, buttonInside;
     inChooser([&] {
@@ -212,7 +195,7 @@ void TestChooser::choosingEnglishChangesEverythingAtOnce()
     // the tolerance captions never change
     QCOMPARE(control<QRadioButton>(Form1, "cap1")->text(), u"±0,5%"_qs);
     QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), QString());
-    const QByteArray ini = m_folder->read("Vintoral.ini");
+    const QByteArray ini = folder().read("Vintoral.ini");
     QVERIFY(ini.contains("Idioma=ingles.vtl\r\n"));
     QVERIFY(ini.contains("Idiomatxt=readme.txt\r\n"));
 
@@ -229,8 +212,8 @@ void TestChooser::choosingEnglishChangesEverythingAtOnce()
 // not yet hold the choice; once the pick is handled, it does.
 void TestChooser::newCaptionsArePaintedBeforeTheSave()
 {
-    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped("lang/" + kSpanish, kSpanish);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
     QVERIFY(startProgram());
     struct PaintWatch : QObject
     {
@@ -248,13 +231,13 @@ void TestChooser::newCaptionsArePaintedBeforeTheSave()
             return false;
         }
     } watch;
-    watch.folder = m_folder.get();
+    watch.folder = &folder();
     QByteArray afterPick;
     inChooser([&] {
         Form1->installEventFilter(&watch);
         CHECKED(clickEntry("ingles.vtl"));
         Form1->removeEventFilter(&watch);
-        afterPick = m_folder->read("Vintoral.ini");
+        afterPick = folder().read("Vintoral.ini");
     });
     QVERIFY(watch.seen);
     QCOMPARE(watch.caption, "See Colours");
@@ -265,10 +248,10 @@ void TestChooser::newCaptionsArePaintedBeforeTheSave()
 // A pick whose save fails leaves every caption and the chooser on the language applied.
 void TestChooser::failedSaveShowsTheLanguageApplied()
 {
-    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped("lang/" + kSpanish, kSpanish);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
     const QByteArray stored("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n");
-    m_folder->write("Vintoral.ini", stored);
+    folder().write("Vintoral.ini", stored);
     QVERIFY(startProgram());
     auto boxes = collectErrorBoxes();
     QString shownInside;
@@ -284,37 +267,37 @@ void TestChooser::failedSaveShowsTheLanguageApplied()
     QCOMPARE(shownInside, kSpanish);
     QCOMPARE(Form3->windowTitle(), "Idioma");
     QCOMPARE(control<QPushButton>(Form1, "Button1")->text(), "Ver Colores");
-    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
+    QCOMPARE(folder().read("Vintoral.ini"), stored);
 }
 
 void TestChooser::fullRunLeavesTheSixLineSettings()
 {
-    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped("lang/" + kSpanish, kSpanish);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
     QVERIFY(startProgram());
     CHECKED(inChooser([] { clickEntry("ingles.vtl"); }));
     Form1->move(100, 80);
     control<QAction>(Form1, "Salir1")->trigger();
-    QCOMPARE(m_folder->read("Vintoral.ini"),
+    QCOMPARE(folder().read("Vintoral.ini"),
              QByteArray("[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=readme.txt\r\n"
                         "top=80\r\nleft=100\r\n\r\n"));
 }
 
 void TestChooser::thirdFileKeepsTheReadme()
 {
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
     QStringList french = shippedLines("ingles.vtl");
     french[5] = "&Fichier";
-    m_folder->write("frances.vtl", languageFile(french));
-    m_folder->write("Vintoral.ini",
-                    "[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=leeme.txt\r\n");
+    folder().write("frances.vtl", languageFile(french));
+    folder().write("Vintoral.ini",
+                   "[Configuracion]\r\nIdioma=ingles.vtl\r\nIdiomatxt=leeme.txt\r\n");
     QVERIFY(startProgram());
     inChooser([] {
         CHECKED(clickEntry("ingles.vtl"));
         CHECKED(clickEntry("frances.vtl"));
     });
     QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&Fichier");
-    const QByteArray ini = m_folder->read("Vintoral.ini");
+    const QByteArray ini = folder().read("Vintoral.ini");
     QVERIFY(ini.contains("Idioma=frances.vtl\r\n"));
     QVERIFY(ini.contains("Idiomatxt=readme.txt\r\n"));
 }
@@ -333,13 +316,13 @@ void TestChooser::knownNamesComparedOnAToZOnly()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, readme);
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + cp1252::encode(name) +
-                                        "\r\nIdiomatxt=otro.txt\r\n");
-    m_folder->write(name, languageFile(numbered(38)));
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + cp1252::encode(name) +
+                                       "\r\nIdiomatxt=otro.txt\r\n");
+    folder().write(name, languageFile(numbered(38)));
     QVERIFY(startProgram());
     QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->count(), 1);
     CHECKED(inChooser([&] { clickEntry(name); }));
-    const QByteArray ini = m_folder->read("Vintoral.ini");
+    const QByteArray ini = folder().read("Vintoral.ini");
     QVERIFY2(ini.contains("Idioma=" + cp1252::encode(name) + "\r\n"), ini.constData());
     QVERIFY2(ini.contains("Idiomatxt=" + readme + "\r\n"), ini.constData());
     QCOMPARE(control<QRadioButton>(Form1, "R1")->text(), "L17");
@@ -347,9 +330,9 @@ void TestChooser::knownNamesComparedOnAToZOnly()
 
 void TestChooser::idiomaEmptyLoadsSpanishWithEmptyField()
 {
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=\r\n");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdioma=\r\n");
     QStringList lines = numbered(38);
-    m_folder->write(kSpanish, languageFile(lines));
+    folder().write(kSpanish, languageFile(lines));
     QVERIFY(startProgram());
     QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->currentText(), QString());
     CHECKED(expectCaptions(lines));
@@ -357,10 +340,10 @@ void TestChooser::idiomaEmptyLoadsSpanishWithEmptyField()
 
 void TestChooser::idiomaNamingAMissingFile()
 {
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=nofile.vtl\r\n");
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdioma=nofile.vtl\r\n");
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
     const QString text = startExpectingErrorBox();
-    QCOMPARE(text, "Cannot open file \"" + m_folder->path("nofile.vtl") +
+    QCOMPARE(text, "Cannot open file \"" + folder().path("nofile.vtl") +
                        "\". No such file or directory.");
     QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->currentText(), "nofile.vtl");
     QCOMPARE(Form1->windowTitle(), "Vintoral"); // designed texts stay
@@ -370,9 +353,9 @@ void TestChooser::idiomaNamingAMissingFile()
 
 void TestChooser::noSpanishFileAndNoChoice()
 {
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
     const QString text = startExpectingErrorBox();
-    QVERIFY2(text.startsWith("Cannot open file \"" + m_folder->path(kSpanish) + "\"."),
+    QVERIFY2(text.startsWith("Cannot open file \"" + folder().path(kSpanish) + "\"."),
              qPrintable(text));
     QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&Archivo");
     CHECKED(inChooser([] { clickEntry("ingles.vtl"); }));
@@ -381,13 +364,13 @@ void TestChooser::noSpanishFileAndNoChoice()
 
 void TestChooser::noLanguageFiles()
 {
-    m_folder->write("notes.txt", "x");
+    folder().write("notes.txt", "x");
     QVERIFY(startProgram());
     QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->count(), 0);
     QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->currentText(), QString());
     QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&Archivo");
     QCOMPARE(control<QLabel>(Form4, "Label2")->text(), "Hecho en Chile");
-    QVERIFY(!m_folder->exists("Vintoral.ini"));
+    QVERIFY(!folder().exists("Vintoral.ini"));
 }
 
 void TestChooser::filesOfOtherLengths_data()
@@ -402,7 +385,7 @@ void TestChooser::filesOfOtherLengths_data()
 void TestChooser::filesOfOtherLengths()
 {
     QFETCH(int, count);
-    m_folder->write(kSpanish, languageFile(numbered(count)));
+    folder().write(kSpanish, languageFile(numbered(count)));
     QVERIFY(startProgram());
     CHECKED(expectCaptions(numbered(std::min(count, 38))));
 }
@@ -425,7 +408,7 @@ void TestChooser::lineEnds_data()
 void TestChooser::lineEnds()
 {
     QFETCH(QByteArray, bytes);
-    m_folder->write(kSpanish, bytes);
+    folder().write(kSpanish, bytes);
     QVERIFY(startProgram());
     CHECKED(expectCaptions(numbered(38)));
 }
@@ -440,7 +423,7 @@ void TestChooser::blanksAndAmpersandsKept()
     lines[2] = "A&B";
     lines[0] = "";
     lines[1] = "cualquier cosa \xB1";
-    m_folder->write(kSpanish, languageFile(lines));
+    folder().write(kSpanish, languageFile(lines));
     QVERIFY(startProgram());
     QCOMPARE(control<QPushButton>(Form1, "Button1")->text(), "  Ver  ");
     QCOMPARE(control<QGroupBox>(Form1, "GroupBox2")->title(), " Valor ");
@@ -455,10 +438,10 @@ void TestChooser::arrowKeysStepThroughTheFiles()
     a[17] = "A";
     b[17] = "B";
     c[17] = "C";
-    m_folder->write("a.vtl", languageFile(a));
-    m_folder->write("b.vtl", languageFile(b));
-    m_folder->write("c.vtl", languageFile(c));
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=a.vtl\r\n");
+    folder().write("a.vtl", languageFile(a));
+    folder().write("b.vtl", languageFile(b));
+    folder().write("c.vtl", languageFile(c));
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdioma=a.vtl\r\n");
     QVERIFY(startProgram());
     QCOMPARE(control<QRadioButton>(Form1, "R1")->text(), "A");
     QStringList seen;
@@ -466,7 +449,7 @@ void TestChooser::arrowKeysStepThroughTheFiles()
         control<QComboBox>(Form3, "ComboBox1")->setFocus();
         QTest::keyClick(control<QComboBox>(Form3, "ComboBox1"), Qt::Key_Down);
         seen << control<QRadioButton>(Form1, "R1")->text()
-             << QString::fromLatin1(m_folder->read("Vintoral.ini"));
+             << QString::fromLatin1(folder().read("Vintoral.ini"));
         QTest::keyClick(control<QComboBox>(Form3, "ComboBox1"), Qt::Key_Down);
         seen << control<QRadioButton>(Form1, "R1")->text();
         QTest::keyClick(control<QComboBox>(Form3, "ComboBox1"), Qt::Key_Up);
@@ -480,8 +463,8 @@ void TestChooser::arrowKeysStepThroughTheFiles()
 
 void TestChooser::typingIsNoPick()
 {
-    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped("lang/" + kSpanish, kSpanish);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
     QVERIFY(startProgram());
     QString completed;
     inChooser([&] {
@@ -498,13 +481,13 @@ void TestChooser::typingIsNoPick()
     QCOMPARE(control<QComboBox>(Form3, "ComboBox1")->currentText(),
              "ingles.vtl"); // stays in the field
     QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&Archivo");
-    QVERIFY(!m_folder->exists("Vintoral.ini"));
+    QVERIFY(!folder().exists("Vintoral.ini"));
 }
 
 void TestChooser::returnOnAnEntryNameIsAPick()
 {
-    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped("lang/" + kSpanish, kSpanish);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
     QVERIFY(startProgram());
     QString title;
     inChooser([&] {
@@ -517,27 +500,27 @@ void TestChooser::returnOnAnEntryNameIsAPick()
     });
     QCOMPARE(title, "Language");
     QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&File");
-    QVERIFY(m_folder->read("Vintoral.ini").contains("Idioma=ingles.vtl\r\n"));
+    QVERIFY(folder().read("Vintoral.ini").contains("Idioma=ingles.vtl\r\n"));
 }
 
 void TestChooser::pickingTheSameEntryChangesNothing()
 {
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
     const QByteArray stored("[Configuracion]\nIdioma=ingles.vtl\nIdiomatxt=readme.txt\n");
-    m_folder->write("Vintoral.ini", stored);
+    folder().write("Vintoral.ini", stored);
     QVERIFY(startProgram());
     QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&File");
     CHECKED(inChooser([] { clickEntry("ingles.vtl"); }));
     QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), "&File");
-    QCOMPARE(m_folder->read("Vintoral.ini"), stored); // same values: not rewritten
+    QCOMPARE(folder().read("Vintoral.ini"), stored); // same values: not rewritten
 }
 
 void TestChooser::fileListTakesOnlyPlainVtlFilesSorted()
 {
     for (const char *name : {"b.vtl", "A.VTL", "c.Vtl", ".hidden.vtl", "x.vtl.bak", "d.txt"})
-        m_folder->write(name, languageFile(numbered(38)));
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=b.vtl\r\n");
-    QVERIFY(QDir(m_folder->path()).mkdir("folder.vtl"));
+        folder().write(name, languageFile(numbered(38)));
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdioma=b.vtl\r\n");
+    QVERIFY(QDir(folder().path()).mkdir("folder.vtl"));
     QVERIFY(startProgram());
     QStringList entries;
     for (int i = 0; i < control<QComboBox>(Form3, "ComboBox1")->count(); ++i)
@@ -567,9 +550,9 @@ void TestChooser::captionsFitInEveryLanguage_data()
 void TestChooser::captionsFitInEveryLanguage()
 {
     QFETCH(QString, language);
-    m_folder->copyShipped("lang/" + language, language);
-    m_folder->write("Vintoral.ini",
-                    "[Configuracion]\r\nIdioma=" + cp1252::encode(language) + "\r\n");
+    folder().copyShipped("lang/" + language, language);
+    folder().write("Vintoral.ini",
+                   "[Configuracion]\r\nIdioma=" + cp1252::encode(language) + "\r\n");
     QVERIFY(startProgram());
     SKIP_WITHOUT_DESIGNED_FONT();
     const auto fits = [](QWidget *w, const QString &text, int room) {
@@ -658,9 +641,9 @@ void TestChooser::shippedLanguageFiles()
 // language picked, back and forth.
 void TestChooser::qtTextsFollowTheLanguage()
 {
-    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
-    m_folder->copyShipped("lang/aleman.vtl", "aleman.vtl");
+    folder().copyShipped("lang/" + kSpanish, kSpanish);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped("lang/aleman.vtl", "aleman.vtl");
     QVERIFY(startProgram());
     const auto menuTexts = [] {
         std::unique_ptr<QMenu> menu(
@@ -724,9 +707,8 @@ void TestChooser::screenReaderNames()
     QFETCH(QString, language);
     QFETCH(QStringList, names);
     if (!language.isEmpty()) {
-        m_folder->copyShipped("lang/" + language, language);
-        m_folder->write("Vintoral.ini",
-                        "[Configuracion]\r\nIdioma=" + language.toLatin1() + "\r\n");
+        folder().copyShipped("lang/" + language, language);
+        folder().write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + language.toLatin1() + "\r\n");
     }
     QVERIFY(startProgram());
     QWidget *widgets[] = {control<SpeedButton>(Form1, "SpeedButton3"),
@@ -746,35 +728,25 @@ void TestChooser::screenReaderNames()
 
 // The picker, chooser, information and readme windows are made once the main window has
 // been painted, or earlier when something asks for one; nothing else tells.
-class TestWindowsMadeLater : public QObject
+class TestWindowsMadeLater : public ProgramTest
 {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+protected:
+    void setUp() override;
 
+private slots:
     void madeAfterTheFirstPaintWithTheLanguage();
     void chooserListsWhatWasThereAtTheFirstShowing();
     void askedForBeforeTheFirstPaint();
     void ownedByTheMainWindow();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
 };
 
-void TestWindowsMadeLater::init()
+void TestWindowsMadeLater::setUp()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-    m_folder->copyShipped("lang/" + kSpanish, kSpanish);
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=ingles.vtl\r\n");
+    folder().copyShipped("lang/" + kSpanish, kSpanish);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdioma=ingles.vtl\r\n");
     vintoral::prepareApplication();
-}
-
-void TestWindowsMadeLater::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
 }
 
 void TestWindowsMadeLater::madeAfterTheFirstPaintWithTheLanguage()
@@ -817,7 +789,7 @@ void TestWindowsMadeLater::chooserListsWhatWasThereAtTheFirstShowing()
     createForms();
     Form1->show(); // the entries are read here, before the chooser is made
     QVERIFY(!Form3);
-    m_folder->write("zz.vtl", m_folder->read("ingles.vtl"));
+    folder().write("zz.vtl", folder().read("ingles.vtl"));
     QTRY_VERIFY(Form5);
     QStringList entries;
     inChooser([&] {
@@ -863,10 +835,6 @@ void TestWindowsMadeLater::ownedByTheMainWindow()
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    TestChooser chooser;
-    TestWindowsMadeLater later;
-    const int failed = QTest::qExec(&chooser, argc, argv);
-    return failed + QTest::qExec(&later, argc, argv);
+    return runSuites<TestChooser, TestWindowsMadeLater>(argc, argv);
 }
 #include "tst_chooser.moc"

@@ -55,13 +55,13 @@ QString relativeFromFolder(const ProgramFolder &folder, const QString &target)
 
 } // namespace
 
-class TestHostileFiles : public QObject
+class TestHostileFiles : public ProgramTest
 {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+protected:
+    void setUp() override;
 
+private slots:
     void languageFileThatIsNoRegularFile_data();
     void languageFileThatIsNoRegularFile();
     void settingsFileThatIsAFifo();
@@ -75,21 +75,11 @@ private slots:
     void chooserOffersOnlyStorableNames();
     void positionsAtTheIntegerLimits();
     void programFolderNotInUtf8();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
 };
 
-void TestHostileFiles::init()
+void TestHostileFiles::setUp()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-    m_folder->write(kSpanish, languageNamed("espanol"));
-}
-
-void TestHostileFiles::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
+    folder().write(kSpanish, languageNamed("espanol"));
 }
 
 // A FIFO would block the open for ever, /dev/zero never ends, a 2 MB file is no
@@ -116,35 +106,35 @@ void TestHostileFiles::languageFileThatIsNoRegularFile()
     QFETCH(QString, reason);
     QString name = QStringLiteral("odd.vtl");
     if (kind == "fifo") {
-        QVERIFY(makeFifo(m_folder->path(name)));
+        QVERIFY(makeFifo(folder().path(name)));
     } else if (kind == "zero") {
-        name = relativeFromFolder(*m_folder, "/dev/zero");
+        name = relativeFromFolder(folder(), "/dev/zero");
     } else if (kind == "folder") {
-        QVERIFY(QDir(m_folder->path()).mkdir(name));
+        QVERIFY(QDir(folder().path()).mkdir(name));
     } else {
         QByteArray big = languageNamed("big");
         big += QByteArray(2 * 1024 * 1024, 'x');
-        m_folder->write("big.vtl", big);
+        folder().write("big.vtl", big);
         if (kind == "large")
             name = "big.vtl";
         else
-            QVERIFY(QFile::link(m_folder->path("big.vtl"), m_folder->path(name)));
+            QVERIFY(QFile::link(folder().path("big.vtl"), folder().path(name)));
     }
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + cp1252::encode(name) + "\r\n");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + cp1252::encode(name) + "\r\n");
     auto text = std::make_shared<QString>();
     onNextModal([text](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             *text = box->text();
     });
     QVERIFY(startProgram());
-    QCOMPARE(*text, "Cannot open file \"" + m_folder->path(name) + "\". " + reason);
+    QCOMPARE(*text, "Cannot open file \"" + folder().path(name) + "\". " + reason);
     QCOMPARE(Form1->windowTitle(), "Vintoral"); // designed; nothing was loaded
 }
 
 // A settings file that is not read is never written either.
 void TestHostileFiles::settingsFileThatIsAFifo()
 {
-    QVERIFY(makeFifo(m_folder->path("Vintoral.ini")));
+    QVERIFY(makeFifo(folder().path("Vintoral.ini")));
     auto boxes = collectErrorBoxes();
     QVERIFY(startProgram());
     Form1->move(40, 50);
@@ -153,7 +143,7 @@ void TestHostileFiles::settingsFileThatIsAFifo()
     QCOMPARE(boxes->size(), 3); // at creation, at the first load, at closing
     for (const QString &text : *boxes)
         QVERIFY2(text.endsWith("It is not a regular file."), qPrintable(text));
-    QFileInfo info(m_folder->path("Vintoral.ini"));
+    QFileInfo info(folder().path("Vintoral.ini"));
     QVERIFY(!info.isFile()); // still the FIFO
 }
 
@@ -170,18 +160,17 @@ void TestHostileFiles::readmeThatIsNoRegularFileOrUnreadable_data()
 void TestHostileFiles::readmeThatIsNoRegularFileOrUnreadable()
 {
     QFETCH(QString, kind);
-    m_folder->write("leeme.txt", "primera");
+    folder().write("leeme.txt", "primera");
     QVERIFY(startProgram());
     QCOMPARE(showReadme(), "primera");
     QString name = QStringLiteral("odd.txt");
     if (kind == "fifo")
-        QVERIFY(makeFifo(m_folder->path(name)));
+        QVERIFY(makeFifo(folder().path(name)));
     else if (kind == "folder")
-        QVERIFY(QDir(m_folder->path()).mkdir(name));
+        QVERIFY(QDir(folder().path()).mkdir(name));
     else
-        name = relativeFromFolder(*m_folder, kind == "zero" ? "/dev/zero" : "/proc/self/mem");
-    m_folder->write("Vintoral.ini",
-                    "[Configuracion]\r\nIdiomatxt=" + cp1252::encode(name) + "\r\n");
+        name = relativeFromFolder(folder(), kind == "zero" ? "/dev/zero" : "/proc/self/mem");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=" + cp1252::encode(name) + "\r\n");
     QCOMPARE(showReadme(), "primera");
 }
 
@@ -197,7 +186,7 @@ void TestHostileFiles::oversizedReadmeIsCutWithALastLine()
     QFETCH(bool, rtf);
     const qint64 size = rtf ? 20 * 1024 * 1024 : 50 * 1024 * 1024;
     {
-        QFile f(m_folder->path("leeme.txt"));
+        QFile f(folder().path("leeme.txt"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         QByteArray chunk = rtf ? QByteArray("{\\rtf1\\ansi ") : QByteArray();
         const QByteArray word = rtf ? QByteArray("palabra \\b negrita\\b0  ") : QByteArray("abcd ");
@@ -224,7 +213,7 @@ void TestHostileFiles::oversizedReadmeIsCutWithALastLine()
 // However large the file, no more than one byte past the bound is read.
 void TestHostileFiles::readingStopsAtTheBound()
 {
-    const QString path = m_folder->path("huge");
+    const QString path = folder().path("huge");
     QVERIFY(makeSparse(path, qint64(1) << 40)); // a terabyte of hole
     const auto all = FileAccess::readFile(path, FileAccess::kSmallFileLimit);
     QCOMPARE(all.status, FileAccess::ReadResult::TooLarge);
@@ -247,8 +236,8 @@ void TestHostileFiles::manyRtfRunsOpenAsFastAsPlainText()
         plain += char('a' + i % 26);
     }
     rtf += "}";
-    m_folder->write("runs.rtf", rtf);
-    m_folder->write("plain.txt", plain);
+    folder().write("runs.rtf", rtf);
+    folder().write("plain.txt", plain);
     QVERIFY(startProgram());
     QTextEdit *view = control<QTextEdit>(Form5, "RichEdit1");
     Form5->show();
@@ -257,7 +246,7 @@ void TestHostileFiles::manyRtfRunsOpenAsFastAsPlainText()
         for (int round = 0; round < 5; ++round) {
             QElapsedTimer t;
             t.start();
-            loadRichText(view, m_folder->path(name), QString());
+            loadRichText(view, folder().path(name), QString());
             QApplication::processEvents(); // the view lays out and paints
             best = std::min(best, t.nsecsElapsed());
         }
@@ -286,8 +275,8 @@ void TestHostileFiles::manyRtfRunsOpenAsFastAsPlainText()
 void TestHostileFiles::fullDiskAtALanguagePick()
 {
     const QByteArray stored("[Configuracion]\r\nIdioma=espa\xF1ol.vtl\r\n\r\n");
-    m_folder->write("Vintoral.ini", stored);
-    m_folder->write("otro.vtl", languageNamed("otro"));
+    folder().write("Vintoral.ini", stored);
+    folder().write("otro.vtl", languageNamed("otro"));
     QVERIFY(startProgram());
     QCOMPARE(Form1->windowTitle(), "espanol");
     auto boxes = collectErrorBoxes();
@@ -298,20 +287,20 @@ void TestHostileFiles::fullDiskAtALanguagePick()
         emit box->activated(box->findText("otro.vtl")); // a pick, as the drop-down makes it
     }
     cancelModalHandlers();
-    QCOMPARE(*boxes, QStringList{"Cannot create file \"" + m_folder->path("Vintoral.ini") +
+    QCOMPARE(*boxes, QStringList{"Cannot create file \"" + folder().path("Vintoral.ini") +
                                  "\". File too large."});
-    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
+    QCOMPARE(folder().read("Vintoral.ini"), stored);
     QCOMPARE(Form1->windowTitle(), "espanol");
-    QCOMPARE(QDir(m_folder->path()).entryList({"Vintoral.ini*"}, QDir::Files),
+    QCOMPARE(QDir(folder().path()).entryList({"Vintoral.ini*"}, QDir::Files),
              QStringList{"Vintoral.ini"}); // no temporary file left behind
 }
 
 void TestHostileFiles::chooserOffersOnlyStorableNames()
 {
-    m_folder->write(QStringLiteral("new\nline.vtl"), languageNamed("x"));
-    m_folder->write(QStringLiteral("new\rline.vtl"), languageNamed("x"));
-    m_folder->write(QStringLiteral("\u65E5\u672C.vtl"), languageNamed("x"));
-    m_folder->write(QStringLiteral("caf\u00E9 \u20AC.vtl"), languageNamed("x")); // in 1252
+    folder().write(QStringLiteral("new\nline.vtl"), languageNamed("x"));
+    folder().write(QStringLiteral("new\rline.vtl"), languageNamed("x"));
+    folder().write(QStringLiteral("\u65E5\u672C.vtl"), languageNamed("x"));
+    folder().write(QStringLiteral("caf\u00E9 \u20AC.vtl"), languageNamed("x")); // in 1252
     QVERIFY(startProgram());
     auto *box = control<QComboBox>(Form3, "ComboBox1");
     QStringList entries;
@@ -325,19 +314,19 @@ void TestHostileFiles::chooserOffersOnlyStorableNames()
 void TestHostileFiles::positionsAtTheIntegerLimits()
 {
     const QByteArray stored("[configuracion]\r\ntop=2147483647\r\nleft=2147483600\r\n\r\n");
-    m_folder->write("Vintoral.ini", stored);
+    folder().write("Vintoral.ini", stored);
     QVERIFY(startProgram());
     QVERIFY(pickColour(1, 3));
     QVERIFY(pickColour(4, 11));
     Form1->close();
-    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
+    QCOMPARE(folder().read("Vintoral.ini"), stored);
 }
 
 // Run from a folder named in Latin-1, the program still finds its files there and
 // saves beside itself, never in "/".
 void TestHostileFiles::programFolderNotInUtf8()
 {
-    const QByteArray odd = QFile::encodeName(m_folder->path()) + "/caf\xe9";
+    const QByteArray odd = QFile::encodeName(folder().path()) + "/caf\xe9";
     QVERIFY(::mkdir(odd.constData(), 0755) == 0);
     const QByteArray probe = odd + "/vintoral";
     // by bytes: the odd name does not survive a QString
@@ -363,7 +352,7 @@ void TestHostileFiles::programFolderNotInUtf8()
     env.insert("QT_QPA_PLATFORM", "offscreen");
     run.setProcessEnvironment(env);
     run.setWorkingDirectory(QDir::tempPath());
-    run.start("/bin/sh", {"-c", "exec \"$0/$(printf 'caf\\351')/vintoral\"", m_folder->path()});
+    run.start("/bin/sh", {"-c", "exec \"$0/$(printf 'caf\\351')/vintoral\"", folder().path()});
     QVERIFY(run.waitForFinished(30000));
     const QByteArray out = run.readAllStandardOutput();
     QVERIFY2(out.contains("folder known: 1"), out.constData());
@@ -381,8 +370,6 @@ void TestHostileFiles::programFolderNotInUtf8()
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    TestHostileFiles t;
-    return QTest::qExec(&t, argc, argv);
+    return runSuites<TestHostileFiles>(argc, argv);
 }
 #include "tst_hostilefiles.moc"

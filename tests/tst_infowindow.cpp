@@ -7,31 +7,14 @@
 using namespace vintoral;
 
 // The information window and the about box.
-class TestInfoWindow : public QObject
+class TestInfoWindow : public ProgramTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void infoWindow();
     void aboutBox_data();
     void aboutBox();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
 };
-
-void TestInfoWindow::init()
-{
-    m_folder = std::make_unique<ProgramFolder>();
-}
-
-void TestInfoWindow::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
-}
 
 void TestInfoWindow::infoWindow()
 {
@@ -80,9 +63,8 @@ void TestInfoWindow::aboutBox()
     QFETCH(QString, title);
     QFETCH(QString, button);
     if (!language.isEmpty()) {
-        m_folder->copyShipped("lang/" + language, language);
-        m_folder->write("Vintoral.ini",
-                        "[Configuracion]\r\nIdioma=" + language.toLatin1() + "\r\n");
+        folder().copyShipped("lang/" + language, language);
+        folder().write("Vintoral.ini", "[Configuracion]\r\nIdioma=" + language.toLatin1() + "\r\n");
     }
     QVERIFY(startProgram());
     QString text, shownTitle, shownButton;
@@ -117,8 +99,6 @@ void TestInfoWindow::aboutBox()
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    TestInfoWindow t;
-    return QTest::qExec(&t, argc, argv);
+    return runSuites<TestInfoWindow>(argc, argv);
 }
 #include "tst_infowindow.moc"

@@ -36,13 +36,10 @@ void clickRadio(QRadioButton *radio)
 } // namespace
 
 // File > Labels: the window a user makes a sheet of labels in.
-class TestLabelsWindow : public QObject
+class TestLabelsWindow : public ProgramTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void menuOpensThePreview();
     void aBadListNamesItsLine();
     void theReadingShown();
@@ -51,19 +48,7 @@ private slots:
 
 private:
     FormLabels *openLabels();
-    std::unique_ptr<ProgramFolder> m_folder;
 };
-
-void TestLabelsWindow::init()
-{
-    m_folder = std::make_unique<ProgramFolder>();
-}
-
-void TestLabelsWindow::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
-}
 
 FormLabels *TestLabelsWindow::openLabels()
 {
@@ -164,7 +149,7 @@ void TestLabelsWindow::theReadingShown()
     QVERIFY(shown->isEnabled());
     clickRadio(shown);
     QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"1 etiquetas en 1 páginas"_qs);
-    const QString pdf = m_folder->path("shown.pdf");
+    const QString pdf = folder().path("shown.pdf");
     window->savePdf(pdf);
     QVERIFY(QFile::exists(pdf));
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
@@ -183,12 +168,12 @@ void TestLabelsWindow::theReadingShown()
 
 void TestLabelsWindow::captionsFollowTheLanguage()
 {
-    m_folder->copyShipped(u"lang/espa\u00F1ol.vtl"_qs, u"espa\u00F1ol.vtl"_qs);
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped(u"lang/espa\u00F1ol.vtl"_qs, u"espa\u00F1ol.vtl"_qs);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
     QVERIFY(startProgram());
     FormLabels *window = openLabels();
     QVERIFY(window);
-    Form1->showLanguage(LanguageFile::read(m_folder->path("ingles.vtl")));
+    Form1->showLanguage(LanguageFile::read(folder().path("ingles.vtl")));
     QCOMPARE(control<QAction>(Form1, "Etiquetas1")->text(), u"La&bels…"_qs);
     QCOMPARE(window->windowTitle(), "Labels");
     QCOMPARE(control<QPushButton>(window, "PdfButton")->text(), u"&Save PDF…"_qs);
@@ -215,7 +200,7 @@ void TestLabelsWindow::aLongSaveKeepsTheWindowsAnswering()
             mostShown = std::max(mostShown, progress->value());
     });
     watch.start(20);
-    const QString pdf = m_folder->path("many.pdf");
+    const QString pdf = folder().path("many.pdf");
     window->savePdf(pdf);
     watch.stop();
     QVERIFY2(turns >= 10, qPrintable(QString::number(turns)));

@@ -400,13 +400,13 @@ bool textFits(QWidget *w)
 
 // How the windows look on screens of every scale, with a dark palette and whatever font
 // a platform theme sets.
-class TestLooks : public QObject
+class TestLooks : public ProgramTest
 {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+protected:
+    void tearDown() override;
 
+private slots:
     void textsClearOfEachOther_data();
     void textsClearOfEachOther();
     void resultLineHoldsEveryMultiplier_data();
@@ -426,21 +426,11 @@ private slots:
     void lightPaletteKeepsTheDesignedColours();
     void themeFontChangesNoWindow();
     void picturesFitTheScreen();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
 };
 
-void TestLooks::init()
+void TestLooks::tearDown()
 {
-    m_folder = std::make_unique<ProgramFolder>();
-}
-
-void TestLooks::cleanup()
-{
-    stopProgram();
     QApplication::setPalette(QPalette());
-    m_folder.reset();
 }
 
 static void scalesAndLanguages()
@@ -476,11 +466,11 @@ void TestLooks::textsClearOfEachOther()
     QFETCH(int, bands);
     static QHash<qreal, QHash<QString, int>> designed; // by scale: "text/neighbour" -> px
     if (!designed.contains(scale)) {
-        QVERIFY(startWithAValue(*m_folder, "espa\u00F1ol.vtl"));
+        QVERIFY(startWithAValue(folder(), "espa\u00F1ol.vtl"));
         designed.insert(scale, textDistances(scale));
         stopProgram();
     }
-    QVERIFY(startWithAValue(*m_folder, language));
+    QVERIFY(startWithAValue(folder(), language));
     control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->trigger();
     const int wanted = qFloor(4 * scale);
     QStringList faults;
@@ -524,7 +514,7 @@ void TestLooks::resultLineHoldsEveryMultiplier()
 {
     QFETCH(qreal, scale);
     QFETCH(int, bands);
-    QVERIFY(startWithAValue(*m_folder, "aleman.vtl"));
+    QVERIFY(startWithAValue(folder(), "aleman.vtl"));
     control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->trigger();
     const int digits = bands == 4 ? 2 : 3;
     const int grey = pickerRowOfCode(8), orange = pickerRowOfCode(3), black = pickerRowOfCode(0);
@@ -569,7 +559,7 @@ void TestLooks::groupFramesClearOfTheirControls()
 {
     QFETCH(qreal, scale);
     QFETCH(QString, language);
-    QVERIFY(startWithAValue(*m_folder, language));
+    QVERIFY(startWithAValue(folder(), language));
     const QImage img = renderAt(Form1, scale);
     for (const char *name : {"GroupBox1", "GroupBox2", "GroupBox3"}) {
         auto *group = control<GroupBox>(Form1, name);
@@ -622,7 +612,7 @@ void TestLooks::swatchesHaveWholeOutlines()
 {
     QFETCH(qreal, scale);
     QFETCH(int, bands);
-    QVERIFY(startWithAValue(*m_folder, "espa\u00F1ol.vtl"));
+    QVERIFY(startWithAValue(folder(), "espa\u00F1ol.vtl"));
     control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->trigger();
     for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2)}) {
         const QImage img = renderAt(window, scale);
@@ -663,7 +653,7 @@ void TestLooks::darkPaletteTextsReadable()
     QFETCH(QString, language);
     QFETCH(int, bands);
     QApplication::setPalette(darkPalette());
-    QVERIFY(startWithAValue(*m_folder, language));
+    QVERIFY(startWithAValue(folder(), language));
     control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->trigger();
     control<QLineEdit>(Form1, "Edit1")->setText("4,7");
     control<QPushButton>(Form1, "Button1")->click();
@@ -711,7 +701,7 @@ void TestLooks::entryCaptionOverTheEntry_data()
 void TestLooks::entryCaptionOverTheEntry()
 {
     QFETCH(QString, language);
-    QVERIFY(startWithAValue(*m_folder, language));
+    QVERIFY(startWithAValue(folder(), language));
     auto *caption = control<QLabel>(Form1, "Label1");
     auto *entry = control<QLineEdit>(Form1, "Edit1");
     if (language == u"espa\u00F1ol.vtl"_qs || language == u"ingles.vtl"_qs) {
@@ -743,7 +733,7 @@ void TestLooks::noBandRowAndPictureOnTheFace()
     QFETCH(qreal, scale);
     if (dark)
         QApplication::setPalette(darkPalette());
-    QVERIFY(startWithAValue(*m_folder, "ingles.vtl"));
+    QVERIFY(startWithAValue(folder(), "ingles.vtl"));
     const QRgb face = Form2->palette().color(QPalette::Window).rgb();
     QLabel *name = pickerRowLabel(pickerRowOfCode(kNoBandPicked));
     const QRect text = QStyle::alignedRect(name->layoutDirection(), name->alignment(),
@@ -790,7 +780,7 @@ void TestLooks::focusMarksStandOut()
     QFETCH(QString, control);
     if (dark)
         QApplication::setPalette(darkPalette());
-    QVERIFY(startWithAValue(*m_folder, u"espa\u00F1ol.vtl"_qs));
+    QVERIFY(startWithAValue(folder(), u"espa\u00F1ol.vtl"_qs));
     QWidget *target = Form1->findChild<QWidget *>(control);
     if (!target) { // the labels window's
         ::control<QAction>(Form1, "Etiquetas1")->trigger();
@@ -832,7 +822,7 @@ void TestLooks::focusMarksStandOut()
 
 void TestLooks::lightPaletteKeepsTheDesignedColours()
 {
-    QVERIFY(startWithAValue(*m_folder, "espa\u00F1ol.vtl"));
+    QVERIFY(startWithAValue(folder(), "espa\u00F1ol.vtl"));
     const auto text = [](QWidget *w) { return w->palette().color(w->foregroundRole()); };
     const QColor navy(0, 0, 128), black(Qt::black);
     const QColor system = QApplication::palette().color(QPalette::WindowText);
@@ -860,7 +850,7 @@ void TestLooks::lightPaletteKeepsTheDesignedColours()
 
 void TestLooks::themeFontChangesNoWindow()
 {
-    QVERIFY(startWithAValue(*m_folder, "espa\u00F1ol.vtl"));
+    QVERIFY(startWithAValue(folder(), "espa\u00F1ol.vtl"));
     QList<QWidget *> all = programWindows();
     for (QWidget *window : programWindows())
         all += window->findChildren<QWidget *>();
@@ -904,7 +894,7 @@ void TestLooks::themeFontChangesNoWindow()
 // pictures are the drawings made for it.
 void TestLooks::picturesFitTheScreen()
 {
-    QVERIFY(startWithAValue(*m_folder, "espa\u00F1ol.vtl"));
+    QVERIFY(startWithAValue(folder(), "espa\u00F1ol.vtl"));
     const qreal ratio = Form1->devicePixelRatioF();
     const int drawn = ratio > 2 ? 3 : ratio > 1 ? 2 : 1;
     const QPixmap resistor = control<QLabel>(Form1, "Image1")->pixmap();

@@ -1,6 +1,8 @@
 #include "ProgramFixture.h"
 
 #include "FileSizeLimit.h"
+#include "ReadingSteps.h"
+#include "core/language/Language.h"
 #include "core/language/LanguageFile.h"
 #include "core/rules/ColourTable.h"
 #include "core/rules/StandardValues.h"
@@ -52,15 +54,62 @@ void typeValue(const QString &keys)
     QTest::keyClicks(control<QLineEdit>(Form1, "Edit1"), keys);
 }
 
+// A step of ReadingSteps.h done as a user does it: clicks, keys and menu entries.
+[[nodiscard]] bool performOnWindow(const QString &step)
+{
+    const QStringList w = step.trimmed().split(QLatin1Char(' '));
+    const QString &verb = w.front();
+    auto *edit = control<QLineEdit>(Form1, "Edit1");
+    if (verb == QLatin1String("pick"))
+        return pickColour(w[1].toInt(), pickerRowOfCode(codeNamed(w[2])));
+    if (verb == QLatin1String("again")) {
+        const int row = pickerRowOfCode(codeNamed(w[1]));
+        auto seen = onNextModal([row](QWidget *modal) {
+            if (modal == Form2)
+                QTest::mouseClick(pickerRowButton(row), Qt::LeftButton);
+        });
+        rightClick(control<Shape>(Form1, "Shape1"), QPoint(8, 0)); // above the band button
+        return *seen;
+    }
+    if (verb == QLatin1String("type")) {
+        typeValue(w.mid(1).join(QLatin1Char(' ')));
+    } else if (verb == QLatin1String("erase")) {
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else if (verb == QLatin1String("unit")) {
+        const char *names[] = {"R1", "R2", "R3"};
+        const ValueUnit unit = unitNamed(w[1]);
+        QTest::mouseClick(control<QRadioButton>(Form1, names[int(unit) - 1]), Qt::LeftButton, {},
+                          QPoint(6, 6));
+    } else if (verb == QLatin1String("tol")) {
+        QTest::mouseClick(control<QRadioButton>(Form1, "cap" + w[1]), Qt::LeftButton, {},
+                          QPoint(6, 6));
+    } else if (verb == QLatin1String("compute")) {
+        QTest::mouseClick(control<QPushButton>(Form1, "Button1"), Qt::LeftButton);
+    } else if (verb == QLatin1String("clear")) {
+        QTest::mouseClick(control<QPushButton>(Form1, "Button2"), Qt::LeftButton);
+    } else if (verb == QLatin1String("bands")) {
+        control<QAction>(Form1, "Bandas" + w[1])->trigger();
+    } else if (verb == QLatin1String("up") || verb == QLatin1String("down")) {
+        edit->setFocus();
+        QTest::keyClick(edit, verb == QLatin1String("up") ? Qt::Key_PageUp : Qt::Key_PageDown);
+    } else {
+        qWarning("no such step: %s", qPrintable(step));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public ProgramTest
 {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+protected:
+    void setUp() override;
 
+private slots:
     void startState();
     void fixedWindow();
     void tabOrder();
@@ -88,21 +137,13 @@ private slots:
     void hatchRisesWithPictureBetween();
     void whiteIsSolidNotNoBand();
     void hiddenBandFieldOnlyShows();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
+    void showsWhatTheReadingSays_data();
+    void showsWhatTheReadingSays();
 };
 
-void TestMainWindow::init()
+void TestMainWindow::setUp()
 {
-    m_folder = std::make_unique<ProgramFolder>();
     QVERIFY(startProgram());
-}
-
-void TestMainWindow::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
 }
 
 void TestMainWindow::startState()
@@ -550,13 +591,68 @@ void TestMainWindow::hiddenBandFieldOnlyShows()
     QCOMPARE(control<QLabel>(Form1, "Label2")->text(), "0 ohms");
 }
 
-class TestMainWindowPosition : public QObject
+void TestMainWindow::showsWhatTheReadingSays_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("pick") << "pick 1 red; pick 2 violet; pick 3 orange; pick 4 gold";
+    QTest::newRow("a partial pick, gold on a digit band") << "pick 2 gold; pick 3 brown";
+    QTest::newRow("again, by the first band's right click") << "pick 2 red; again blue";
+    QTest::newRow("type and compute, ohms") << "type 47; compute";
+    QTest::newRow("type, a unit, a tolerance, compute") << "unit K; tol 5; type 4,7; compute";
+    QTest::newRow("typing clears") << "type 47; compute; type 0";
+    QTest::newRow("erase") << "type 47; compute; erase";
+    QTest::newRow("a unit clears") << "type 47; compute; unit M";
+    QTest::newRow("Limpiar todo") << "pick 1 red; clear";
+    QTest::newRow("Page Up into kilo-ohms") << "type 910; up";
+    QTest::newRow("Page Down") << "unit M; type 2,2; down";
+    QTest::newRow("five bands, picked") << "bands 5; pick 1 yellow; pick 4 pink; pick 5 grey";
+    QTest::newRow("six bands, typed") << "bands 6; pick 6 red; unit K; type 4,99; compute";
+    QTest::newRow("back to four") << "bands 6; pick 6 red; bands 4";
+}
+
+// Whatever road the user takes, the window shows what the reading says: each band's
+// colour, the entry, the radio buttons, the result line, the series mark, the band
+// names and the hidden band field.
+void TestMainWindow::showsWhatTheReadingSays()
+{
+    QFETCH(QString, steps);
+    const Language notLoaded;
+    Reading expected(notLoaded);
+    for (const QString &step : steps.split(QLatin1Char(';'))) {
+        QVERIFY2(performOnWindow(step), qPrintable(step));
+        perform(expected, step);
+    }
+    const Reading &shown = Form1->reading();
+    QCOMPARE(shown.bandCount(), expected.bandCount());
+    QCOMPARE(control<QLabel>(Form1, "Label2")->text(), expected.resultLine());
+    for (int n = 1; n <= expected.bandCount(); ++n) {
+        const BandLook look = lookOfCode(expected.shownCode(n));
+        QCOMPARE(Form1->band(n)->brushColor(), QColor::fromRgb(look.rgb));
+        QCOMPARE(Form1->band(n)->brushStyle(), look.fill);
+        QCOMPARE(
+            control<SpeedButton>(Form1, QStringLiteral("SpeedButton%1").arg(n))->accessibleName(),
+            expected.bandText(n).text);
+    }
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->text(), expected.entry());
+    QCOMPARE(control<QLineEdit>(Form1, "Edit2")->text(), QString::number(expected.activeBand()));
+    const char *units[] = {"R1", "R2", "R3"};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(control<QRadioButton>(Form1, units[i])->isChecked(),
+                 int(expected.unit()) == i + 1);
+    for (int i = 1; i <= 6; ++i) {
+        auto *cap = control<QRadioButton>(Form1, QStringLiteral("cap%1").arg(i));
+        QCOMPARE(cap->isChecked(), expected.toleranceChoice() == i);
+        QCOMPARE(cap->text(), expected.toleranceCaption(i));
+    }
+    auto *mark = control<QLabel>(Form1, "SeriesMark");
+    QCOMPARE(mark->isVisible() ? mark->text() : QString(), expected.seriesMark().text);
+    QCOMPARE(mark->toolTip(), expected.seriesMark().toolTip);
+}
+
+class TestMainWindowPosition : public ProgramTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void firstStartWritesNothingUntilClose();
     void positionRestored_data();
     void positionRestored();
@@ -564,31 +660,17 @@ private slots:
     void settingsFileThatCannotBeReadShowsTheError();
     void failedSaveAtCloseShowsTheErrorAndEnds();
     void runningFromAnotherFolderUsesTheProgramFolder();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
 };
-
-void TestMainWindowPosition::init()
-{
-    m_folder = std::make_unique<ProgramFolder>();
-}
-
-void TestMainWindowPosition::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
-}
 
 void TestMainWindowPosition::firstStartWritesNothingUntilClose()
 {
     QVERIFY(startProgram());
     QCOMPARE(Form1->pos(), QPoint(263, 152));
     QCOMPARE(showReadme(), kDesignerText);
-    QVERIFY(!m_folder->exists("Vintoral.ini"));
+    QVERIFY(!folder().exists("Vintoral.ini"));
     Form1->move(120, 90);
     Form1->close();
-    QCOMPARE(m_folder->read("Vintoral.ini"),
+    QCOMPARE(folder().read("Vintoral.ini"),
              QByteArray("[configuracion]\r\ntop=90\r\nleft=120\r\n\r\n"));
 }
 
@@ -612,7 +694,7 @@ void TestMainWindowPosition::positionRestored()
 {
     QFETCH(QByteArray, ini);
     QFETCH(QPoint, where);
-    m_folder->write("Vintoral.ini", ini);
+    folder().write("Vintoral.ini", ini);
     QVERIFY(startProgram());
     QCOMPARE(Form1->pos(), where);
 }
@@ -620,21 +702,21 @@ void TestMainWindowPosition::positionRestored()
 void TestMainWindowPosition::closeAtStoredPlaceLeavesFileUntouched()
 {
     const QByteArray stored("; by hand\n[configuracion]\ntop=80\nleft=100\n");
-    m_folder->write("Vintoral.ini", stored);
+    folder().write("Vintoral.ini", stored);
     QVERIFY(startProgram());
     Form1->close();
-    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
+    QCOMPARE(folder().read("Vintoral.ini"), stored);
 }
 
 void TestMainWindowPosition::settingsFileThatCannotBeReadShowsTheError()
 {
-    QVERIFY(QDir(m_folder->path()).mkdir("Vintoral.ini"));
+    QVERIFY(QDir(folder().path()).mkdir("Vintoral.ini"));
     auto boxes = collectErrorBoxes();
     QVERIFY(startProgram());
     cancelModalHandlers();
     // one from reading the position, one from the language load at the first showing
     QCOMPARE(boxes->size(), 2);
-    const QString expected = "Cannot open file \"" + m_folder->path("Vintoral.ini") + "\". ";
+    const QString expected = "Cannot open file \"" + folder().path("Vintoral.ini") + "\". ";
     for (const QString &text : *boxes) {
         QVERIFY2(text.startsWith(expected), qPrintable(text));
         QVERIFY(text.endsWith('.'));
@@ -647,7 +729,7 @@ void TestMainWindowPosition::settingsFileThatCannotBeReadShowsTheError()
 void TestMainWindowPosition::failedSaveAtCloseShowsTheErrorAndEnds()
 {
     const QByteArray stored("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n");
-    m_folder->write("Vintoral.ini", stored);
+    folder().write("Vintoral.ini", stored);
     QVERIFY(startProgram());
     Form1->move(10, 20);
     FileSizeLimit full(5); // the disk takes 5 bytes of the new file, then no more
@@ -659,10 +741,9 @@ void TestMainWindowPosition::failedSaveAtCloseShowsTheErrorAndEnds()
     });
     control<QAction>(Form1, "Salir1")->trigger();
     QVERIFY(*seen);
-    QCOMPARE(text,
-             "Cannot create file \"" + m_folder->path("Vintoral.ini") + "\". File too large.");
+    QCOMPARE(text, "Cannot create file \"" + folder().path("Vintoral.ini") + "\". File too large.");
     QVERIFY(!Form1->isVisible()); // the program ends all the same
-    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
+    QCOMPARE(folder().read("Vintoral.ini"), stored);
 }
 
 void TestMainWindowPosition::runningFromAnotherFolderUsesTheProgramFolder()
@@ -674,18 +755,15 @@ void TestMainWindowPosition::runningFromAnotherFolderUsesTheProgramFolder()
     Form1->move(1, 2);
     Form1->close();
     QDir::setCurrent(before);
-    QVERIFY(m_folder->exists("Vintoral.ini"));
+    QVERIFY(folder().exists("Vintoral.ini"));
     QVERIFY(!QFile::exists(QDir(elsewhere.path()).filePath("Vintoral.ini")));
 }
 
 // Five- and six-band mode, chosen in the "Ver" menu and kept in the settings file.
-class TestBandModes : public QObject
+class TestBandModes : public ProgramTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void switchingLaysTheWindowOut_data();
     void switchingLaysTheWindowOut();
     void keptInTheSettingsOnlyWhenChanged();
@@ -700,9 +778,6 @@ private slots:
     void bandNamesSayWhatTheBandsShow_data();
     void bandNamesSayWhatTheBandsShow();
     void failedSaveKeepsTheModeShown();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
 };
 
 namespace {
@@ -730,17 +805,6 @@ const QStringList kPreciseTolerances = {u"±0,05%"_qs, u"±0,1%"_qs, u"±0,25%"_
                                         u"±0,5%"_qs,  u"±1%"_qs,   u"±2%"_qs};
 
 } // namespace
-
-void TestBandModes::init()
-{
-    m_folder = std::make_unique<ProgramFolder>();
-}
-
-void TestBandModes::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
-}
 
 void TestBandModes::switchingLaysTheWindowOut_data()
 {
@@ -789,16 +853,16 @@ void TestBandModes::switchingLaysTheWindowOut()
 void TestBandModes::keptInTheSettingsOnlyWhenChanged()
 {
     const QByteArray stored("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n");
-    m_folder->write("Vintoral.ini", stored);
+    folder().write("Vintoral.ini", stored);
     QVERIFY(startProgram());
     control<QAction>(Form1, "Bandas4")->trigger(); // the mode already shown: no change
-    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
+    QCOMPARE(folder().read("Vintoral.ini"), stored);
     QVERIFY(control<QAction>(Form1, "Bandas4")->isChecked());
     control<QAction>(Form1, "Bandas5")->trigger();
-    QCOMPARE(m_folder->read("Vintoral.ini"),
+    QCOMPARE(folder().read("Vintoral.ini"),
              QByteArray("[configuracion]\r\ntop=80\r\nleft=100\r\nBandas=5\r\n\r\n"));
     control<QAction>(Form1, "Bandas4")->trigger();
-    QVERIFY(m_folder->read("Vintoral.ini").contains("Bandas=4\r\n"));
+    QVERIFY(folder().read("Vintoral.ini").contains("Bandas=4\r\n"));
 }
 
 void TestBandModes::restoredAtStart_data()
@@ -817,19 +881,19 @@ void TestBandModes::restoredAtStart()
     QFETCH(QByteArray, stored);
     QFETCH(int, bands);
     if (!stored.isEmpty())
-        m_folder->write("Vintoral.ini", stored);
+        folder().write("Vintoral.ini", stored);
     QVERIFY(startProgram());
     QCOMPARE(Form1->bandCount(), bands);
     QVERIFY(control<QAction>(Form1, QStringLiteral("Bandas%1").arg(bands))->isChecked());
     QCOMPARE(toleranceCaptions(), bands == 4 ? kDesignedTolerances : kPreciseTolerances);
     QCOMPARE(control<Shape>(Form1, "Shape6")->isVisible(), bands == 6);
     Form1->close();
-    QCOMPARE(m_folder->read("Vintoral.ini").contains("andas="), !stored.isEmpty());
+    QCOMPARE(folder().read("Vintoral.ini").contains("andas="), !stored.isEmpty());
 }
 
 void TestBandModes::fiveBandsReadByClicks()
 {
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nBandas=5\r\n");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nBandas=5\r\n");
     QVERIFY(startProgram());
     QVERIFY(pickColour(1, 5)); // yellow
     QVERIFY(pickColour(2, 8)); // violet
@@ -857,7 +921,7 @@ void TestBandModes::fiveBandsReadByClicks()
 
 void TestBandModes::pickerOffersOnlyMeaningfulRows()
 {
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nBandas=6\r\n");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nBandas=6\r\n");
     QVERIFY(startProgram());
     const auto enabledRows = [](int band) {
         QStringList enabled;
@@ -920,8 +984,8 @@ void TestBandModes::pickAfterAModeChange()
     QFETCH(int, band);
     QFETCH(int, after);
     QFETCH(QString, road);
-    m_folder->write("Vintoral.ini",
-                    QStringLiteral("[Configuracion]\r\nBandas=%1\r\n").arg(before).toLatin1());
+    folder().write("Vintoral.ini",
+                   QStringLiteral("[Configuracion]\r\nBandas=%1\r\n").arg(before).toLatin1());
     QVERIFY(startProgram());
     QVERIFY(pickColour(band, kBrownRow));
     control<QAction>(Form1, QStringLiteral("Bandas%1").arg(after))->trigger();
@@ -985,8 +1049,8 @@ void TestBandModes::bandNamesSayWhatTheBandsShow()
 {
     QFETCH(int, start);
     QFETCH(QString, change);
-    m_folder->write("Vintoral.ini",
-                    QStringLiteral("[Configuracion]\r\nBandas=%1\r\n").arg(start).toLatin1());
+    folder().write("Vintoral.ini",
+                   QStringLiteral("[Configuracion]\r\nBandas=%1\r\n").arg(start).toLatin1());
     QVERIFY(startProgram());
     for (int band = 1; band <= start; ++band)
         QVERIFY(pickColour(band, kBrownRow));
@@ -1025,7 +1089,7 @@ void TestBandModes::bandNamesSayWhatTheBandsShow()
 void TestBandModes::failedSaveKeepsTheModeShown()
 {
     const QByteArray stored("[configuracion]\r\ntop=80\r\nleft=100\r\n\r\n");
-    m_folder->write("Vintoral.ini", stored);
+    folder().write("Vintoral.ini", stored);
     QVERIFY(startProgram());
     auto boxes = collectErrorBoxes();
     {
@@ -1034,18 +1098,18 @@ void TestBandModes::failedSaveKeepsTheModeShown()
         control<QAction>(Form1, "Bandas5")->trigger();
     }
     cancelModalHandlers();
-    QCOMPARE(*boxes, QStringList{"Cannot create file \"" + m_folder->path("Vintoral.ini") +
+    QCOMPARE(*boxes, QStringList{"Cannot create file \"" + folder().path("Vintoral.ini") +
                                  "\". File too large."});
     QCOMPARE(Form1->bandCount(), 4);
     QVERIFY(control<QAction>(Form1, "Bandas4")->isChecked());
     QVERIFY(!control<QAction>(Form1, "Bandas5")->isChecked());
     QVERIFY(!control<Shape>(Form1, "Shape5")->isVisible());
-    QCOMPARE(m_folder->read("Vintoral.ini"), stored);
+    QCOMPARE(folder().read("Vintoral.ini"), stored);
 }
 
 void TestBandModes::sixBandsTypedKeepTheCoefficientPicked()
 {
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nBandas=6\r\n");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nBandas=6\r\n");
     QVERIFY(startProgram());
     QTest::mouseClick(control<QRadioButton>(Form1, "R2"), Qt::LeftButton);
     typeValue("4,99x");
@@ -1076,33 +1140,16 @@ void TestBandModes::shortcutFromTheEntry()
 }
 
 // The mark beside the result line, and Page Up and Page Down through a series.
-class TestStandardValuesInTheWindow : public QObject
+class TestStandardValuesInTheWindow : public ProgramTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void markFollowsEveryResult();
     void resistorHeldTheWrongWayRound();
     void pageKeysStepThroughADecade_data();
     void pageKeysStepThroughADecade();
     void pageKeysStopAtTheEnds();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
 };
-
-void TestStandardValuesInTheWindow::init()
-{
-    m_folder = std::make_unique<ProgramFolder>();
-}
-
-void TestStandardValuesInTheWindow::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
-}
 
 void TestStandardValuesInTheWindow::markFollowsEveryResult()
 {
@@ -1185,7 +1232,7 @@ void TestStandardValuesInTheWindow::pageKeysStepThroughADecade()
     QFETCH(QString, tolerance);
     QFETCH(QString, series);
     if (bands == 5)
-        m_folder->write("Vintoral.ini", "[Configuracion]\r\nBandas=5\r\n");
+        folder().write("Vintoral.ini", "[Configuracion]\r\nBandas=5\r\n");
     QVERIFY(startProgram());
     QTest::mouseClick(control<QRadioButton>(Form1, tolerance), Qt::LeftButton);
     auto *edit = control<QLineEdit>(Form1, "Edit1");
@@ -1233,13 +1280,10 @@ void TestStandardValuesInTheWindow::pageKeysStopAtTheEnds()
 }
 
 // The colours-to-value road with the keyboard alone, and what screen readers are told.
-class TestKeyboardAndScreenReaders : public QObject
+class TestKeyboardAndScreenReaders : public ProgramTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void bandsByKeyboardAlone();
     void escapeReturnsToTheBand();
     void paletteJumpsByFirstLetter();
@@ -1254,9 +1298,6 @@ private slots:
     void seriesMarkReachedByKeyboard();
     void typingTellsOnlyWhatChanged();
     void oldLanguageFileGetsTheBuiltInTexts();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
 };
 
 namespace {
@@ -1296,17 +1337,6 @@ void recordAccessibleEvent(QAccessibleEvent *event)
 }
 
 } // namespace
-
-void TestKeyboardAndScreenReaders::init()
-{
-    m_folder = std::make_unique<ProgramFolder>();
-}
-
-void TestKeyboardAndScreenReaders::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
-}
 
 // Tab to band 3, Return, Down to orange, Return: band 3 is orange and the result line
 // is what a click gives; the focus is back on the band.
@@ -1515,8 +1545,8 @@ void TestKeyboardAndScreenReaders::resultLineIsAnnounced()
 
 void TestKeyboardAndScreenReaders::bandsAreNamedByPlaceAndColour()
 {
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
-    m_folder->copyShipped(u"lang/español.vtl"_qs, u"español.vtl"_qs);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped(u"lang/español.vtl"_qs, u"español.vtl"_qs);
     QVERIFY(startProgram());
     const auto name = [](int n) {
         return QAccessible::queryAccessibleInterface(
@@ -1544,8 +1574,8 @@ void TestKeyboardAndScreenReaders::bandsAreNamedByPlaceAndColour()
 
 void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
 {
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
-    m_folder->copyShipped(u"lang/español.vtl"_qs, u"español.vtl"_qs);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped(u"lang/español.vtl"_qs, u"español.vtl"_qs);
     QVERIFY(startProgram());
     QVERIFY(activate(Form1));
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
@@ -1716,8 +1746,8 @@ void TestKeyboardAndScreenReaders::pickerIsAListOfColours()
 // button whose parent is the group, checked or not.
 void TestKeyboardAndScreenReaders::unitButtonsAreANamedGroup()
 {
-    m_folder->copyShipped("lang/ingles.vtl", "ingles.vtl");
-    m_folder->copyShipped(u"lang/español.vtl"_qs, u"español.vtl"_qs);
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
+    folder().copyShipped(u"lang/español.vtl"_qs, u"español.vtl"_qs);
     QVERIFY(startProgram());
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     control<QRadioButton>(Form1, "R2")->click();
@@ -1828,8 +1858,8 @@ void TestKeyboardAndScreenReaders::oldLanguageFileGetsTheBuiltInTexts()
     QByteArray bytes;
     for (const QString &l : lines)
         bytes += l.toLatin1() + "\r\n";
-    m_folder->write("viejo.vtl", bytes);
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdioma=viejo.vtl\r\n");
+    folder().write("viejo.vtl", bytes);
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdioma=viejo.vtl\r\n");
     QVERIFY(startProgram());
     QCOMPARE(Form1->windowTitle(), "L2");
     QCOMPARE(control<QAction>(Form1, "Bandas5")->text(), "&5 bandas");
@@ -1844,19 +1874,11 @@ void TestKeyboardAndScreenReaders::oldLanguageFileGetsTheBuiltInTexts()
         QVERIFY2(!LanguageFile::builtInCaption(line).isEmpty(), qPrintable(QString::number(line)));
 }
 
+// a decimal point; the logic's tests cover the comma
 int main(int argc, char *argv[])
 {
-    qputenv("LC_ALL", "C.UTF-8"); // a decimal point; the logic's tests cover the comma
-    QApplication app(argc, argv);
-    TestMainWindow window;
-    TestMainWindowPosition position;
-    TestBandModes bandModes;
-    TestStandardValuesInTheWindow standardValues;
-    TestKeyboardAndScreenReaders keyboard;
-    int failed = QTest::qExec(&window, argc, argv);
-    failed += QTest::qExec(&position, argc, argv);
-    failed += QTest::qExec(&bandModes, argc, argv);
-    failed += QTest::qExec(&standardValues, argc, argv);
-    return failed + QTest::qExec(&keyboard, argc, argv);
+    return runSuites<TestMainWindow, TestMainWindowPosition, TestBandModes,
+                     TestStandardValuesInTheWindow, TestKeyboardAndScreenReaders>(argc, argv,
+                                                                                  "C.UTF-8");
 }
 #include "tst_mainwindow.moc"

@@ -6,13 +6,13 @@
 
 using namespace vintoral;
 
-class TestPicker : public QObject
+class TestPicker : public ProgramTest
 {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+protected:
+    void setUp() override;
 
+private slots:
     void borderlessModalPalette();
     void escapeClosesWithoutAPick();
     void rowsShowTheirColours_data();
@@ -23,21 +23,11 @@ private slots:
     void noBandRow();
     void noBandThenColourIsSolidAgain();
     void decimalCommaInTheResult();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
 };
 
-void TestPicker::init()
+void TestPicker::setUp()
 {
-    m_folder = std::make_unique<ProgramFolder>();
     QVERIFY(startProgram());
-}
-
-void TestPicker::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
 }
 
 void TestPicker::borderlessModalPalette()
@@ -184,9 +174,6 @@ void TestPicker::decimalCommaInTheResult()
 
 int main(int argc, char *argv[])
 {
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication app(argc, argv);
-    TestPicker t;
-    return QTest::qExec(&t, argc, argv);
+    return runSuites<TestPicker>(argc, argv, "de_DE.UTF-8");
 }
 #include "tst_picker.moc"

@@ -2,81 +2,12 @@
 // the colours the bands show, the result line, the series mark and what screen readers
 // are told.
 
+#include "ReadingSteps.h"
 #include "core/language/Language.h"
-#include "core/reading/Reading.h"
-#include "core/rules/ColourTable.h"
 
 #include <QTest>
 
 using namespace vintoral;
-
-namespace {
-
-// A colour as the tables below write it: its English name, or "none" for no band.
-QString nameOf(int code)
-{
-    return isNoBand(code) ? QStringLiteral("none") : englishName(code);
-}
-
-int codeNamed(const QString &name)
-{
-    // the palette's no-band row
-    return name == QLatin1String("none") ? kNoBandPicked : *codeOfEnglishName(name);
-}
-
-// One step of a user's, as the tables write it:
-//   pick B C    band B's button, then colour C in the palette
-//   again C     a right click on the first band: the palette for the band chosen last
-//   type TEXT   the characters typed one by one into the entry, as it takes them
-//   erase       Backspace at the end of the entry
-//   unit R|K|M  a unit radio button; tol N the tolerance radio button capN
-//   compute, clear (Limpiar todo), bands N (Ver > N bandas), up, down (Page Up, Down)
-void perform(Reading &r, const QString &step)
-{
-    const QStringList w = step.trimmed().split(QLatin1Char(' '));
-    const QString &verb = w.front();
-    if (verb == QLatin1String("pick")) {
-        r.chooseBand(w[1].toInt());
-        r.pick(codeNamed(w[2]));
-    } else if (verb == QLatin1String("again")) {
-        r.pick(codeNamed(w[1]));
-    } else if (verb == QLatin1String("type")) {
-        for (const QChar c : w.mid(1).join(QLatin1Char(' '))) {
-            // the entry takes no character past its limit
-            if (r.entry().size() < r.entryLimit())
-                r.type(r.entry() + c);
-        }
-    } else if (verb == QLatin1String("erase")) {
-        if (!r.entry().isEmpty())
-            r.type(r.entry().chopped(1));
-    } else if (verb == QLatin1String("unit")) {
-        r.setUnit(w[1] == QLatin1String("K")   ? ValueUnit::Kilo
-                  : w[1] == QLatin1String("M") ? ValueUnit::Mega
-                                               : ValueUnit::Ohms);
-    } else if (verb == QLatin1String("tol")) {
-        r.setTolerance(w[1].toInt());
-    } else if (verb == QLatin1String("compute")) {
-        r.compute();
-    } else if (verb == QLatin1String("clear")) {
-        r.clearAll();
-    } else if (verb == QLatin1String("bands")) {
-        r.setBandCount(w[1].toInt());
-    } else if (verb == QLatin1String("up") || verb == QLatin1String("down")) {
-        r.step(verb == QLatin1String("up") ? 1 : -1);
-    } else {
-        QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
-    }
-}
-
-QString shownBands(const Reading &r)
-{
-    QStringList names;
-    for (int n = 1; n <= r.bandCount(); ++n)
-        names << nameOf(r.shownCode(n));
-    return names.join(QLatin1Char(' '));
-}
-
-} // namespace
 
 class TestReading : public QObject
 {

@@ -38,13 +38,10 @@ bool noFillerLeft()
 
 } // namespace
 
-class TestReadmeWindow : public QObject
+class TestReadmeWindow : public ProgramTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     // first, while the process is small: it measures the peak of the whole process
     void largestReadmeStaysUnder300MiB_data();
     void largestReadmeStaysUnder300MiB();
@@ -63,21 +60,7 @@ private slots:
     void layingInGrowsLinearly();
     void shippedReadmesDescribeEveryFeature_data();
     void shippedReadmesDescribeEveryFeature();
-
-private:
-    std::unique_ptr<ProgramFolder> m_folder;
 };
-
-void TestReadmeWindow::init()
-{
-    m_folder = std::make_unique<ProgramFolder>();
-}
-
-void TestReadmeWindow::cleanup()
-{
-    stopProgram();
-    m_folder.reset();
-}
 
 void TestReadmeWindow::readmeDesignerTextWithoutFile()
 {
@@ -87,16 +70,16 @@ void TestReadmeWindow::readmeDesignerTextWithoutFile()
 
 void TestReadmeWindow::readmeNamedButMissingKeepsDesignerText()
 {
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=readme.txt\r\n");
-    m_folder->write("leeme.txt", "no es este");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=readme.txt\r\n");
+    folder().write("leeme.txt", "no es este");
     QVERIFY(startProgram());
     QCOMPARE(showReadme(), kDesignerText);
 }
 
 void TestReadmeWindow::readmePlainTextInTheWindowFont()
 {
-    m_folder->write("leeme.txt", "Vintoral\r\n\r\nBandas: caf\xE9, negro, rojo \xB1"
-                                 "5%\r\n");
+    folder().write("leeme.txt", "Vintoral\r\n\r\nBandas: caf\xE9, negro, rojo \xB1"
+                                "5%\r\n");
     QVERIFY(startProgram());
     QCOMPARE(showReadme(), u"Vintoral\n\nBandas: café, negro, rojo ±5%\n"_qs);
     const QTextCharFormat f =
@@ -109,7 +92,7 @@ void TestReadmeWindow::readmeRtfIsFormatted()
 {
     QFile rtf(VINTORAL_TEST_DATA "/wordpad.rtf");
     QVERIFY(rtf.open(QIODevice::ReadOnly));
-    m_folder->write("leeme.txt", rtf.readAll());
+    folder().write("leeme.txt", rtf.readAll());
     QVERIFY(startProgram());
     const QString shown = showReadme();
     QVERIFY2(shown.startsWith("Vintoral\nLea las bandas"), qPrintable(shown));
@@ -121,21 +104,21 @@ void TestReadmeWindow::readmeRtfIsFormatted()
 
 void TestReadmeWindow::readmeInSubfolderFound()
 {
-    QVERIFY(QDir(m_folder->path()).mkdir("docs"));
-    m_folder->write("docs/guia.txt", "desde la carpeta docs");
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=docs/guia.txt\r\n");
+    QVERIFY(QDir(folder().path()).mkdir("docs"));
+    folder().write("docs/guia.txt", "desde la carpeta docs");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=docs/guia.txt\r\n");
     QVERIFY(startProgram());
     QCOMPARE(showReadme(), "desde la carpeta docs");
 }
 
 void TestReadmeWindow::readmeKeepsContentWhenFileDisappears()
 {
-    m_folder->write("leeme.txt", "primera");
+    folder().write("leeme.txt", "primera");
     QVERIFY(startProgram());
     QCOMPARE(showReadme(), "primera");
-    QVERIFY(QFile::remove(m_folder->path("leeme.txt")));
+    QVERIFY(QFile::remove(folder().path("leeme.txt")));
     QCOMPARE(showReadme(), "primera");
-    m_folder->write("leeme.txt", "cambiada");
+    folder().write("leeme.txt", "cambiada");
     QCOMPARE(showReadme(), "cambiada"); // read afresh at every showing
 }
 
@@ -147,7 +130,7 @@ void TestReadmeWindow::readmeAbsolutePathNamesNothing()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("fuera");
     f.close();
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=" + outside.toUtf8() + "\r\n");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=" + outside.toUtf8() + "\r\n");
     QVERIFY(startProgram());
     QCOMPARE(showReadme(), kDesignerText);
 }
@@ -175,7 +158,7 @@ void TestReadmeWindow::readmeIsReadOnlyWithVerticalBar()
 // A change of the file's size or time reads it afresh.
 void TestReadmeWindow::unchangedReadmeIsNotReadAgain()
 {
-    m_folder->write("leeme.txt", "primera");
+    folder().write("leeme.txt", "primera");
     QVERIFY(startProgram());
     QCOMPARE(showReadme(), "primera");
     auto *view = control<QTextEdit>(Form5, "RichEdit1");
@@ -184,7 +167,7 @@ void TestReadmeWindow::unchangedReadmeIsNotReadAgain()
     QCOMPARE(showReadme(), "primera");
     QCOMPARE(view->document(), doc);
     QCOMPARE(doc->revision(), revision);
-    m_folder->write("leeme.txt", "segunda, otra");
+    folder().write("leeme.txt", "segunda, otra");
     QCOMPARE(showReadme(), "segunda, otra");
     // read afresh: a new document (the old one is gone), never the same one unchanged
     QVERIFY(view->document() != doc);
@@ -194,14 +177,14 @@ void TestReadmeWindow::unchangedReadmeIsNotReadAgain()
 // other, and with plain text between them, the view shows the last one read.
 void TestReadmeWindow::rtfReadmesOneAfterAnother()
 {
-    m_folder->write("leeme.txt", "{\\rtf1\\ansi uno}");
+    folder().write("leeme.txt", "{\\rtf1\\ansi uno}");
     QVERIFY(startProgram());
     QCOMPARE(showReadme(), "uno");
-    m_folder->write("leeme.txt", "{\\rtf1\\ansi \\b dos, en negrita}");
+    folder().write("leeme.txt", "{\\rtf1\\ansi \\b dos, en negrita}");
     QCOMPARE(showReadme(), "dos, en negrita");
-    m_folder->write("leeme.txt", "tres, texto simple");
+    folder().write("leeme.txt", "tres, texto simple");
     QCOMPARE(showReadme(), "tres, texto simple");
-    m_folder->write("leeme.txt", "{\\rtf1\\ansi cuatro}");
+    folder().write("leeme.txt", "{\\rtf1\\ansi cuatro}");
     QCOMPARE(showReadme(), "cuatro");
     auto *view = control<QTextEdit>(Form5, "RichEdit1");
     QCOMPARE(view->document()->defaultFont(), view->font()); // the window's font, still
@@ -225,7 +208,7 @@ void TestReadmeWindow::longRtfReadmeArrivesWhole()
     }
     rtf += "}";
     expected.chop(1); // the last \par ends the text
-    m_folder->write("leeme.txt", rtf);
+    folder().write("leeme.txt", rtf);
     QVERIFY(startProgram());
     QVERIFY(showReadme().startsWith("p0w0 p0w1 "));
     QTextDocument *doc = control<QTextEdit>(Form5, "RichEdit1")->document();
@@ -236,17 +219,17 @@ void TestReadmeWindow::longRtfReadmeArrivesWhole()
     QCOMPARE(last.charFormat().fontWeight(), int(QFont::Bold)); // "p2999w9" is bold
 
     // read again (it changed), and another readme while it may still be being laid in
-    m_folder->write("leeme.txt", rtf + " ");
+    folder().write("leeme.txt", rtf + " ");
     QVERIFY(showReadme().startsWith("p0w0 p0w1 "));
-    m_folder->write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=corto.txt\r\n");
-    m_folder->write("corto.txt", "{\\rtf1\\ansi corto}");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=corto.txt\r\n");
+    folder().write("corto.txt", "{\\rtf1\\ansi corto}");
     QCOMPARE(showReadme(), "corto");
     QTRY_VERIFY(noFillerLeft());
     QCOMPARE(control<QTextEdit>(Form5, "RichEdit1")->toPlainText(), "corto");
     // and a plain one, written into the view's present document
-    m_folder->write("corto.txt", rtf + "  ");
+    folder().write("corto.txt", rtf + "  ");
     QVERIFY(showReadme().startsWith("p0w0 p0w1 "));
-    m_folder->write("corto.txt", "simple");
+    folder().write("corto.txt", "simple");
     QCOMPARE(showReadme(), "simple");
     QTRY_VERIFY(noFillerLeft());
     QCOMPARE(control<QTextEdit>(Form5, "RichEdit1")->toPlainText(), "simple");
@@ -312,12 +295,12 @@ void TestReadmeWindow::largestReadmeStaysUnder300MiB()
 #else
     QFETCH(QByteArray, head);
     QFETCH(QByteArray, piece);
-    m_folder->write("leeme.txt", head + piece.repeated(kReadmeLimit / piece.size()));
+    folder().write("leeme.txt", head + piece.repeated(kReadmeLimit / piece.size()));
     QTextEdit view;
     view.resize(400, 300);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    const Laying l = layIn(view, m_folder->path("leeme.txt"));
+    const Laying l = layIn(view, folder().path("leeme.txt"));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const qint64 peakMiB = usage.ru_maxrss / 1024;
@@ -366,12 +349,12 @@ void TestReadmeWindow::layingInGrowsLinearly()
     qint64 times[2] = {};
     for (int i = 0; i < 2; ++i) {
         const qsizetype bytes = qsizetype(i + 1) * size;
-        m_folder->write("leeme.txt", head + piece.repeated(bytes / piece.size()) + tail);
+        folder().write("leeme.txt", head + piece.repeated(bytes / piece.size()) + tail);
         // the shortest of three in processor time: the machine's other work only ever
         // adds, and on a busy machine (two builds at once) wall time doubles and halves
         qint64 best = LLONG_MAX;
         for (int run = 0; run < 3; ++run) {
-            const Laying l = layIn(view, m_folder->path("leeme.txt"));
+            const Laying l = layIn(view, folder().path("leeme.txt"));
             best = std::min(best, l.cpuMs);
             QVERIFY2(l.longestMs < 500,
                      qPrintable(QStringLiteral("a turn of %1 ms").arg(l.longestMs)));
@@ -430,8 +413,6 @@ void TestReadmeWindow::shippedReadmesDescribeEveryFeature()
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    TestReadmeWindow t;
-    return QTest::qExec(&t, argc, argv);
+    return runSuites<TestReadmeWindow>(argc, argv);
 }
 #include "tst_readmewindow.moc"
