@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct ProgramRun
 {
     int status;
@@ -17,10 +19,12 @@ struct ProgramRun
     QString err;
 };
 
-// libraryPath, when given, is where the loader looks first for libraries.
+// libraryPath, when given, is where the loader looks first for libraries; inChild, when
+// given, runs in the child before the program starts (a limit, another user).
 inline ProgramRun runProgram(const QString &program, const QStringList &arguments,
                              const QString &folder, const QByteArray &input = {},
-                             const QString &libraryPath = {})
+                             const QString &libraryPath = {},
+                             const std::function<void()> &inChild = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -31,6 +35,8 @@ inline ProgramRun runProgram(const QString &program, const QStringList &argument
         env.insert("LD_LIBRARY_PATH", libraryPath);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(folder);
+    if (inChild)
+        p.setChildProcessModifier(inChild);
     p.start(program, arguments);
     p.write(input);
     p.closeWriteChannel();

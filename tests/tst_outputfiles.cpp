@@ -32,14 +32,7 @@ struct Child
 ProgramRun runAs(const QString &program, const QStringList &arguments, const QString &folder,
                  const Child &child = {})
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(folder);
-    p.setChildProcessModifier([child] {
+    return runProgram(program, arguments, folder, {}, {}, [child] {
         if (child.fileSizeLimit != RLIM_INFINITY) {
             const rlimit limit{child.fileSizeLimit, child.fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
@@ -48,16 +41,6 @@ ProgramRun runAs(const QString &program, const QStringList &arguments, const QSt
         if (child.asNobody && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(125);
     });
-    p.start(program, arguments);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return {-1, {}, QStringLiteral("did not finish")};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
 }
 
 QByteArray contents(const QString &path)
