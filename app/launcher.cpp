@@ -77,14 +77,12 @@ Candidate examine(const char *path, char *why, std::size_t room)
 int main(int argc, char *argv[])
 {
     using namespace vintoral::CommandLine;
-    bool commandLine = false, paper = false;
-    for (int i = 1; i < argc; ++i) {
-        commandLine = commandLine || optionNamed(argv[i]);
-        paper = paper || drawsOnPaper(optionNamed(argv[i]));
-    }
+    // an option of no one's is the command line's to refuse, never Qt's to abort on
+    const Route route = routeOf(argc - 1, argv + 1);
+    const bool commandLine = route == Route::CommandLine;
+    const bool paper = route == Route::Paper;
     // labels and the chart are drawn with Qt Gui: the window's library, without a window
-    const char *const name =
-        commandLine && !paper ? "vintoral-commandline.so" : "vintoral-window.so";
+    const char *const name = commandLine ? "vintoral-commandline.so" : "vintoral-window.so";
     const char *const entry = paper         ? "vintoralPaper"
                               : commandLine ? "vintoralCommandLine"
                                             : "vintoralWindowMain";

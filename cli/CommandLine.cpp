@@ -52,10 +52,14 @@ const Option *optionNamed(const QString &argument)
     return nullptr;
 }
 
+// Anything that begins with "-" is an option, ours or not, but a value that does: "-"
+// alone (standard input or output) and a number ("--from -1", refused as a value later).
 bool looksLikeOption(const QString &argument)
 {
-    return argument.startsWith(QLatin1String("--")) ||
-           (argument.startsWith(QLatin1Char('-')) && optionNamed(argument));
+    if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+        return false;
+    const QChar next = argument.size() > 1 ? argument[1] : QChar();
+    return !(next.isDigit() || next == QLatin1Char('.'));
 }
 
 // The settings each query takes; any other is refused, so that none is silently ignored.
@@ -101,11 +105,14 @@ Query parseQuery(const QStringList &arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (!looksLikeOption(argument))
-            throw Refused{QStringLiteral("stray word '%1' (see --help)").arg(argument)};
+            throw Refused{QStringLiteral("stray word '%1' (see --help)").arg(quoted(argument))};
         const Option *option = optionNamed(argument);
+        if (!option && qtOptionNamed(argument.toLocal8Bit().constData()))
+            throw Refused{QStringLiteral("%1 is an option of the window's (Qt's), not of a query")
+                              .arg(quoted(argument.section(QLatin1Char('='), 0, 0)))};
         if (!option)
             throw Refused{QStringLiteral("unknown option %1 (see --help)")
-                              .arg(argument.section(QLatin1Char('='), 0, 0))};
+                              .arg(quoted(argument.section(QLatin1Char('='), 0, 0)))};
         const QString name = QLatin1String(option->name);
         if (seen.contains(name))
             throw Refused{QStringLiteral("%1 is given twice").arg(name)};
@@ -187,8 +194,8 @@ Query parseQuery(const QStringList &arguments)
             break;
         }
         if (firstWord + used < next)
-            throw Refused{
-                QStringLiteral("stray word '%1' (see --help)").arg(arguments[firstWord + used])};
+            throw Refused{QStringLiteral("stray word '%1' (see --help)")
+                              .arg(quoted(arguments[firstWord + used]))};
         i = next - 1;
     }
     if (!q.action)
@@ -338,7 +345,7 @@ double parsePercent(const QString &text)
     const double v = t.toDouble(&ok);
     if (!ok || !(v > 0) || v >= 100)
         throw Refused{
-            QStringLiteral("'%1' is not a tolerance in percent (5, 1, 0.5 ...)").arg(text)};
+            QStringLiteral("'%1' is not a tolerance in percent (5, 1, 0.5 ...)").arg(quoted(text))};
     return v;
 }
 
@@ -363,7 +370,7 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
                 languageNames = colourNames ? colourNames() : QHash<QString, int>();
             const auto it = languageNames->constFind(name.toLower());
             if (it == languageNames->cend())
-                throw Refused{QStringLiteral("unknown colour '%1'").arg(name)};
+                throw Refused{QStringLiteral("unknown colour '%1'").arg(quoted(name))};
             code = *it;
         }
         codes << *code;
@@ -371,10 +378,9 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
     const auto r = Resistor::read(codes);
     if (!r) {
         const QString why = Resistor::whyUnread(codes);
-        throw Refused{
-            why.isEmpty()
-                ? QStringLiteral("these colours read as no resistor: %1").arg(names.join(' '))
-                : why};
+        throw Refused{why.isEmpty() ? QStringLiteral("these colours read as no resistor: %1")
+                                          .arg(quoted(names.join(' ')))
+                                    : why};
     }
     Answer a{q.json};
     a.lines << readingLine(r->value(), r->tolerancePercent(), r->ppmPerKelvin());
@@ -392,7 +398,8 @@ Answer answerValue(const Query &q)
         bool ok = false;
         count = countText.toInt(&ok);
         if (!ok || count < 4 || count > 6)
-            throw Refused{QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(countText)};
+            throw Refused{
+                QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(quoted(countText))};
     }
     const double tolerance = toleranceSetting(q).value_or(count == 4 ? 5 : 1);
     int ppmCode = kDefaultCoefficient;
@@ -403,7 +410,7 @@ Answer answerValue(const Query &q)
         const int perKelvin = ppm.trimmed().toInt(&ok);
         const auto code = ok ? codeOfCoefficient(perKelvin) : std::nullopt;
         if (!code)
-            throw Refused{QStringLiteral("no coefficient band shows %1 ppm/K").arg(ppm)};
+            throw Refused{QStringLiteral("no coefficient band shows %1 ppm/K").arg(quoted(ppm))};
         ppmCode = *code;
     }
     Resistor r = *Resistor::read({0});
@@ -426,8 +433,8 @@ Answer answerCode(const Query &q)
 {
     const auto code = MarkingCodes::readLetterCode(q.words.front());
     if (!code)
-        throw Refused{
-            QStringLiteral("'%1' is no letter code (4K7J, R47, 1M0F, 2G2)").arg(q.words.front())};
+        throw Refused{QStringLiteral("'%1' is no letter code (4K7J, R47, 1M0F, 2G2)")
+                          .arg(quoted(q.words.front()))};
     const Decimal value =
         refusedIfBad([&] { return ValueText::withinMarkings(code->value, q.words.front()); });
     const auto [r, missingBecause] = markingOf(value, code->tolerancePercent);
@@ -436,7 +443,11 @@ Answer answerCode(const Query &q)
     a.lines << (r ? QStringLiteral("bands: ") + bandsWords(*r)
                   : QStringLiteral("bands: none (%1)").arg(missingBecause));
     describeBands(a, r, missingBecause);
-    describeValue(a, value, code->tolerancePercent);
+    // without a tolerance letter, the tolerance the bands assume
+    describeValue(a, value,
+                  code->tolerancePercent ? code->tolerancePercent
+                  : r                    ? r->tolerancePercent()
+                                         : std::nullopt);
     return a;
 }
 
@@ -444,8 +455,8 @@ Answer answerSmd(const Query &q)
 {
     const QList<MarkingCodes::SmdReading> readings = MarkingCodes::readSmd(q.words.front());
     if (readings.isEmpty())
-        throw Refused{
-            QStringLiteral("'%1' reads as no SMD code (472, 4702, 4R7, 01C)").arg(q.words.front())};
+        throw Refused{QStringLiteral("'%1' reads as no SMD code (472, 4702, 4R7, 01C)")
+                          .arg(quoted(q.words.front()))};
     Answer a{q.json};
     QList<JsonObject> all;
     for (const MarkingCodes::SmdReading &r : readings) {
@@ -474,11 +485,13 @@ Answer answerNearest(const Query &q)
     const Decimal value = refusedIfBad([&] { return ValueText::markedValue(q.words.front()); });
     const auto tolerance = toleranceSetting(q);
     Series series = Series::E24;
+    if (tolerance && q.settings.contains(QStringLiteral("--series")))
+        throw Refused{QStringLiteral("--nearest takes --series or --tolerance, not both")};
     if (const QString name = q.settings.value(QStringLiteral("--series")); !name.isEmpty()) {
         const auto named = StandardValues::seriesNamed(name);
         if (!named)
-            throw Refused{
-                QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)").arg(name)};
+            throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
+                              .arg(quoted(name))};
         series = *named;
     } else if (tolerance) {
         const auto sold = StandardValues::seriesForTolerance(*tolerance);
@@ -489,21 +502,26 @@ Answer answerNearest(const Query &q)
     }
     const auto n = StandardValues::neighboursOf(series, value);
     if (!n)
-        throw Refused{QStringLiteral("%1 has no standard neighbours").arg(q.words.front())};
+        throw Refused{QStringLiteral("%1 has no standard neighbours").arg(quoted(q.words.front()))};
     const auto [r, missingBecause] = markingOf(value, tolerance);
     Answer a{q.json};
     describeBands(a, r, missingBecause);
     describeValue(a, value, tolerance ? tolerance : r ? r->tolerancePercent() : std::nullopt);
-    const QString below = MarkingCodes::letterCode(n->below, tolerance);
-    const QString above = MarkingCodes::letterCode(n->above, tolerance);
     a.set("nearest_series", StandardValues::nameOf(series));
-    a.set("below", n->below.value());
-    a.set("above", n->above.value());
-    a.set("below_code", below);
-    a.set("above_code", above);
-    a.lines = {
-        QStringLiteral("below: %1, code %2").arg(ValueText::ohmsText(n->below.value()), below),
-        QStringLiteral("above: %1, code %2").arg(ValueText::ohmsText(n->above.value()), above)};
+    a.lines.clear();
+    // a neighbour beyond what bands mark is none
+    for (const auto &[word, neighbour] : {std::pair{"below", n->below}, {"above", n->above}}) {
+        const bool marked = ValueText::isMarked(neighbour);
+        const QString code = marked ? MarkingCodes::letterCode(neighbour, tolerance) : QString();
+        a.set(word, marked ? std::optional(neighbour.value()) : std::nullopt);
+        const QByteArray codeKey = QByteArray(word) + "_code";
+        a.set(codeKey.constData(), marked ? std::optional(code) : std::nullopt);
+        a.lines << (marked ? QStringLiteral("%1: %2, code %3")
+                                 .arg(QLatin1String(word), ValueText::ohmsText(neighbour.value()),
+                                      code)
+                           : QStringLiteral("%1: none within 0.001 \u03A9 to 999 G\u03A9")
+                                 .arg(QLatin1String(word)));
+    }
     return a;
 }
 
@@ -574,19 +592,74 @@ QStringList argumentsOfLine(const QString &line)
     return words;
 }
 
+// The lines of an input, one at a time as they come (a script may wait for each
+// answer): however long a line is, no more than the bound of it is held at once. A line
+// over the bound is given as such, without its characters.
+class BoundedLines
+{
+public:
+    static constexpr qsizetype kLongestLine = 64 * 1024;
+    enum Kind { Line, TooLong, End };
+
+    explicit BoundedLines(QTextStream &in) : m_in(in) {}
+
+    Kind next(QString *line)
+    {
+        if (!m_in.readLineInto(line, kLongestLine + 1))
+            return End;
+        if (line->size() <= kLongestLine) {
+            if (line->endsWith(QLatin1Char('\r')))
+                line->chop(1);
+            return Line;
+        }
+        // the rest of the line, a bound's worth at a time, until its end
+        QString rest;
+        while (m_in.readLineInto(&rest, kLongestLine + 1) && rest.size() > kLongestLine) {
+        }
+        line->clear();
+        return TooLong;
+    }
+
+    // Why the input could not be read to its end (a folder, a device that fails); empty
+    // when it could.
+    QString failure() const
+    {
+        const auto *file = qobject_cast<const QFileDevice *>(m_in.device());
+        return file && file->error() != QFileDevice::NoError ? file->errorString() : QString();
+    }
+
+private:
+    QTextStream &m_in;
+};
+
+QString tooLongLine()
+{
+    return QStringLiteral("the line is longer than %1 characters").arg(BoundedLines::kLongestLine);
+}
+
+QString unreadableInput(const QString &reason)
+{
+    return QStringLiteral("cannot read the standard input: %1").arg(reason);
+}
+
 int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
              const ColourNames &colourNames)
 {
     bool anyFailed = false;
     QString line;
-    for (int number = 1; in.readLineInto(&line); ++number) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    BoundedLines lines(in);
+    for (int number = 1;; ++number) {
+        const BoundedLines::Kind kind = lines.next(&line);
+        if (kind == BoundedLines::End)
+            break;
         const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+        if (kind == BoundedLines::Line &&
+            (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))))
             continue;
         QString text;
         try {
+            if (kind == BoundedLines::TooLong)
+                throw Refused{tooLongLine()};
             Query q = parseQuery(argumentsOfLine(trimmed));
             const Action action = q.action->action;
             if (action == Action::Batch || action == Action::Help || action == Action::Version ||
@@ -606,6 +679,13 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
         }
         if (!written(out, text))
             return writeFailed(out, err);
+    }
+    if (const QString failure = lines.failure(); !failure.isEmpty()) {
+        err << "vintoral: " << unreadableInput(failure) << '\n';
+        err.flush();
+        if (json && !written(out, errorText(unreadableInput(failure), true)))
+            return writeFailed(out, err);
+        return BadInput;
     }
     return anyFailed ? BadInput : Done;
 }
@@ -640,7 +720,8 @@ LabelSheet sheetOf(const Query &q)
     QStringList names;
     for (const LabelSheet &s : LabelSheet::common())
         names << QLatin1Char('"') + s.name + QLatin1Char('"');
-    throw Refused{QStringLiteral("no sheet is named '%1' (%2)").arg(name, names.join(", "))};
+    throw Refused{
+        QStringLiteral("no sheet is named '%1' (%2)").arg(quoted(name), names.join(", "))};
 }
 
 // --labels: the values of a series from a value to another, or a list on standard input;
@@ -654,7 +735,8 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
         bool ok = false;
         marking.bandCount = countText.toInt(&ok);
         if (!ok || marking.bandCount < 4 || marking.bandCount > 6)
-            throw Refused{QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(countText)};
+            throw Refused{
+                QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(quoted(countText))};
     }
     marking.tolerancePercent = toleranceSetting(q).value_or(marking.bandCount == 4 ? 5 : 1);
     if (const QString ppm = q.settings.value(QStringLiteral("--ppm")); !ppm.isEmpty()) {
@@ -663,7 +745,7 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
         bool ok = false;
         const auto code = codeOfCoefficient(ppm.trimmed().toInt(&ok));
         if (!ok || !code)
-            throw Refused{QStringLiteral("no coefficient band shows %1 ppm/K").arg(ppm)};
+            throw Refused{QStringLiteral("no coefficient band shows %1 ppm/K").arg(quoted(ppm))};
         marking.coefficientCode = *code;
     }
     LabelSheet sheet = sheetOf(q);
@@ -702,7 +784,19 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
         if (q.settings.contains(QStringLiteral("--from")) ||
             q.settings.contains(QStringLiteral("--to")))
             throw Refused{QStringLiteral("--from and --to go with --series")};
-        labels = Labels::ofList(in.readAll(), marking);
+        // the list a line at a time, each line bounded
+        QStringList list;
+        BoundedLines lines(in);
+        QString line;
+        for (BoundedLines::Kind kind; (kind = lines.next(&line)) != BoundedLines::End;) {
+            if (kind == BoundedLines::TooLong)
+                throw Refused{
+                    QStringLiteral("line %1: %2").arg(list.size() + 1).arg(tooLongLine())};
+            list << line;
+        }
+        if (const QString failure = lines.failure(); !failure.isEmpty())
+            throw Refused{unreadableInput(failure)};
+        labels = Labels::ofList(list.join(QLatin1Char('\n')), marking);
     }
     labels = Labels::copied(labels, copies);
     if (!paper.labels)
@@ -785,10 +879,28 @@ QString usage()
         "--batch: on any line).\n");
 }
 
+namespace {
+
+// The arguments as the C library hands them, for the rules of Options.h.
+struct ArgumentBytes
+{
+    explicit ArgumentBytes(const QStringList &arguments)
+    {
+        for (const QString &a : arguments)
+            bytes << a.toLocal8Bit();
+        for (const QByteArray &b : bytes)
+            pointers << b.constData();
+    }
+    QList<QByteArray> bytes;
+    QList<const char *> pointers;
+};
+
+} // namespace
+
 bool isCommandLineCall(const QStringList &arguments)
 {
-    return std::any_of(arguments.cbegin(), arguments.cend(),
-                       [](const QString &a) { return optionNamed(a) != nullptr; });
+    const ArgumentBytes given(arguments);
+    return routeOf(int(given.pointers.size()), given.pointers.constData()) != Route::Window;
 }
 
 int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err,
@@ -799,13 +911,26 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
         json = json || a == QLatin1String("--json");
     QString text;
     try {
+        // an option of no one's is named before anything else is said of the call
+        const ArgumentBytes given(arguments);
+        if (const char *unknown =
+                unknownOption(int(given.pointers.size()), given.pointers.constData()))
+            throw Refused{
+                QStringLiteral("unknown option %1 (see --help)")
+                    .arg(quoted(QString::fromLocal8Bit(unknown).section(QLatin1Char('='), 0, 0)))};
         const Query q = parseQuery(arguments);
         switch (q.action->action) {
         case Action::Help:
             text = usage();
             break;
         case Action::Version:
-            text = QStringLiteral("Vintoral " VERSION_TEXT(VINTORAL_VERSION) "\n");
+            text = QStringLiteral("Vintoral " VERSION_TEXT(
+                VINTORAL_VERSION) "\n"
+                                  "License GPLv3+: GNU GPL version 3 or later "
+                                  "<https://gnu.org/licenses/gpl.html>\n"
+                                  "This is free software: you are free to change and redistribute "
+                                  "it.\n"
+                                  "There is NO WARRANTY, to the extent permitted by law.\n");
             break;
         case Action::Batch:
             return runBatch(in, out, err, q.json, colourNames);

@@ -4,9 +4,9 @@
 
 namespace vintoral::CommandLine {
 
-// The program's own options. This header needs no library at all: the program's first
-// step (which links the C library alone) reads it to tell a command-line call from one
-// that opens the window.
+// The program's own options, and Qt's. This header needs no library at all: the
+// program's first step (which links the C library alone) reads it to tell a command-line
+// call from one that opens the window.
 enum class Action { Bands, Value, Smd, Nearest, Code, Batch, Labels, Chart, Help, Version };
 enum class Kind { Action, Setting, Flag };
 
@@ -62,6 +62,87 @@ inline const Option *optionNamed(const char *argument)
             return &o;
     }
     return nullptr;
+}
+
+// Qt's documented options (QGuiApplication's, QApplication's and the X11 ones), which the
+// window takes: "-style fusion", "--style=fusion", "-reverse".
+struct QtOption
+{
+    const char *name; // without its dashes
+    bool takesValue;  // the next argument, unless given after "="
+};
+
+inline constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"reverse", false},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"widgetcount", false},
+    {"qmljsdebugger", false},  {"display", true},
+    {"geometry", true},        {"name", true},
+    {"title", true},           {"visual", true},
+    {"ncols", true},           {"cmap", false},
+    {"nograb", false},         {"dograb", false},
+};
+
+// The Qt option an argument names, with one dash or two, or "=value" after it.
+inline const QtOption *qtOptionNamed(const char *argument)
+{
+    if (argument[0] != '-')
+        return nullptr;
+    const char *name = argument + (argument[1] == '-' ? 2 : 1);
+    const char *equals = std::strchr(name, '=');
+    const std::size_t length = equals ? std::size_t(equals - name) : std::strlen(name);
+    for (const QtOption &o : kQtOptions) {
+        if (std::strlen(o.name) == length && std::strncmp(name, o.name, length) == 0)
+            return &o;
+    }
+    return nullptr;
+}
+
+// Whether an argument is written as an option: it begins with "-", and is neither "-"
+// alone (standard input or output) nor a number ("-1", the value of --from).
+inline bool looksLikeAnOption(const char *argument)
+{
+    return argument[0] == '-' && argument[1] != '\0' &&
+           !(argument[1] >= '0' && argument[1] <= '9') && argument[1] != '.';
+}
+
+// Who answers a call.
+enum class Route {
+    Window,      // no option of ours: the window, with Qt's options
+    CommandLine, // one of ours, or an option that is no one's (told as an error)
+    Paper,       // --labels, --chart: drawn with Qt Gui, without a window
+};
+
+// The first argument written as an option that is neither ours nor Qt's (nor the value
+// of a Qt option that takes one), or null.
+inline const char *unknownOption(int count, const char *const *arguments)
+{
+    for (int i = 0; i < count; ++i) {
+        const char *a = arguments[i];
+        if (!looksLikeAnOption(a) || optionNamed(a))
+            continue;
+        if (const QtOption *qt = qtOptionNamed(a)) {
+            if (qt->takesValue && !std::strchr(a, '='))
+                ++i; // its value
+            continue;
+        }
+        return a;
+    }
+    return nullptr;
+}
+
+inline Route routeOf(int count, const char *const *arguments)
+{
+    bool ours = false;
+    for (int i = 0; i < count; ++i) {
+        if (drawsOnPaper(optionNamed(arguments[i])))
+            return Route::Paper;
+        ours = ours || optionNamed(arguments[i]);
+    }
+    return ours || unknownOption(count, arguments) ? Route::CommandLine : Route::Window;
 }
 
 } // namespace vintoral::CommandLine

@@ -2,6 +2,7 @@
 // no display and no settings file.
 
 #include "ProgramProcess.h"
+#include "Sanitizers.h"
 #include "cli/CommandLine.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <sys/resource.h>
 
 class TestCommandLine : public QObject
 {
@@ -34,6 +37,10 @@ private slots:
     void batchAnswersAsSeparateCalls();
     void batchGoesOnAfterABadLine();
     void batchAnswersEachLineAsItComes();
+    void overlongLinesAreRefusedUnread_data();
+    void overlongLinesAreRefusedUnread();
+    void unreadableInputIsAnError();
+    void everyCodePrintedReadsBack();
     void failedWriteIsAnError_data();
     void failedWriteIsAnError();
     void answersWithoutWindowLibraries();
@@ -145,9 +152,11 @@ void TestCommandLine::answers_data()
         << QStringList{"--code", "4k99f"}
         << u"4.99 kΩ ±1%\nbands: yellow white white brown brown\nstandard: E96\nrange: "
            "4.9401 kΩ to 5.0399 kΩ\ncode: 4K99F\nSMD: 4991, 68B\n"_qs;
+    // without a tolerance letter: the tolerance its bands assume, as --smd says it
     QTest::newRow("letter code without tolerance")
         << QStringList{"--code", "R47"}
-        << u"0.47 Ω\nbands: yellow violet silver gold\nstandard: E3\ncode: R47\nSMD: R47, R470\n"_qs;
+        << u"0.47 Ω\nbands: yellow violet silver gold\nstandard: E3\nrange: 0.4465 Ω to 0.4935 Ω\n"
+           "code: R47J\nSMD: R47, R470\n"_qs;
     QTest::newRow("smd three digits")
         << QStringList{"--smd", "472"} << u"4.7 kΩ (three digits), code 4K7\n"_qs;
     QTest::newRow("smd four digits")
@@ -174,8 +183,43 @@ void TestCommandLine::answers_data()
     QTest::newRow("nearest: many digits are not standard")
         << QStringList{"--nearest", "9.9999999999", "E24"}
         << u"below: 9.1 Ω, code 9R1\nabove: 10 Ω, code 10R\n"_qs;
-    QTest::newRow("version") << QStringList{"--version"} << "Vintoral 1.0\n";
-    QTest::newRow("-V") << QStringList{"-V"} << "Vintoral 1.0\n";
+    const QString version = QStringLiteral(
+        "Vintoral 1.0\n"
+        "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n"
+        "This is free software: you are free to change and redistribute it.\n"
+        "There is NO WARRANTY, to the extent permitted by law.\n");
+    QTest::newRow("version, with the licence") << QStringList{"--version"} << version;
+    QTest::newRow("-V") << QStringList{"-V"} << version;
+    // IEC 60062:2016's L (milli-ohms), SPICE's meg, exponents, purple
+    QTest::newRow("L, the milli-ohms letter")
+        << QStringList{"--code", "4L7"}
+        << u"0.0047 Ω\nbands: none (0.0047 Ω is too small for a 5-band resistor)\n"
+           "standard: E3\ncode: 4L7\n"_qs;
+    QTest::newRow("47L, as its Table 2a writes 47 milli-ohms")
+        << QStringList{"--nearest", "47L", "--series", "E12"}
+        << u"below: 0.039 Ω, code 39L\nabove: 0.056 Ω, code 56L\n"_qs;
+    QTest::newRow("47RL: ±0.01%") << QStringList{"--code", "47RL"}
+                                  << u"47 Ω ±0.01%\nbands: yellow violet black grey\n"
+                                     "standard: E3\nrange: 46.9953 Ω to 47.0047 Ω\ncode: 47RL\n"
+                                     "SMD: 470, 47R0\n"_qs;
+    QTest::newRow("a tenth of an ohm is R10")
+        << QStringList{"--nearest", "R12", "--series", "E12"}
+        << u"below: 0.1 Ω, code R10\nabove: 0.15 Ω, code R15\n"_qs;
+    QTest::newRow("nothing beyond 999 GΩ")
+        << QStringList{"--nearest", "950G"}
+        << u"below: 910 GΩ, code 910G\nabove: none within 0.001 Ω to 999 GΩ\n"_qs;
+    QTest::newRow("exponent notation") << QStringList{"--value", "4.7e3"}
+                                       << u"yellow violet red gold\nrange: 4.465 kΩ to 4.935 kΩ\n"
+                                          "code: 4K7J\nSMD: 472, 4701\n"_qs;
+    QTest::newRow("SPICE's meg") << QStringList{"--value", "1meg"}
+                                 << u"brown black green gold\nrange: 950 kΩ to 1.05 MΩ\n"
+                                    "code: 1M0J\nSMD: 105, 1004, 01E\n"_qs;
+    QTest::newRow("purple") << QStringList{"--bands", "yellow", "purple", "red", "gold"}
+                            << u"4.7 kΩ ±5%\nstandard: E3\nrange: 4.465 kΩ to 4.935 kΩ\n"
+                               "code: 4K7J\nSMD: 472, 4701\n"_qs;
+    QTest::newRow("a zero with its tolerance reads back")
+        << QStringList{"--bands", "black", "black", "black"}
+        << u"0 Ω ±20%\nstandard: none\nrange: 0 Ω to 0 Ω\ncode: 0RM\nSMD: 000, 0000\n"_qs;
 }
 
 void TestCommandLine::answers()
@@ -287,7 +331,7 @@ void TestCommandLine::badInput_data()
     QTest::newRow("a thousands point")
         << QStringList{"--value", "4.700k"}
         << "'4.700k' is ambiguous: the '.' may be a decimal mark or a thousands separator "
-           "(write 4700 or 4.7)";
+           "(write 4700k or 4.7k)";
     QTest::newRow("too many digits for four bands")
         << QStringList{"--value", "4.99k"}
         << u"4990 Ω needs more than 2 digits: no 4-band resistor shows it"_qs;
@@ -302,6 +346,24 @@ void TestCommandLine::badInput_data()
     QTest::newRow("below every marking")
         << QStringList{"--value", "0.0001"}
         << u"0.0001 is beyond what resistors are marked with (0.001 Ω to 999 GΩ)"_qs;
+    QTest::newRow("series and tolerance at once")
+        << QStringList{"--nearest", "4k8", "--series", "E12", "--tolerance", "1"}
+        << "--nearest takes --series or --tolerance, not both";
+    QTest::newRow("a typo of an option, not Qt's")
+        << QStringList{"--vaule", "4k7"} << "unknown option --vaule (see --help)";
+    QTest::newRow("options are written as they are")
+        << QStringList{"--Value", "4k7"} << "unknown option --Value (see --help)";
+    QTest::newRow("no option is guessed from its start")
+        << QStringList{"--hel"} << "unknown option --hel (see --help)";
+    QTest::newRow("a short one of no one") << QStringList{"-v"} << "unknown option -v (see --help)";
+    QTest::newRow("a typo after Qt's option")
+        << QStringList{"-style", "fusion", "--batchh"} << "unknown option --batchh (see --help)";
+    QTest::newRow("control characters quoted")
+        << QStringList{"--value", "4\x1b[2Jk7"}
+        << "'4\\x1b[2Jk7' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, 470)";
+    QTest::newRow("a long input quoted short")
+        << QStringList{"--bands", QString(100, 'x'), "red", "red"}
+        << u"unknown colour 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…'"_qs;
     QTest::newRow("no tolerance band")
         << QStringList{"--value", "4k7", "--tolerance", "3"} << u"no tolerance band shows ±3%"_qs;
     QTest::newRow("not a tolerance") << QStringList{"--value", "4k7", "--tolerance", "five"}
@@ -528,6 +590,96 @@ void TestCommandLine::batchAnswersAsSeparateCalls()
 // A bad line's error is its answer and goes to standard error with its line number;
 // blank lines and comments are skipped, CRLF is read as a line end, and the exit status
 // says whether any line failed.
+void TestCommandLine::overlongLinesAreRefusedUnread_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("a batch line: its answer an error, the run goes on")
+        << QStringList{"--batch"} << QByteArray("value 4k7\n") << QByteArray("\nsmd 472\n")
+        << u"yellow violet red gold; range: 4.465 kΩ to 4.935 kΩ; code: 4K7J; SMD: 472, 4701\n"
+           "error: the line is longer than 65536 characters\n"
+           "4.7 kΩ (three digits), code 4K7\n"_qs
+        << "vintoral: line 2: the line is longer than 65536 characters\n";
+    QTest::newRow("a list of labels: nothing drawn")
+        << QStringList{"--labels", "-", "--pdf", "never.pdf"} << QByteArray("4k7\n")
+        << QByteArray("\n47R\n") << QString()
+        << "vintoral: line 2: the line is longer than 65536 characters\n";
+}
+
+// A line of 30 MB (of "red ", which would make millions of words) is refused by its
+// number, neither echoed nor held: the program stays small.
+void TestCommandLine::overlongLinesAreRefusedUnread()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QByteArray line = QByteArray("bands ") + QByteArray("red ").repeated(30 * 1024 * 256);
+    // the program's data may not grow past 100 MiB: it would fail, not answer
+    const auto bounded = [] {
+#ifndef VINTORAL_SANITIZED // the sanitizer's shadow memory is data too
+        const rlimit limit{100 << 20, 100 << 20};
+        setrlimit(RLIMIT_DATA, &limit);
+#endif
+    };
+    const Run r =
+        runProgram(m_program, arguments, QDir::tempPath(), before + line + after, {}, bounded);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.status, 2);
+    QVERIFY(!QFile::exists(QDir::temp().filePath("never.pdf")));
+}
+
+// A folder in place of standard input is told, not taken for an empty batch.
+void TestCommandLine::unreadableInputIsAnError()
+{
+    QProcess p;
+    p.setStandardInputFile(QDir::tempPath());
+    p.start(m_program, {"--batch"});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 2);
+    QCOMPARE(p.readAllStandardError(),
+             QByteArray("vintoral: cannot read the standard input: Is a directory\n"));
+}
+
+// Every code the program prints (the answers' codes, --nearest's neighbours) reads back
+// through --code to the same value and tolerance, across the whole range.
+void TestCommandLine::everyCodePrintedReadsBack()
+{
+    QByteArray batch;
+    QStringList values;
+    for (const char *digits : {"1", "12", "47", "499", "1.5", "9.1", "100", "976"})
+        for (const char *unit : {"L", "R", "K", "M", "G"})
+            values << QString::fromLatin1(digits) + QLatin1String(unit);
+    for (const QString &v : values)
+        batch += "nearest " + v.toLatin1() + " E96\n";
+    const Run nearest = run({"--batch", "--json"}, batch);
+    QByteArray codes;
+    QList<double> expected;
+    for (const QString &answer : nearest.out.split('\n', Qt::SkipEmptyParts)) {
+        const QJsonObject o = QJsonDocument::fromJson(answer.toUtf8()).object();
+        for (const char *side : {"below", "above"}) {
+            if (o.value(side).isNull() || o.contains("error"))
+                continue;
+            codes += "code " + o.value(QLatin1String(side) + "_code").toString().toLatin1() + '\n';
+            expected << o.value(side).toDouble();
+        }
+    }
+    QVERIFY(expected.size() > 50);
+    const Run read = run({"--batch", "--json"}, codes);
+    const QStringList answers = read.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(answers.size(), expected.size());
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const QJsonObject o = QJsonDocument::fromJson(answers[i].toUtf8()).object();
+        QVERIFY2(!o.contains("error"), qPrintable(answers[i]));
+        QCOMPARE(o.value("ohms").toDouble(), expected[i]);
+    }
+}
+
 void TestCommandLine::batchGoesOnAfterABadLine()
 {
     const Run r = run({"--batch"}, "value 4k7\r\n\n# a comment\r\nvalue 4x7\r\n  smd 472  \n"
@@ -697,7 +849,11 @@ void TestCommandLine::commandLineOrWindow_data()
     QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << false;
     QTest::newRow("-reverse") << QStringList{"-reverse"} << false;
     QTest::newRow("-qwindowgeometry") << QStringList{"-qwindowgeometry", "100x100+0+0"} << false;
-    QTest::newRow("an option of no one") << QStringList{"--frob"} << false;
+    QTest::newRow("an option of no one is refused, not Qt's") << QStringList{"--frob"} << true;
+    QTest::newRow("a plain word") << QStringList{"notes.txt"} << false;
+    QTest::newRow("Qt's options with their values, one and two dashes")
+        << QStringList{"--platform", "offscreen", "-reverse", "-name", "--x", "-title=v"} << false;
+    QTest::newRow("a typo beside Qt's option") << QStringList{"-style", "fusion", "-v"} << true;
     QTest::newRow("--bands") << QStringList{"--bands", "red", "red", "red"} << true;
     QTest::newRow("--value=4k7") << QStringList{"--value=4k7"} << true;
     QTest::newRow("Qt's option beside ours") << QStringList{"-style", "fusion", "--help"} << true;

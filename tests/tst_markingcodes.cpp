@@ -44,6 +44,16 @@ void TestMarkingCodes::letterCodesBothWays_data()
     QTest::newRow("giga-ohms") << Decimal{22, 8} << std::optional(10.0) << "2G2K";
     QTest::newRow("three digits") << Decimal{499, 1} << std::optional(2.0) << "4K99G";
     QTest::newRow("zero") << Decimal{0, 0} << none << "0R";
+    QTest::newRow("zero, three bands: ±20%") << Decimal{0, 0} << std::optional(20.0) << "0RM";
+    // as IEC 60062:2016's Table 2a writes them
+    QTest::newRow("a tenth of an ohm: R10") << Decimal{1, -1} << none << "R10";
+    QTest::newRow("R10 with its tolerance") << Decimal{1, -1} << std::optional(1.0) << "R10F";
+    QTest::newRow("47 milli-ohms: 47L") << Decimal{47, -3} << none << "47L";
+    QTest::newRow("4.7 milli-ohms: 4L7") << Decimal{47, -4} << std::optional(1.0) << "4L7F";
+    QTest::newRow("a milli-ohm: 1L0") << Decimal{1, -3} << none << "1L0";
+    QTest::newRow("47 ohms ±0.01%: the tolerance's L after R")
+        << Decimal{47, 0} << std::optional(0.01) << "47RL";
+    QTest::newRow("a tera-ohm: 1T0") << Decimal{1, 12} << none << "1T0";
     for (const auto &[percent, letter] :
          {std::pair{0.01, 'L'}, {0.02, 'P'}, {0.05, 'W'}, {0.1, 'B'}, {0.25, 'C'}, {0.5, 'D'}})
         QTest::addRow("finer ±%g%%: %c", percent, letter)

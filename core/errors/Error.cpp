@@ -9,6 +9,23 @@ QString errorBoxText(const QString &text)
     return text;
 }
 
+QString quoted(const QString &input)
+{
+    constexpr qsizetype kMost = 40;
+    QString text;
+    for (qsizetype i = 0; i < input.size() && i < kMost; ++i) {
+        const QChar c = input[i];
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F ||
+            (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+            text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            text += c;
+    }
+    if (input.size() > kMost)
+        text += QChar(0x2026);
+    return text;
+}
+
 QString fileErrorText(const char *verb, const QString &path, const QString &reason)
 {
     QString why = reason;

@@ -27,6 +27,11 @@ private:
 // after "." (so "...", "!" and ")" endings are left alone, letters get one).
 QString errorBoxText(const QString &text);
 
+// A user's input as a message quotes it: at most 40 characters, then "…", with each
+// control character written \xNN, so that no message echoes a flood or a terminal's
+// escape sequence.
+QString quoted(const QString &input);
+
 // "Cannot open file "path". reason" and "Cannot create file ..." with the system's
 // reason cut of trailing blanks, line breaks and full stops.
 QString fileErrorText(const char *verb, const QString &path, const QString &reason);

@@ -29,8 +29,13 @@ Decimal parse(const QString &given)
         }
     }
     t.remove(QLatin1Char(' '));
+    // SPICE's mega-ohms, "1meg", as M
+    if (t.endsWith(QLatin1String("meg"), Qt::CaseInsensitive))
+        t = t.chopped(3) + QLatin1Char('M');
     const auto exponentOf = [](QChar letter) -> std::optional<int> {
         switch (letter.unicode()) {
+        case 'L': // milli-ohms, as IEC 60062 writes them: 4L7
+            return -3;
         case 'R':
         case 'r':
             return 0;
@@ -41,49 +46,63 @@ Decimal parse(const QString &given)
             return 6;
         case 'G':
             return 9;
+        case 'T':
+            return 12;
         default:
             return std::nullopt;
         }
     };
+    const auto megaNotMilli = [&] {
+        return Error{QStringLiteral("'%1': write M for mega-ohms (m would be milli-ohms)")
+                         .arg(quoted(given))};
+    };
     static const QRegularExpression letterInside(QStringLiteral("^(\\d*)([A-Za-z])(\\d*)$"));
     static const QRegularExpression plain(QStringLiteral("^(\\d+)(?:([.,])(\\d+))?([A-Za-z]?)$"));
+    static const QRegularExpression scientific(
+        QStringLiteral("^(\\d+)(?:[.](\\d+))?[eE]([+-]?\\d{1,3})$"));
     std::optional<Decimal> d;
-    if (const auto m = letterInside.match(t); m.hasMatch()) {
+    if (const auto x = scientific.match(t); x.hasMatch()) { // 4.7e3
+        d = Decimal::fromParts(x.captured(1), x.captured(2), x.captured(3).toInt());
+    } else if (const auto m = letterInside.match(t); m.hasMatch()) {
         if (m.captured(2) == QLatin1String("m"))
-            throw Error{
-                QStringLiteral("'%1': write M for mega-ohms (m would be milli-ohms)").arg(given)};
+            throw megaNotMilli();
         if (const auto e = exponentOf(m.captured(2).front()))
             d = Decimal::fromParts(m.captured(1), m.captured(3), *e);
     } else if (const auto p = plain.match(t); p.hasMatch()) {
         const QString whole = p.captured(1), mark = p.captured(2), fraction = p.captured(3);
-        // "1,000" or "4.700": a thousands separator to one reader, a decimal mark to another
+        const QString letter = p.captured(4);
+        // "1,000" or "4.700k": a thousands separator to one reader, a decimal mark to
+        // another; either reading is offered, written as the other does not take it
         if (fraction.size() == 3 && whole.size() <= 3 && whole != QLatin1String("0"))
             throw Error{QStringLiteral("'%1' is ambiguous: the '%2' may be a decimal mark or a "
                                        "thousands separator (write %3 or %4)")
-                            .arg(given, mark, whole + fraction,
-                                 Decimal::fromParts(whole, fraction)->text())};
-        const QString letter = p.captured(4);
+                            .arg(quoted(given), mark, whole + fraction + letter,
+                                 Decimal::fromParts(whole, fraction)->text() + letter)};
         const auto e = letter.isEmpty() ? std::optional<int>(0) : exponentOf(letter.front());
         if (letter == QLatin1String("m"))
-            throw Error{
-                QStringLiteral("'%1': write M for mega-ohms (m would be milli-ohms)").arg(given)};
+            throw megaNotMilli();
         if (e)
             d = Decimal::fromParts(whole, fraction, *e);
     }
     if (!d)
         throw Error{QStringLiteral("'%1' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, "
                                    "2M2, 1G, 470)")
-                        .arg(given)};
+                        .arg(quoted(given))};
     return *d;
+}
+
+bool isMarked(Decimal value)
+{
+    return value.isZero() || (Decimal::compare(value, kSmallestMarked) >= 0 &&
+                              Decimal::compare(value, kLargestMarked) <= 0);
 }
 
 Decimal withinMarkings(Decimal value, const QString &given)
 {
-    if (!value.isZero() && (Decimal::compare(value, kSmallestMarked) < 0 ||
-                            Decimal::compare(value, kLargestMarked) > 0))
+    if (!isMarked(value))
         throw Error{QStringLiteral("%1 is beyond what resistors are marked with "
                                    "(0.001 \u03A9 to 999 G\u03A9)")
-                        .arg(given)};
+                        .arg(quoted(given))};
     return value;
 }
 

@@ -16,6 +16,8 @@ namespace ValueText {
 Decimal parse(const QString &given);
 // Throws Error for a value beyond what bands mark (0.001 Ω to 999 GΩ); zero is marked.
 Decimal withinMarkings(Decimal value, const QString &given);
+// Whether bands mark this value: zero, or 0.001 Ω to 999 GΩ.
+bool isMarked(Decimal value);
 // parse() and withinMarkings() at once.
 Decimal markedValue(const QString &given);
 

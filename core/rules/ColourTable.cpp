@@ -188,7 +188,9 @@ std::optional<int> codeOfEnglishName(const QString &name)
     for (const ColourFacts &f : kFacts) {
         if (f.code == kNoBandPicked)
             continue; // no band is no colour to name
-        if (key == QLatin1String(f.englishName) || (key == QLatin1String("gray") && f.code == 8))
+        // American English too: gray, purple
+        if (key == QLatin1String(f.englishName) || (key == QLatin1String("gray") && f.code == 8) ||
+            (key == QLatin1String("purple") && f.code == 7))
             return f.code;
     }
     return std::nullopt;

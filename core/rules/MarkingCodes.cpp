@@ -14,8 +14,9 @@ struct Letter
     int exponent;
 };
 
-// The letters of the letter code that stand for the decimal mark and a power of ten.
-constexpr Letter kValueLetters[] = {{'R', 0}, {'K', 3}, {'M', 6}, {'G', 9}};
+// The letters of the letter code that stand for the decimal mark and a power of ten
+// (IEC 60062:2016, L for milli-ohms).
+constexpr Letter kValueLetters[] = {{'L', -3}, {'R', 0}, {'K', 3}, {'M', 6}, {'G', 9}, {'T', 12}};
 
 struct ToleranceLetter
 {
@@ -89,7 +90,7 @@ QString digitsAndPower(Decimal value, int digitCount)
 
 std::optional<LetterCode> readLetterCode(const QString &code)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d*)([RKMG])(\\d*)([A-Z]?)$"));
+    static const QRegularExpression form(QStringLiteral("^(\\d*)([RLKMGT])(\\d*)([A-Z]?)$"));
     const auto m = form.match(code.trimmed().toUpper());
     if (!m.hasMatch() || (m.capturedLength(1) == 0 && m.capturedLength(3) == 0))
         return std::nullopt;
@@ -110,18 +111,23 @@ std::optional<LetterCode> readLetterCode(const QString &code)
 QString letterCode(Decimal value, std::optional<double> tolerancePercent)
 {
     const Decimal d = value.normalized();
-    if (d.isZero())
-        return QStringLiteral("0R");
-    const Letter *unit = &kValueLetters[0];
-    for (const Letter &l : kValueLetters) {
-        if (d.magnitude() >= l.exponent)
-            unit = &l;
+    QString code = QStringLiteral("0R");
+    if (!d.isZero()) {
+        // as IEC 60062's Table 2a writes them: R47 below an ohm, 47L and 4L7 below a
+        // tenth of one, the letter of the largest power at or below the value above
+        const Letter *unit = &kValueLetters[1]; // R
+        if (d.magnitude() < -1)
+            unit = &kValueLetters[0]; // L
+        for (const Letter &l : kValueLetters) {
+            if (l.exponent > 0 && d.magnitude() >= l.exponent)
+                unit = &l;
+        }
+        code = rNotation(Decimal{d.digits, d.exponent - unit->exponent}, 0);
+        code.replace(QLatin1Char('R'), QLatin1Char(unit->letter));
+        // three characters at the least: a zero after the letter (1K0, 2M2, R10)
+        while (code.size() < 3)
+            code += QLatin1Char('0');
     }
-    QString code = rNotation(Decimal{d.digits, d.exponent - unit->exponent}, 0);
-    code.replace(QLatin1Char('R'), QLatin1Char(unit->letter));
-    // a single whole digit keeps a zero after the letter: 1K0, 2M2 (never "1K")
-    if (code.size() == 2 && code.front().isDigit())
-        code += QLatin1Char('0');
     if (tolerancePercent) {
         if (const auto letter = toleranceLetter(*tolerancePercent))
             code += *letter;
