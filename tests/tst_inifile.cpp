@@ -92,6 +92,7 @@ class TestIniFile : public QObject
 {
     Q_OBJECT
 private slots:
+    void savedWhereTheFileSystemKeepsNoLocks();
     void init();
     void bytesInBytesOut_data();
     void bytesInBytesOut();
@@ -134,6 +135,28 @@ void TestIniFile::startCopy(QProcess &copy, const QString &key, const QString &v
     copy.setProcessEnvironment(env);
     copy.start(VINTORAL_INI_WRITER, {path(), "Configuracion", key, value});
     QVERIFY(copy.waitForStarted());
+}
+
+// A file system that refuses locks (ENOLCK, as some network file systems do): the save
+// goes on without the lock, whole as ever.
+void TestIniFile::savedWhereTheFileSystemKeepsNoLocks()
+{
+    QFile old(path());
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("[Configuracion]\r\ntop=10\r\n\r\n");
+    old.close();
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LD_PRELOAD", VINTORAL_REFUSED_LOCKS);
+    env.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    copy.setProcessEnvironment(env);
+    copy.start(VINTORAL_INI_WRITER, {path(), "Configuracion", "left", "20"});
+    QVERIFY(copy.waitForFinished(30000));
+    QCOMPARE(copy.readAllStandardError(), QByteArray());
+    QCOMPARE(copy.exitCode(), 0);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("[Configuracion]\r\ntop=10\r\nleft=20\r\n\r\n"));
+    QVERIFY(temporaries().isEmpty());
 }
 
 QStringList TestIniFile::temporaries() const

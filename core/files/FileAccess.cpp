@@ -358,6 +358,12 @@ std::unique_ptr<FolderLock> FolderLock::take(const QString &path, int waitMs,
     const QDeadlineTimer deadline(waitMs);
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
+        if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS) {
+            // a file system that keeps no locks (some network ones): the save goes on
+            // without one, still whole or not at all, as before there were locks
+            ::close(fd);
+            return std::unique_ptr<FolderLock>(new FolderLock(-1));
+        }
         if (error != EWOULDBLOCK && error != EINTR) {
             ::close(fd);
             *reason = systemReason(error);

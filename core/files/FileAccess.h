@@ -65,7 +65,8 @@ class FolderLock
 public:
     // Takes the lock on the folder of path, trying until waitMs have passed and calling
     // whileWaiting between tries (so that a window keeps answering). Null with the
-    // reason when it cannot be had.
+    // reason when it cannot be had. Where the file system keeps no locks (ENOLCK,
+    // EOPNOTSUPP), an object that holds none: the caller saves as it would with one.
     static std::unique_ptr<FolderLock> take(const QString &path, int waitMs,
                                             const std::function<void()> &whileWaiting,
                                             QString *reason);
