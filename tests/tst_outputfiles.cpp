@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +77,7 @@ private slots:
     void linksAreFollowed_data();
     void linksAreFollowed();
     void aFailedWriteKeepsTheOldFile();
+    void aFullDiskKeepsTheOldFile();
     void theOldPermissionsStay();
     void pdfOnStandardOutput();
     void writtenInPlaceWhereTheFolderTakesNoNewFile();
@@ -218,6 +220,33 @@ void TestOutputFiles::aFailedWriteKeepsTheOldFile()
     QCOMPARE(r.err, QStringLiteral("vintoral: Cannot write file \"labels.pdf\". File too large\n"));
     QCOMPARE(contents(path), old);
     QVERIFY(leftovers().isEmpty());
+}
+
+// The same on a real disk that fills: a small tmpfs, where the machine lets us mount one.
+void TestOutputFiles::aFullDiskKeepsTheOldFile()
+{
+    const QString disk = QDir(m_work->path()).filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkdir(disk));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=96k", "tmpfs", disk});
+    if (!mount.waitForFinished(30000) || mount.exitStatus() != QProcess::NormalExit ||
+        mount.exitCode() != 0)
+        QSKIP("this machine lets no tmpfs be mounted here (not root, or a container)");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+    const QString path = disk + QStringLiteral("/labels.pdf");
+    QCOMPARE(runAs(m_program, {"--chart", "--pdf", "disk/labels.pdf"}, m_work->path()).status, 0);
+    const QByteArray old = contents(path);
+    QVERIFY(isWholePdf(old));
+    const ProgramRun r = runAs(m_program,
+                               {"--labels", "--series", "E192", "--from", "10", "--to", "1M",
+                                "--bands-count", "5", "--pdf", "disk/labels.pdf"},
+                               m_work->path());
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.err,
+             QStringLiteral(
+                 "vintoral: Cannot write file \"disk/labels.pdf\". No space left on device\n"));
+    QCOMPARE(contents(path), old);
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{"labels.pdf"});
 }
 
 void TestOutputFiles::theOldPermissionsStay()

@@ -1,4 +1,4 @@
-#include "Units.h"
+#include "core/numbers/Units.h"
 
 #include <array>
 #include <cmath>
