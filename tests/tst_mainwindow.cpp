@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "ReadingSteps.h"
+#include "core/files/FileAccess.h"
 #include "core/language/Language.h"
 #include "core/language/LanguageFile.h"
 #include "core/rules/ColourTable.h"
@@ -19,6 +20,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 
 using namespace vintoral;
 
@@ -660,7 +662,40 @@ private slots:
     void settingsFileThatCannotBeReadShowsTheError();
     void failedSaveAtCloseShowsTheErrorAndEnds();
     void runningFromAnotherFolderUsesTheProgramFolder();
+    void whatIsAskedDuringASaveIsDoneAfterIt();
 };
+
+// Another copy holds the settings folder's lock while a band mode is saved: meanwhile a
+// key is typed and the window is asked to close (as Alt+F4 asks). Neither is lost: the
+// key goes into the entry and the window closes, both once the save is done.
+void TestMainWindowPosition::whatIsAskedDuringASaveIsDoneAfterIt()
+{
+    QVERIFY(startProgram());
+    QVERIFY(activate(Form1));
+    auto *edit = control<QLineEdit>(Form1, "Edit1");
+    edit->setFocus();
+    QString reason;
+    auto held = FileAccess::FolderLock::take(folder().path("Vintoral.ini"), 0, {}, &reason);
+    QVERIFY2(held, qPrintable(reason));
+    bool asked = false;
+    QTimer::singleShot(50, [&] {
+        // through the window system's queue, as a user's key and close come
+        QWindowSystemInterface::handleKeyEvent(Form1->windowHandle(), QEvent::KeyPress, Qt::Key_4,
+                                               Qt::NoModifier, "4");
+        QWindowSystemInterface::handleKeyEvent(Form1->windowHandle(), QEvent::KeyRelease, Qt::Key_4,
+                                               Qt::NoModifier, "4");
+        QWindowSystemInterface::handleCloseEvent(Form1->windowHandle());
+        asked = true;
+        // the other copy's save ends a moment later
+        QTimer::singleShot(200, [&] { held.reset(); });
+    });
+    control<QAction>(Form1, "Bandas5")->trigger(); // saved, after the wait
+    QVERIFY(asked); // during the wait: the trigger returns only once the lock is free
+    QVERIFY(Form1->isVisible()); // not closed in the middle of the save
+    QVERIFY(folder().read("Vintoral.ini").contains("Bandas=5"));
+    QTRY_COMPARE(edit->text(), QStringLiteral("4"));
+    QTRY_VERIFY(!Form1->isVisible());
+}
 
 void TestMainWindowPosition::firstStartWritesNothingUntilClose()
 {
