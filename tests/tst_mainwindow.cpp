@@ -690,7 +690,7 @@ void TestMainWindowPosition::whatIsAskedDuringASaveIsDoneAfterIt()
         QTimer::singleShot(200, [&] { held.reset(); });
     });
     control<QAction>(Form1, "Bandas5")->trigger(); // saved, after the wait
-    QVERIFY(asked); // during the wait: the trigger returns only once the lock is free
+    QVERIFY(asked);              // during the wait: the trigger returns only once the lock is free
     QVERIFY(Form1->isVisible()); // not closed in the middle of the save
     QVERIFY(folder().read("Vintoral.ini").contains("Bandas=5"));
     QTRY_COMPARE(edit->text(), QStringLiteral("4"));
