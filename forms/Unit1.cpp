@@ -56,6 +56,9 @@ QPoint unwrapped(QPoint actual, QPoint requested)
     return {fix(actual.x(), requested.x()), fix(actual.y(), requested.y())};
 }
 
+// The unit of each unit radio button, R1 to R3.
+constexpr ValueUnit kUnitOfButton[] = {ValueUnit::Ohms, ValueUnit::Kilo, ValueUnit::Mega};
+
 // How far left of its designed place the series mark's right edge lies, so that its last
 // letter keeps clear of the result frame's line.
 constexpr int kMarkInset = 2;
@@ -124,12 +127,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->Shape1, &Shape::contextPopup, this, guard(this, &TForm1::Shape1ContextPopup));
     // The radio buttons tell the reading what the user checked; the reading says which
     // one shows checked. A unit clears everything; a tolerance waits for a compute.
-    constexpr ValueUnit kUnits[] = {ValueUnit::Ohms, ValueUnit::Kilo, ValueUnit::Mega};
     for (int i = 0; i < 3; ++i) {
-        connect(unitButtons()[i], &QAbstractButton::toggled, this, [this, i, kUnits](bool on) {
+        const ValueUnit unit = kUnitOfButton[i];
+        connect(unitButtons()[i], &QAbstractButton::toggled, this, [this, unit](bool on) {
             if (on)
                 guarded([&] {
-                    m_reading.setUnit(kUnits[i]);
+                    m_reading.setUnit(unit);
                     showReading();
                 });
         });
@@ -249,12 +252,11 @@ void TForm1::showEntry()
             ui->Edit1->setText(m_entryShown);
         }
     }
-    constexpr ValueUnit kUnits[] = {ValueUnit::Ohms, ValueUnit::Kilo, ValueUnit::Mega};
     const QList<QAbstractButton *> units = unitButtons();
     const QList<QAbstractButton *> tolerances = toleranceButtons();
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker blocked(units[i]);
-        units[i]->setChecked(m_reading.unit() == kUnits[i]);
+        units[i]->setChecked(m_reading.unit() == kUnitOfButton[i]);
     }
     for (int i = 0; i < ToleranceChoices::kCount; ++i) {
         const QSignalBlocker blocked(tolerances[i]);
@@ -263,7 +265,8 @@ void TForm1::showEntry()
     }
     // of each group of radio buttons only the checked one is a tab stop
     for (int i = 0; i < 3; ++i)
-        units[i]->setFocusPolicy(m_reading.unit() == kUnits[i] ? Qt::StrongFocus : Qt::ClickFocus);
+        units[i]->setFocusPolicy(m_reading.unit() == kUnitOfButton[i] ? Qt::StrongFocus
+                                                                      : Qt::ClickFocus);
     for (int i = 0; i < ToleranceChoices::kCount; ++i)
         tolerances[i]->setFocusPolicy(m_reading.toleranceChoice() == i + 1 ? Qt::StrongFocus
                                                                            : Qt::ClickFocus);

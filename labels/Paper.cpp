@@ -289,7 +289,7 @@ struct PdfInMemory
 QByteArray labelsPdf(const LabelSheet &sheet, const QList<Label> &labels,
                      const std::function<void(int done, int pages)> &progress)
 {
-    PdfInMemory pdf(QPageSize(sheet.pageMm, QPageSize::Millimeter));
+    PdfInMemory pdf{QPageSize(sheet.pageMm, QPageSize::Millimeter)};
     {
         QPainter painter(&pdf.writer);
         const double unitsPerMm = kPdfResolution / 25.4;
@@ -307,7 +307,7 @@ QByteArray labelsPdf(const LabelSheet &sheet, const QList<Label> &labels,
 
 QByteArray chartPdf(const ChartTexts &texts)
 {
-    PdfInMemory pdf(QPageSize(QPageSize::A4));
+    PdfInMemory pdf{QPageSize(QPageSize::A4)};
     {
         QPainter painter(&pdf.writer);
         paintChart(painter, kPdfResolution / 25.4,
