@@ -1,0 +1,133 @@
+#include "core/rules/PartValues.h"
+
+#include "core/errors/Error.h"
+#include "core/numbers/ValueText.h"
+#include "formats/TextLines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vintoral {
+
+namespace {
+
+// Values read from text and those of a table may differ in the last bit.
+bool sameValue(double a, double b)
+{
+    return std::abs(a - b) <= 1e-9 * std::max(a, b);
+}
+
+bool within(double v, double from, double to)
+{
+    return (v >= from || sameValue(v, from)) && (v <= to || sameValue(v, to));
+}
+
+void checkRange(double from, double to)
+{
+    if (!(from > 0))
+        throw Error(QStringLiteral("the range must start above zero"));
+    if (!std::isfinite(to))
+        throw Error(QStringLiteral("the range must end at a finite value"));
+    if (from > to)
+        throw Error(QStringLiteral("the range runs backwards: %1 is above %2")
+                        .arg(ValueText::ohmsText(from), ValueText::ohmsText(to)));
+}
+
+void checkCount(const PartValues &p, const QString &what)
+{
+    if (p.ohms.isEmpty())
+        throw Error(what);
+    if (p.ohms.size() > PartValues::kMostValues)
+        throw Error(
+            QStringLiteral("%1 values are more than the %2 a search takes: narrow the range")
+                .arg(p.ohms.size())
+                .arg(PartValues::kMostValues));
+}
+
+} // namespace
+
+PartValues PartValues::ofSeries(StandardValues::Series series, double from, double to)
+{
+    checkRange(from, to);
+    PartValues p;
+    p.tolerancePercent = toleranceOf(series);
+    // a decade each side, for a bound that log10 rounds across a power of ten
+    const int first = int(std::floor(std::log10(from))) - 1;
+    const int last = int(std::floor(std::log10(to))) + 1;
+    for (double v : StandardValues::valuesBetween(series, first, last)) {
+        if (within(v, from, to))
+            p.ohms << v;
+        if (p.ohms.size() > kMostValues)
+            break;
+    }
+    checkCount(p, QStringLiteral("%1 has no value from %2 to %3")
+                      .arg(StandardValues::nameOf(series), ValueText::ohmsText(from),
+                           ValueText::ohmsText(to)));
+    return p;
+}
+
+PartValues PartValues::ofStock(const QString &text, double from, double to)
+{
+    checkRange(from, to);
+    PartValues p;
+    p.tolerancePercent = kStockTolerance;
+    const QStringList lines = splitLines(text);
+    bool anyValue = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        double v = 0;
+        try {
+            v = ValueText::parse(line).value();
+        } catch (const Error &e) {
+            throw Error(QStringLiteral("line %1: %2").arg(i + 1).arg(e.text()));
+        }
+        if (!(v > 0))
+            throw Error(QStringLiteral("line %1: a part's value is above zero, not '%2'")
+                            .arg(i + 1)
+                            .arg(quoted(line)));
+        anyValue = true;
+        if (within(v, from, to))
+            p.ohms << v;
+    }
+    if (!anyValue)
+        throw Error(QStringLiteral("the stock list holds no value"));
+    std::sort(p.ohms.begin(), p.ohms.end());
+    p.ohms.erase(std::unique(p.ohms.begin(), p.ohms.end(), sameValue), p.ohms.end());
+    checkCount(p, QStringLiteral("the stock list has no value from %1 to %2")
+                      .arg(ValueText::ohmsText(from), ValueText::ohmsText(to)));
+    return p;
+}
+
+double PartValues::toleranceOf(StandardValues::Series series)
+{
+    using StandardValues::Series;
+    switch (series) {
+    case Series::E3:
+    case Series::E6:
+        return 20;
+    case Series::E12:
+        return 10;
+    case Series::E24:
+        return 5;
+    case Series::E48:
+        return 2;
+    case Series::E96:
+        return 1;
+    case Series::E192:
+        return 0.5;
+    }
+    return 5;
+}
+
+void PartValues::exclude(const QList<double> &values)
+{
+    ohms.removeIf([&](double v) {
+        return std::any_of(values.begin(), values.end(), [v](double x) { return sameValue(v, x); });
+    });
+    if (ohms.isEmpty())
+        throw Error(QStringLiteral("no value is left once the excluded ones are taken out"));
+}
+
+} // namespace vintoral

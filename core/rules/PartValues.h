@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/rules/StandardValues.h"
+
+#include <QList>
+#include <QString>
+
+namespace vintoral {
+
+// The values of resistor one has to make a combination from: a standard series in a range,
+// or a stock list, each value in unlimited supply, and their tolerance.
+struct PartValues
+{
+    QList<double> ohms; // ascending, each once
+    double tolerancePercent = 5;
+
+    // A search builds a table of every pair of values: more values than this are refused.
+    static constexpr int kMostValues = 2000;
+    // What a stock list's parts are taken to be when no tolerance is given.
+    static constexpr double kStockTolerance = 5;
+
+    // The values of a series from one value to another, both included, in the series'
+    // own tolerance. Throws Error when the range is empty or backwards.
+    static PartValues ofSeries(StandardValues::Series series, double from, double to);
+    // A stock list: one value a line as ValueText::parse() reads it, blank lines and lines
+    // starting with "#" skipped, a value given twice taken once; the range filters it.
+    // Throws Error naming the first bad line ("line 3: ..."), or when no value is left.
+    static PartValues ofStock(const QString &text, double from, double to);
+    // The tolerance a series is sold in: E3 and E6 20%, E12 10%, E24 5%, E48 2%, E96 1%,
+    // E192 0.5%.
+    static double toleranceOf(StandardValues::Series series);
+
+    // Without these values (a value not among them is no error). Throws Error when none is
+    // left.
+    void exclude(const QList<double> &values);
+};
+
+} // namespace vintoral
