@@ -9,11 +9,14 @@
 #include "core/numbers/Decimal.h"
 #include "core/numbers/ValueText.h"
 #include "core/rules/ColourTable.h"
+#include "core/rules/CombinationSolver.h"
 #include "core/rules/MarkingCodes.h"
+#include "core/rules/PartValues.h"
 #include "core/rules/Resistor.h"
 #include "core/rules/StandardValues.h"
 #include "core/sheets/LabelSheet.h"
 #include "core/sheets/Labels.h"
+#include "formats/Cp1252.h"
 
 #include <QDir>
 #include <QFileDevice>
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 // the version the build is given, as text
 #define VERSION_WORD(v) #v
@@ -75,6 +79,12 @@ QStringList settingsOf(Action action)
                 "--ppm",    "--sheet", "--copies", "--skip",        "--pdf"};
     case Action::Chart:
         return {"--pdf", "--language"};
+    case Action::Combine:
+        return {"--series", "--stock",   "--parts",     "--from",
+                "--to",     "--exclude", "--tolerance", "--top"};
+    case Action::Divider:
+        return {"--series",     "--stock",    "--parts",     "--from", "--to",
+                "--total-from", "--total-to", "--tolerance", "--top"};
     default:
         return {};
     }
@@ -87,6 +97,7 @@ struct Query
     const Option *action = nullptr;
     QStringList words;
     QHash<QString, QString> settings;
+    QStringList excluded; // --exclude, which may be given more than once
     bool json = false;
 };
 
@@ -114,7 +125,8 @@ Query parseQuery(const QStringList &arguments)
             throw Refused{QStringLiteral("unknown option %1 (see --help)")
                               .arg(quoted(argument.section(QLatin1Char('='), 0, 0)))};
         const QString name = QLatin1String(option->name);
-        if (seen.contains(name))
+        const bool repeats = name == QLatin1String("--exclude");
+        if (seen.contains(name) && !repeats)
             throw Refused{QStringLiteral("%1 is given twice").arg(name)};
         seen.insert(name);
         const bool inlineValue = argument.contains(QLatin1Char('=')) && argument.startsWith("--");
@@ -141,7 +153,10 @@ Query parseQuery(const QStringList &arguments)
         case Kind::Setting:
             if (following.isEmpty() || following.front().isEmpty())
                 throw Refused{QStringLiteral("%1 needs a value").arg(name)};
-            q.settings.insert(name, following.front());
+            if (repeats)
+                q.excluded << following.front();
+            else
+                q.settings.insert(name, following.front());
             take(1);
             break;
         case Kind::Action:
@@ -157,13 +172,16 @@ Query parseQuery(const QStringList &arguments)
             case Action::Value:
             case Action::Nearest:
             case Action::Smd:
-            case Action::Code: {
+            case Action::Code:
+            case Action::Combine:
+            case Action::Divider: {
                 if (following.isEmpty() || following.front().isEmpty())
                     throw Refused{QStringLiteral("%1 needs a value").arg(name)};
                 QString value = following.front();
                 qsizetype count = 1;
-                const bool takesUnit =
-                    option->action == Action::Value || option->action == Action::Nearest;
+                const bool takesUnit = option->action == Action::Value ||
+                                       option->action == Action::Nearest ||
+                                       option->action == Action::Combine;
                 if (takesUnit && count < following.size() && isUnitWord(following[count]))
                     value += QLatin1Char(' ') + following[count++];
                 // "nearest 4k8 E24", as a batch line reads
@@ -200,13 +218,16 @@ Query parseQuery(const QStringList &arguments)
     }
     if (!q.action)
         throw Refused{QStringLiteral("nothing to do: give --bands, --value, --code, --smd, "
-                                     "--nearest or --batch (see --help)")};
+                                     "--nearest, --combine, --divider or --batch (see --help)")};
     const QStringList allowed = settingsOf(q.action->action);
     for (auto it = q.settings.cbegin(); it != q.settings.cend(); ++it) {
         if (!allowed.contains(it.key()))
             throw Refused{QStringLiteral("%1 does not go with %2")
                               .arg(it.key(), QLatin1String(q.action->name))};
     }
+    if (!q.excluded.isEmpty() && !allowed.contains(QStringLiteral("--exclude")))
+        throw Refused{
+            QStringLiteral("--exclude does not go with %1").arg(QLatin1String(q.action->name))};
     return q;
 }
 
@@ -525,7 +546,240 @@ Answer answerNearest(const Query &q)
     return a;
 }
 
-Answer answer(const Query &q, const ColourNames &colourNames)
+// The solver of the last combination or divider, kept while the next query asks for the
+// same part values: a batch builds its tables once.
+class Solvers
+{
+public:
+    const CombinationSolver &of(const QList<double> &parts)
+    {
+        if (!m_solver || parts != m_parts) {
+            m_solver.reset();
+            m_solver = std::make_unique<CombinationSolver>(parts);
+            m_parts = parts;
+        }
+        return *m_solver;
+    }
+
+private:
+    QList<double> m_parts;
+    std::unique_ptr<CombinationSolver> m_solver;
+};
+
+// A value given to a combination's setting, in ohms.
+double ohmsSetting(const Query &q, const char *option, double otherwise)
+{
+    const QString given = q.settings.value(QLatin1String(option));
+    if (given.isEmpty())
+        return otherwise;
+    const double ohms = refusedIfBad([&] { return ValueText::parse(given).value(); });
+    if (!(ohms > 0) || !std::isfinite(ohms))
+        throw Refused{QStringLiteral("%1 is a value above zero, not '%2'")
+                          .arg(QLatin1String(option), quoted(given))};
+    return ohms;
+}
+
+int wholeSetting(const Query &q, const char *option, int least, int most, int otherwise)
+{
+    const QString given = q.settings.value(QLatin1String(option));
+    if (given.isEmpty())
+        return otherwise;
+    bool ok = false;
+    const int n = given.trimmed().toInt(&ok);
+    if (!ok || n < least || n > most)
+        throw Refused{QStringLiteral("%1 is a whole number from %2 to %3, not '%4'")
+                          .arg(QLatin1String(option))
+                          .arg(least)
+                          .arg(most)
+                          .arg(quoted(given))};
+    return n;
+}
+
+// The part values a combination or divider is made of: a series in a range (E24, 10 Ω to
+// 1 MΩ unless given) or a stock list, less what is excluded, with their tolerance.
+PartValues partValuesOf(const Query &q)
+{
+    const double from = ohmsSetting(q, "--from", 10);
+    const double to = ohmsSetting(q, "--to", 1e6);
+    PartValues parts;
+    const QString stock = q.settings.value(QStringLiteral("--stock"));
+    if (!stock.isEmpty()) {
+        if (q.settings.contains(QStringLiteral("--series")))
+            throw Refused{QStringLiteral("give --series or --stock, not both")};
+        const FileAccess::ReadResult file =
+            FileAccess::readFile(stock, FileAccess::kSmallFileLimit);
+        if (file.status != FileAccess::ReadResult::Ok)
+            throw Refused{fileErrorText("Cannot open", stock, file.reason)};
+        parts =
+            refusedIfBad([&] { return PartValues::ofStock(cp1252::decode(file.bytes), from, to); });
+    } else {
+        const QString name = q.settings.value(QStringLiteral("--series"), QStringLiteral("E24"));
+        const auto series = StandardValues::seriesNamed(name);
+        if (!series)
+            throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
+                              .arg(quoted(name))};
+        parts = refusedIfBad([&] { return PartValues::ofSeries(*series, from, to); });
+    }
+    QList<double> excluded;
+    for (const QString &given : q.excluded)
+        excluded << refusedIfBad([&] { return ValueText::parse(given).value(); });
+    refusedIfBad([&] {
+        parts.exclude(excluded);
+        return 0;
+    });
+    if (const auto tolerance = toleranceSetting(q))
+        parts.tolerancePercent = *tolerance;
+    return parts;
+}
+
+// Six significant digits: what a reader compares (the JSON keeps every digit).
+double shortened(double x)
+{
+    return QString::number(x, 'g', 6).toDouble();
+}
+
+QString errorPercentText(double error)
+{
+    if (std::abs(error) < 5e-13)
+        return QStringLiteral("0%");
+    return (error > 0 ? QStringLiteral("+") : QString()) + QString::number(error * 100, 'g', 3) +
+           QLatin1Char('%');
+}
+
+QString partsWord(int count)
+{
+    return count == 1 ? QStringLiteral("1 part") : QStringLiteral("%1 parts").arg(count);
+}
+
+// A network as JSON: a part's ohms, or {"series": [...]} / {"parallel": [...]}.
+JsonText networkJson(const Network &n)
+{
+    if (n.kind() == Network::Kind::Part)
+        return JsonText(n.partOhms());
+    QList<JsonText> members;
+    for (const Network &m : n.members())
+        members << networkJson(m);
+    return JsonObject().add(n.kind() == Network::Kind::Series ? "series" : "parallel", members);
+}
+
+Answer answerCombine(const Query &q, Solvers &solvers)
+{
+    const QString &given = q.words.front();
+    const double target = refusedIfBad([&] { return ValueText::parse(given).value(); });
+    if (!(target > 0) || !std::isfinite(target))
+        throw Refused{
+            QStringLiteral("the target is a value above zero, not '%1'").arg(quoted(given))};
+    const int mostParts = wholeSetting(q, "--parts", 1, CombinationSolver::kMostParts, 3);
+    const int best = wholeSetting(q, "--top", 1, 100, 1);
+    const PartValues parts = partValuesOf(q);
+    const auto counts =
+        solvers.of(parts.ohms).combine(target, mostParts, best, parts.tolerancePercent);
+    Answer a{q.json};
+    QList<JsonObject> all;
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        if (counts[i].isEmpty())
+            a.lines << partsWord(int(i + 1)) + QStringLiteral(": none");
+        for (const Combination &c : counts[i]) {
+            if (a.wantJson)
+                all << JsonObject()
+                           .add("parts", int(i + 1))
+                           .add("ohms", c.ohms)
+                           .add("error_percent", c.error * 100)
+                           .add("network", networkJson(c.network))
+                           .add("text", c.network.text())
+                           .add("min_ohms", c.minOhms)
+                           .add("max_ohms", c.maxOhms);
+            const QString value =
+                c.network.kind() == Network::Kind::Part
+                    ? QString()
+                    : QStringLiteral(" = ") + ValueText::ohmsText(shortened(c.ohms));
+            a.lines << QStringLiteral("%1: %2%3, error %4, %5 to %6 at %7")
+                           .arg(partsWord(int(i + 1)), c.network.text(), value,
+                                errorPercentText(c.error),
+                                ValueText::ohmsText(shortened(c.minOhms)),
+                                ValueText::ohmsText(shortened(c.maxOhms)),
+                                ValueText::percentText(parts.tolerancePercent));
+        }
+    }
+    a.set("target_ohms", target);
+    a.set("answers", all);
+    return a;
+}
+
+// A divider's ratio: Vout/Vin in (0, 1), or VIN:VOUT.
+double ratioOf(const QString &given)
+{
+    const auto number = [&](QString t, bool *ok) {
+        t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        return t.toDouble(ok);
+    };
+    bool ok = false;
+    double ratio = 0;
+    if (given.contains(QLatin1Char(':'))) {
+        bool inOk = false, outOk = false;
+        const double in = number(given.section(QLatin1Char(':'), 0, 0), &inOk);
+        const double out = number(given.section(QLatin1Char(':'), 1), &outOk);
+        ok = inOk && outOk && in > 0 && out > 0;
+        ratio = ok ? out / in : 0;
+    } else {
+        ratio = number(given, &ok);
+    }
+    if (!ok || !(ratio > 0 && ratio < 1))
+        throw Refused{QStringLiteral("a divider's ratio is above 0 and below 1 (0.275, or "
+                                     "VIN:VOUT as 12:3.3), not '%1'")
+                          .arg(quoted(given))};
+    return ratio;
+}
+
+Answer answerDivider(const Query &q, Solvers &solvers)
+{
+    const double ratio = ratioOf(q.words.front());
+    const int mostParts = wholeSetting(q, "--parts", 2, CombinationSolver::kMostDividerParts, 2);
+    const int best = wholeSetting(q, "--top", 1, 100, 1);
+    CombinationSolver::TotalRange total;
+    total.from =
+        q.settings.contains(QStringLiteral("--total-from")) ? ohmsSetting(q, "--total-from", 0) : 0;
+    total.to = ohmsSetting(q, "--total-to", total.to);
+    if (total.from > total.to)
+        throw Refused{QStringLiteral("the total runs backwards: %1 is above %2")
+                          .arg(ValueText::ohmsText(total.from), ValueText::ohmsText(total.to))};
+    const PartValues parts = partValuesOf(q);
+    const auto counts =
+        solvers.of(parts.ohms).divide(ratio, mostParts, best, total, parts.tolerancePercent);
+    Answer a{q.json};
+    QList<JsonObject> all;
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        const int partCount = int(i + 2);
+        if (counts[i].isEmpty())
+            a.lines << partsWord(partCount) + QStringLiteral(": none");
+        for (const Division &d : counts[i]) {
+            if (a.wantJson)
+                all << JsonObject()
+                           .add("parts", partCount)
+                           .add("top", networkJson(d.top))
+                           .add("bottom", networkJson(d.bottom))
+                           .add("ratio", d.ratio)
+                           .add("error_percent", d.error * 100)
+                           .add("total_ohms", d.totalOhms)
+                           .add("ratio_min", d.ratioMin)
+                           .add("ratio_max", d.ratioMax);
+            a.lines << QStringLiteral("%1: top %2, bottom %3, ratio %4, error %5, total %6, "
+                                      "%7 to %8 at %9")
+                           .arg(partsWord(partCount), d.top.text(), d.bottom.text(),
+                                ValueText::numberText(shortened(d.ratio)),
+                                errorPercentText(d.error),
+                                ValueText::ohmsText(shortened(d.totalOhms)),
+                                ValueText::numberText(shortened(d.ratioMin)),
+                                ValueText::numberText(shortened(d.ratioMax)),
+                                ValueText::percentText(parts.tolerancePercent));
+        }
+    }
+    a.set("ratio", ratio);
+    a.set("answers", all);
+    return a;
+}
+
+Answer answer(const Query &q, const ColourNames &colourNames, Solvers &solvers)
 {
     switch (q.action->action) {
     case Action::Bands:
@@ -538,6 +792,10 @@ Answer answer(const Query &q, const ColourNames &colourNames)
         return answerSmd(q);
     case Action::Nearest:
         return answerNearest(q);
+    case Action::Combine:
+        return answerCombine(q, solvers);
+    case Action::Divider:
+        return answerDivider(q, solvers);
     default:
         break;
     }
@@ -648,6 +906,7 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
     bool anyFailed = false;
     QString line;
     BoundedLines lines(in);
+    Solvers solvers;
     for (int number = 1;; ++number) {
         const BoundedLines::Kind kind = lines.next(&line);
         if (kind == BoundedLines::End)
@@ -665,11 +924,11 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
             if (action == Action::Batch || action == Action::Help || action == Action::Version ||
                 action == Action::Labels || action == Action::Chart)
                 throw Refused{QStringLiteral("a batch line holds a query: bands, value, code, "
-                                             "smd or nearest")};
+                                             "smd, nearest, combine or divider")};
             if (q.json)
                 throw Refused{QStringLiteral("--json goes with --batch, not on a line")};
             q.json = json;
-            const Answer a = answer(q, colourNames);
+            const Answer a = answer(q, colourNames, solvers);
             text = json ? jsonLine(a.json) : a.lines.join(QStringLiteral("; ")) + '\n';
         } catch (const Refused &e) {
             anyFailed = true;
@@ -856,9 +1115,21 @@ QString usage()
         "  --nearest V [--series S | --tolerance T]\n"
         "                 the standard values just below and above V, in the series S\n"
         "                 (E3 to E192) or the one sold in \u00B1T (E24 when neither)\n"
+        "  --combine V [--series S | --stock FILE] [--parts N] [--from V] [--to V]\n"
+        "            [--exclude V]... [--tolerance T] [--top K]\n"
+        "                 the networks of up to N parts (1 to 4; 3) in series and\n"
+        "                 parallel nearest V, the K best (1) of each count: parts of\n"
+        "                 the series S (E24) from V to V (10 to 1M), or of a stock\n"
+        "                 list (one value a line), each in unlimited supply\n"
+        "  --divider RATIO|VIN:VOUT [--series S | --stock FILE] [--parts 2|3]\n"
+        "            [--total-from V] [--total-to V] [--from V] [--to V]\n"
+        "            [--tolerance T] [--top K]\n"
+        "                 the dividers nearest Vout/Vin, of two parts or three (one\n"
+        "                 leg two parts), top plus bottom within the total if given\n"
         "  --batch        read queries from standard input, one a line, and answer\n"
         "                 each on one line: bands red violet orange gold,\n"
-        "                 value 4k7 tolerance 1, code 4K7J, smd 01C, nearest 4k8 E24\n"
+        "                 value 4k7 tolerance 1, code 4K7J, smd 01C, nearest 4k8 E24,\n"
+        "                 combine 4k321 series E96 parts 4, divider 12:3.3\n"
         "\n"
         "On paper (PDF):\n"
         "  --labels [--series S --from V --to V] [--bands-count 4|5|6] [--tolerance T]\n"
@@ -941,7 +1212,8 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
             text = refusedIfBad([&] { return makeChart(q, paper); });
             break;
         default: {
-            const Answer a = answer(q, colourNames);
+            Solvers solvers;
+            const Answer a = answer(q, colourNames, solvers);
             text = q.json ? jsonLine(a.json) : a.lines.join(QLatin1Char('\n')) + '\n';
             break;
         }

@@ -93,6 +93,17 @@ JsonText::JsonText(const QList<JsonObject> &objects)
     m_text += QLatin1Char(']');
 }
 
+JsonText::JsonText(const QList<JsonText> &values)
+{
+    m_text = QLatin1Char('[');
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            m_text += QLatin1Char(',');
+        m_text += values[i].text();
+    }
+    m_text += QLatin1Char(']');
+}
+
 JsonObject &JsonObject::add(const char *key, const JsonText &value)
 {
     if (m_fields.isEmpty())

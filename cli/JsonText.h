@@ -21,6 +21,7 @@ public:
     JsonText(const QStringList &strings);
     JsonText(const JsonObject &object);
     JsonText(const QList<JsonObject> &objects);
+    JsonText(const QList<JsonText> &values);
     JsonText(std::nullopt_t) : m_text(QStringLiteral("null")) {}
     template <typename T>
     JsonText(const std::optional<T> &value)

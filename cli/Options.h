@@ -7,7 +7,20 @@ namespace vintoral::CommandLine {
 // The program's own options, and Qt's. This header needs no library at all: the
 // program's first step (which links the C library alone) reads it to tell a command-line
 // call from one that opens the window.
-enum class Action { Bands, Value, Smd, Nearest, Code, Batch, Labels, Chart, Help, Version };
+enum class Action {
+    Bands,
+    Value,
+    Smd,
+    Nearest,
+    Code,
+    Combine,
+    Divider,
+    Batch,
+    Labels,
+    Chart,
+    Help,
+    Version
+};
 enum class Kind { Action, Setting, Flag };
 
 struct Option
@@ -24,6 +37,8 @@ inline constexpr Option kOptions[] = {
     {"--smd", nullptr, Kind::Action, Action::Smd},
     {"--nearest", nullptr, Kind::Action, Action::Nearest},
     {"--code", nullptr, Kind::Action, Action::Code},
+    {"--combine", nullptr, Kind::Action, Action::Combine},
+    {"--divider", nullptr, Kind::Action, Action::Divider},
     {"--batch", nullptr, Kind::Action, Action::Batch},
     {"--labels", nullptr, Kind::Action, Action::Labels},
     {"--chart", nullptr, Kind::Action, Action::Chart},
@@ -40,6 +55,12 @@ inline constexpr Option kOptions[] = {
     {"--skip", nullptr, Kind::Setting, {}},
     {"--pdf", nullptr, Kind::Setting, {}},
     {"--language", nullptr, Kind::Setting, {}},
+    {"--stock", nullptr, Kind::Setting, {}},
+    {"--parts", nullptr, Kind::Setting, {}},
+    {"--exclude", nullptr, Kind::Setting, {}}, // the one that may be given more than once
+    {"--top", nullptr, Kind::Setting, {}},
+    {"--total-from", nullptr, Kind::Setting, {}},
+    {"--total-to", nullptr, Kind::Setting, {}},
     {"--json", nullptr, Kind::Flag, {}},
 };
 

@@ -331,7 +331,11 @@ void TestCommandLine::badInput_data()
     QTest::newRow("a thousands point")
         << QStringList{"--value", "4.700k"}
         << "'4.700k' is ambiguous: the '.' may be a decimal mark or a thousands separator "
-           "(write 4700k or 4.7k)";
+           "(write 4700k or 4k7)";
+    QTest::newRow("a thousands point, three digits after it")
+        << QStringList{"--value", "4.321k"}
+        << "'4.321k' is ambiguous: the '.' may be a decimal mark or a thousands separator "
+           "(write 4321k or 4k321)";
     QTest::newRow("too many digits for four bands")
         << QStringList{"--value", "4.99k"}
         << u"4990 Ω needs more than 2 digits: no 4-band resistor shows it"_qs;

@@ -72,12 +72,20 @@ Decimal parse(const QString &given)
         const QString whole = p.captured(1), mark = p.captured(2), fraction = p.captured(3);
         const QString letter = p.captured(4);
         // "1,000" or "4.700k": a thousands separator to one reader, a decimal mark to
-        // another; either reading is offered, written as the other does not take it
-        if (fraction.size() == 3 && whole.size() <= 3 && whole != QLatin1String("0"))
+        // another; either reading is offered, written with no mark at all ("4k7" for the
+        // decimal one where a letter can take the mark's place)
+        if (fraction.size() == 3 && whole.size() <= 3 && whole != QLatin1String("0")) {
+            QString decimalReading = Decimal::fromParts(whole, fraction)->text();
+            if (!letter.isEmpty()) {
+                QString digits = fraction;
+                while (digits.endsWith(QLatin1Char('0')))
+                    digits.chop(1);
+                decimalReading = whole + letter + digits;
+            }
             throw Error{QStringLiteral("'%1' is ambiguous: the '%2' may be a decimal mark or a "
                                        "thousands separator (write %3 or %4)")
-                            .arg(quoted(given), mark, whole + fraction + letter,
-                                 Decimal::fromParts(whole, fraction)->text() + letter)};
+                            .arg(quoted(given), mark, whole + fraction + letter, decimalReading)};
+        }
         const auto e = letter.isEmpty() ? std::optional<int>(0) : exponentOf(letter.front());
         if (letter == QLatin1String("m"))
             throw megaNotMilli();

@@ -12,9 +12,50 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Errors this close are a tie.
 constexpr double kTie = 1e-12;
-// How far past the worst answer kept a search still looks: a tie, and the rounding of
-// the search's own arithmetic, which differs from the parts' in the last bits.
-constexpr double kReachBeyond = kTie + 1e-11;
+// How far the search's own arithmetic may differ from the parts' (in the last bits).
+constexpr double kRounding = 1e-14;
+// How far past the worst answer kept a search still looks.
+constexpr double kReachBeyond = kTie + kRounding;
+
+// What the search knows of a candidate before it is built: its parts' values and the total
+// a tie is decided by (of the parts for a network, top plus bottom for a divider).
+struct Sketch
+{
+    double parts[5];
+    int count;
+    double total;
+
+    int distinct() const
+    {
+        int distinct = count;
+        for (int i = 1; i < count; ++i) {
+            for (int j = 0; j < i; ++j) {
+                if (parts[i] == parts[j]) {
+                    --distinct;
+                    break;
+                }
+            }
+        }
+        return distinct;
+    }
+};
+
+// A network's sketch: the total is of its parts.
+Sketch networkSketch(std::initializer_list<double> parts)
+{
+    Sketch s{{}, int(parts.size()), 0};
+    std::copy(parts.begin(), parts.end(), s.parts);
+    for (double p : parts)
+        s.total += p;
+    return s;
+}
+
+Sketch dividerSketch(std::initializer_list<double> parts, double total)
+{
+    Sketch s = networkSketch(parts);
+    s.total = total;
+    return s;
+}
 
 // The answers kept for one count of parts: at most `best`, best first.
 template <typename Answer>
@@ -24,15 +65,27 @@ public:
     explicit Ranking(int best) : m_best(best) {}
 
     // How large an error the search still has to look at.
-    double reach() const { return m_kept.size() < std::size_t(m_best) ? kInfinity : m_reach; }
+    double reach() const { return m_reach; }
 
-    // A candidate whose error the search puts at `error`; make() builds it when it may
-    // rank.
+    // A candidate whose error the search puts at `error`, sketched by its parts; make()
+    // builds it when it may rank.
     template <typename Make>
-    void offer(double error, const Make &make)
+    void offer(double error, const Sketch &sketch, const Make &make)
     {
         if (error > reach())
             return;
+        if (m_kept.size() >= std::size_t(m_best)) {
+            // as good as the worst kept: it must rank before it on the ties' rules (a
+            // candidate that ties on all of them, most often the same network found
+            // another way, is not looked at)
+            const Kept &worst = m_kept.back();
+            if (std::abs(error - worst.absError) < kTie - kRounding) {
+                const int distinct = sketch.distinct();
+                if (distinct > worst.distinct ||
+                    (distinct == worst.distinct && sketch.total >= worst.total * (1 - kRounding)))
+                    return;
+            }
+        }
         Kept k{make(), 0, 0, 0};
         k.absError = std::abs(k.answer.error);
         k.distinct = distinctValues(k.answer);
@@ -48,7 +101,8 @@ public:
         m_kept.insert(at, std::move(k));
         if (m_kept.size() > std::size_t(m_best))
             m_kept.pop_back();
-        m_reach = m_kept.back().absError + kReachBeyond;
+        if (m_kept.size() == std::size_t(m_best))
+            m_reach = m_kept.back().absError + kReachBeyond;
     }
 
     QList<Answer> answers() const
@@ -109,7 +163,7 @@ private:
     }
 
     int m_best;
-    double m_reach = kInfinity;
+    double m_reach = kInfinity; // until `best` answers are kept
     std::vector<Kept> m_kept;
 };
 
@@ -141,9 +195,9 @@ bool stopped(const std::atomic<bool> *stop)
     return stop && stop->load(std::memory_order_relaxed);
 }
 
-std::size_t lowerBound(const std::vector<double> &values, double x)
+std::size_t lowerBound(const double *values, std::size_t count, double x)
 {
-    return std::size_t(std::lower_bound(values.begin(), values.end(), x) - values.begin());
+    return std::size_t(std::lower_bound(values, values + count, x) - values);
 }
 
 } // namespace
@@ -156,67 +210,62 @@ class CombinationSolver::PairTable
 {
 public:
     explicit PairTable(const std::vector<double> &parts)
+        : m_size(parts.size() * (parts.size() + 1)), m_value(new double[m_size]),
+          m_code(new std::uint32_t[m_size])
     {
-        const std::size_t n = parts.size();
-        const std::size_t count = n * (n + 1);
-        std::vector<double> values;
-        std::vector<std::uint32_t> codes;
-        values.reserve(count);
-        codes.reserve(count);
-        for (std::size_t i = 0; i < n; ++i) {
-            for (std::size_t j = i; j < n; ++j) {
-                const double a = parts[i];
-                const double b = parts[j];
-                values.push_back(a + b);
-                codes.push_back(std::uint32_t(i | j << kIndexBits));
-                values.push_back(a * b / (a + b));
-                codes.push_back(std::uint32_t(i | j << kIndexBits | kParallel));
-            }
-        }
-        const auto [least, most] = std::minmax_element(values.begin(), values.end());
-        m_base = keyOf(*least);
-        const std::size_t buckets = std::size_t(keyOf(*most) - m_base) + 1;
-        m_start.assign(buckets + 1, 0);
-        for (double v : values)
-            ++m_start[bucketOf(v) + 1];
-        for (std::size_t b = 0; b < buckets; ++b)
-            m_start[b + 1] += m_start[b];
+        // the smallest and largest entries: the smallest part with itself in parallel,
+        // the largest with itself in series (worked out as below, to the bit)
+        const double least = parts.front();
+        const double most = parts.back();
+        m_base = keyOf(least * least / (least + least));
+        m_buckets = std::size_t(keyOf(most + most) - m_base) + 1;
+        m_start.assign(m_buckets + 1, 0);
+        std::uint32_t *start = m_start.data();
+        // counted, then each entry put in its bucket: the pairs are worked out twice,
+        // which costs less than holding them in between
+        forEachPair(parts, [&](double v, std::uint32_t) { ++start[bucketOf(v) + 1]; });
+        for (std::size_t b = 0; b < m_buckets; ++b)
+            start[b + 1] += start[b];
         std::vector<std::uint32_t> next(m_start.begin(), m_start.end() - 1);
-        m_value.resize(count);
-        m_code.resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t to = next[bucketOf(values[i])]++;
-            m_value[to] = values[i];
-            m_code[to] = codes[i];
-        }
+        std::uint32_t *to = next.data();
+        double *value = m_value.get();
+        std::uint32_t *code = m_code.get();
+        forEachPair(parts, [&](double v, std::uint32_t c) {
+            const std::uint32_t at = to[bucketOf(v)]++;
+            value[at] = v;
+            code[at] = c;
+        });
         // each bucket holds a few: sorted in place
-        for (std::size_t b = 0; b < buckets; ++b) {
-            for (std::uint32_t i = m_start[b] + 1; i < m_start[b + 1]; ++i) {
-                const double v = m_value[i];
-                const std::uint32_t c = m_code[i];
+        for (std::size_t b = 0; b < m_buckets; ++b) {
+            for (std::uint32_t i = start[b] + 1; i < start[b + 1]; ++i) {
+                const double v = value[i];
+                const std::uint32_t c = code[i];
                 std::uint32_t k = i;
-                for (; k > m_start[b] && m_value[k - 1] > v; --k) {
-                    m_value[k] = m_value[k - 1];
-                    m_code[k] = m_code[k - 1];
+                for (; k > start[b] && value[k - 1] > v; --k) {
+                    value[k] = value[k - 1];
+                    code[k] = code[k - 1];
                 }
-                m_value[k] = v;
-                m_code[k] = c;
+                value[k] = v;
+                code[k] = c;
             }
         }
     }
 
-    std::size_t size() const { return m_value.size(); }
+    std::size_t size() const { return m_size; }
     double operator[](std::size_t i) const { return m_value[i]; }
+    // the values, ascending
+    const double *values() const { return m_value.get(); }
 
     // The first entry at or above x.
     std::size_t lowerBound(double x) const
     {
-        if (!(x > m_value.front()))
+        const double *value = m_value.get();
+        if (!(x > value[0]))
             return 0;
-        if (x > m_value.back())
-            return m_value.size();
+        if (x > value[m_size - 1])
+            return m_size;
         std::size_t i = m_start[bucketOf(x)];
-        while (m_value[i] < x)
+        while (value[i] < x)
             ++i;
         return i;
     }
@@ -224,22 +273,44 @@ public:
     std::size_t upperBound(double x) const
     {
         std::size_t i = lowerBound(x);
-        while (i < m_value.size() && m_value[i] == x)
+        while (i < m_size && m_value[i] == x)
             ++i;
         return i;
     }
 
-    Network network(std::size_t i, const std::vector<double> &parts) const
+    // The values of the two parts of entry i.
+    double first(std::size_t i, const double *parts) const { return parts[m_code[i] & kIndexMask]; }
+    double second(std::size_t i, const double *parts) const
+    {
+        return parts[(m_code[i] >> kIndexBits) & kIndexMask];
+    }
+
+    Network network(std::size_t i, const double *parts) const
     {
         const std::uint32_t c = m_code[i];
-        const std::uint32_t mask = (1u << kIndexBits) - 1;
         return Network::joined((c & kParallel) ? Network::Kind::Parallel : Network::Kind::Series,
-                               Network::part(parts[c & mask]),
-                               Network::part(parts[(c >> kIndexBits) & mask]));
+                               Network::part(first(i, parts)), Network::part(second(i, parts)));
     }
 
 private:
+    template <typename F>
+    static void forEachPair(const std::vector<double> &parts, const F &f)
+    {
+        const std::size_t n = parts.size();
+        const double *v = parts.data();
+        for (std::size_t i = 0; i < n; ++i) {
+            const double a = v[i];
+            for (std::size_t j = i; j < n; ++j) {
+                const double b = v[j];
+                const std::uint32_t c = std::uint32_t(i | j << kIndexBits);
+                f(a + b, c);
+                f(a * b / (a + b), c | kParallel);
+            }
+        }
+    }
+
     static constexpr int kIndexBits = 11; // PartValues::kMostValues fits
+    static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
     static constexpr std::uint32_t kParallel = 1u << (2 * kIndexBits);
     // The exponent and the first 14 bits of the mantissa: a bucket spans 1/16384 of a
     // power of two.
@@ -253,9 +324,11 @@ private:
     }
     std::size_t bucketOf(double x) const { return std::size_t(keyOf(x) - m_base); }
 
-    std::vector<double> m_value;
-    std::vector<std::uint32_t> m_code;
-    std::vector<std::uint32_t> m_start; // the first entry of each bucket
+    std::size_t m_size;
+    std::unique_ptr<double[]> m_value;
+    std::unique_ptr<std::uint32_t[]> m_code;
+    std::vector<std::uint32_t> m_start; // the first entry of each bucket, and the end
+    std::size_t m_buckets = 0;
     std::uint64_t m_base = 0;
 };
 
@@ -297,26 +370,33 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
         c.maxOhms = n.ohms(1 + t);
         return c;
     };
-    const std::vector<double> &v = m_parts;
+    const double *v = m_parts.data();
     const PairTable &pairs = *m_pairs;
-    const std::size_t n = v.size();
+    const double *P = pairs.values();
+    const std::size_t n = m_parts.size();
     const std::size_t m = pairs.size();
     const auto part = [&](std::size_t i) { return Network::part(v[i]); };
     const auto pair = [&](std::size_t i) { return pairs.network(i, v); };
+    const auto p1 = [&](std::size_t i) { return pairs.first(i, v); };
+    const auto p2 = [&](std::size_t i) { return pairs.second(i, v); };
 
     // one part
     {
         Ranking<Combination> &r = rankings[0];
         scanAround(
-            0, n, lowerBound(v, T), r, [&](std::size_t i) { return error(v[i]); },
-            [&](std::size_t i, double e) { r.offer(e, [&] { return made(part(i)); }); });
+            0, n, lowerBound(v, n, T), r, [&](std::size_t i) { return error(v[i]); },
+            [&](std::size_t i, double e) {
+                r.offer(e, networkSketch({v[i]}), [&] { return made(part(i)); });
+            });
     }
     // two: a pair
     if (mostParts >= 2) {
         Ranking<Combination> &r = rankings[1];
         scanAround(
-            0, m, pairs.lowerBound(T), r, [&](std::size_t i) { return error(pairs[i]); },
-            [&](std::size_t i, double e) { r.offer(e, [&] { return made(pair(i)); }); });
+            0, m, pairs.lowerBound(T), r, [&](std::size_t i) { return error(P[i]); },
+            [&](std::size_t i, double e) {
+                r.offer(e, networkSketch({p1(i), p2(i)}), [&] { return made(pair(i)); });
+            });
     }
     // three: a part in series or in parallel with a pair
     if (mostParts >= 3) {
@@ -326,9 +406,9 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
             if (a <= T * (1 + r.reach())) {
                 scanAround(
                     0, m, pairs.lowerBound(T - a), r,
-                    [&](std::size_t q) { return error(a + pairs[q]); },
+                    [&](std::size_t q) { return error(a + P[q]); },
                     [&](std::size_t q, double e) {
-                        r.offer(e, [&] {
+                        r.offer(e, networkSketch({a, p1(q), p2(q)}), [&] {
                             return made(Network::joined(Kind::Series, part(ia), pair(q)));
                         });
                     });
@@ -337,9 +417,9 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
                 const double needed = a > T ? a * T / (a - T) : kInfinity;
                 scanAround(
                     0, m, pairs.lowerBound(needed), r,
-                    [&](std::size_t q) { return error(a * pairs[q] / (a + pairs[q])); },
+                    [&](std::size_t q) { return error(a * P[q] / (a + P[q])); },
                     [&](std::size_t q, double e) {
-                        r.offer(e, [&] {
+                        r.offer(e, networkSketch({a, p1(q), p2(q)}), [&] {
                             return made(Network::joined(Kind::Parallel, part(ia), pair(q)));
                         });
                     });
@@ -348,32 +428,38 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
     }
     if (mostParts >= 4) {
         Ranking<Combination> &r = rankings[3];
-        // a pair in series with a pair, the smaller first: the smaller is at most half
-        for (std::size_t i = 0; i < m && 2 * pairs[i] <= T * (1 + r.reach()); ++i) {
-            if (stopped(stop))
+        // a pair in series with a pair, the smaller first: the smaller is at most half.
+        // What the other must be falls as the smaller grows: one pointer walks down to it.
+        std::size_t other = pairs.lowerBound(T - P[0]);
+        for (std::size_t i = 0; i < m && 2 * P[i] <= T * (1 + r.reach()); ++i) {
+            if ((i & 0xfff) == 0 && stopped(stop))
                 break;
-            const double p = pairs[i];
+            const double p = P[i];
+            while (other > 0 && P[other - 1] >= T - p)
+                --other;
             scanAround(
-                i, m, pairs.lowerBound(T - p), r,
-                [&](std::size_t q) { return error(p + pairs[q]); },
+                i, m, other, r, [&](std::size_t q) { return error(p + P[q]); },
                 [&](std::size_t q, double e) {
-                    r.offer(e,
+                    r.offer(e, networkSketch({p1(i), p2(i), p1(q), p2(q)}),
                             [&] { return made(Network::joined(Kind::Series, pair(i), pair(q))); });
                 });
         }
         // a pair in parallel with a pair: the smaller is above the value, below twice it
+        other = m;
         for (std::size_t i = pairs.lowerBound(T * (1 - r.reach()));
-             i < m && pairs[i] <= 2 * T * (1 + r.reach()); ++i) {
-            if (stopped(stop))
+             i < m && P[i] <= 2 * T * (1 + r.reach()); ++i) {
+            if ((i & 0xfff) == 0 && stopped(stop))
                 break;
-            const double p = pairs[i];
+            const double p = P[i];
             const double needed = p > T ? p * T / (p - T) : kInfinity;
+            while (other > 0 && P[other - 1] >= needed)
+                --other;
             scanAround(
-                i, m, pairs.lowerBound(needed), r,
-                [&](std::size_t q) { return error(p * pairs[q] / (p + pairs[q])); },
+                i, m, other, r, [&](std::size_t q) { return error(p * P[q] / (p + P[q])); },
                 [&](std::size_t q, double e) {
-                    r.offer(
-                        e, [&] { return made(Network::joined(Kind::Parallel, pair(i), pair(q))); });
+                    r.offer(e, networkSketch({p1(i), p2(i), p1(q), p2(q)}), [&] {
+                        return made(Network::joined(Kind::Parallel, pair(i), pair(q)));
+                    });
                 });
         }
         // a part in series with (a part in parallel with a pair): every part in series is
@@ -383,14 +469,14 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
                 break;
             const double a = v[ia];
             const double left = T - a;
-            for (std::size_t ib = lowerBound(v, T * (1 - r.reach()) - a); ib < n; ++ib) {
+            for (std::size_t ib = lowerBound(v, n, T * (1 - r.reach()) - a); ib < n; ++ib) {
                 const double b = v[ib];
                 const double needed = left <= 0 ? 0 : b > left ? b * left / (b - left) : kInfinity;
                 scanAround(
                     0, m, pairs.lowerBound(needed), r,
-                    [&](std::size_t q) { return error(a + b * pairs[q] / (b + pairs[q])); },
+                    [&](std::size_t q) { return error(a + b * P[q] / (b + P[q])); },
                     [&](std::size_t q, double e) {
-                        r.offer(e, [&] {
+                        r.offer(e, networkSketch({a, b, p1(q), p2(q)}), [&] {
                             return made(Network::joined(
                                 Kind::Series, part(ia),
                                 Network::joined(Kind::Parallel, part(ib), pair(q))));
@@ -400,7 +486,7 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
         }
         // a part in parallel with (a part in series with a pair): the parallel part is
         // above the value, and the series part b below what the other branch must be
-        for (std::size_t ia = lowerBound(v, T * (1 - r.reach())); ia < n; ++ia) {
+        for (std::size_t ia = lowerBound(v, n, T * (1 - r.reach())); ia < n; ++ia) {
             if (stopped(stop))
                 break;
             const double a = v[ia];
@@ -415,11 +501,11 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
                 scanAround(
                     0, m, pairs.lowerBound(needed), r,
                     [&](std::size_t q) {
-                        const double s = b + pairs[q];
+                        const double s = b + P[q];
                         return error(a * s / (a + s));
                     },
                     [&](std::size_t q, double e) {
-                        r.offer(e, [&] {
+                        r.offer(e, networkSketch({a, b, p1(q), p2(q)}), [&] {
                             return made(
                                 Network::joined(Kind::Parallel, part(ia),
                                                 Network::joined(Kind::Series, part(ib), pair(q))));
@@ -466,15 +552,16 @@ QList<QList<Division>> CombinationSolver::divide(double ratio, int mostParts, in
         d.ratioMax = bottom.ohms(1 + t) / (top.ohms(1 - t) + bottom.ohms(1 + t));
         return d;
     };
-    const std::vector<double> &v = m_parts;
+    const double *v = m_parts.data();
     const PairTable &pairs = *m_pairs;
-    const std::size_t n = v.size();
+    const double *P = pairs.values();
+    const std::size_t n = m_parts.size();
     const auto part = [&](std::size_t i) { return Network::part(v[i]); };
     const auto pair = [&](std::size_t i) { return pairs.network(i, v); };
-    const auto partsFrom = [&](double x) { return lowerBound(v, x); };
-    const auto partsTo = [&](double x) {
-        return std::size_t(std::upper_bound(v.begin(), v.end(), x) - v.begin());
-    };
+    const auto p1 = [&](std::size_t i) { return pairs.first(i, v); };
+    const auto p2 = [&](std::size_t i) { return pairs.second(i, v); };
+    const auto partsFrom = [&](double x) { return lowerBound(v, n, x); };
+    const auto partsTo = [&](double x) { return std::size_t(std::upper_bound(v, v + n, x) - v); };
     const double topPerBottom = (1 - r0) / r0;
 
     // two parts: for each bottom, the top that gives the ratio
@@ -486,7 +573,8 @@ QList<QList<Division>> CombinationSolver::divide(double ratio, int mostParts, in
                 partsFrom(total.from - b), partsTo(total.to - b), partsFrom(b * topPerBottom), r,
                 [&](std::size_t ia) { return error(v[ia], b); },
                 [&](std::size_t ia, double e) {
-                    r.offer(e, [&] { return made(part(ia), part(ib)); });
+                    r.offer(e, dividerSketch({v[ia], b}, v[ia] + b),
+                            [&] { return made(part(ia), part(ib)); });
                 });
         }
     }
@@ -500,17 +588,19 @@ QList<QList<Division>> CombinationSolver::divide(double ratio, int mostParts, in
             scanAround(
                 pairs.lowerBound(total.from - x), pairs.upperBound(total.to - x),
                 pairs.lowerBound(x * topPerBottom), r,
-                [&](std::size_t q) { return error(pairs[q], x); },
+                [&](std::size_t q) { return error(P[q], x); },
                 [&](std::size_t q, double e) {
-                    r.offer(e, [&] { return made(pair(q), part(i)); });
+                    r.offer(e, dividerSketch({p1(q), p2(q), x}, P[q] + x),
+                            [&] { return made(pair(q), part(i)); });
                 });
             // a part on top of a pair
             scanAround(
                 pairs.lowerBound(total.from - x), pairs.upperBound(total.to - x),
                 pairs.lowerBound(x / topPerBottom), r,
-                [&](std::size_t q) { return error(x, pairs[q]); },
+                [&](std::size_t q) { return error(x, P[q]); },
                 [&](std::size_t q, double e) {
-                    r.offer(e, [&] { return made(part(i), pair(q)); });
+                    r.offer(e, dividerSketch({x, p1(q), p2(q)}, x + P[q]),
+                            [&] { return made(part(i), pair(q)); });
                 });
         }
     }
