@@ -49,6 +49,10 @@ private slots:
     void commandLineOrWindow_data();
     void commandLineOrWindow();
     void qtOptionsOpenTheWindow();
+    void combinationNetworksGiveTheirValues_data();
+    void combinationNetworksGiveTheirValues();
+    void badStockLists_data();
+    void badStockLists();
 
 private:
     using Run = ProgramRun;
@@ -220,6 +224,20 @@ void TestCommandLine::answers_data()
     QTest::newRow("a zero with its tolerance reads back")
         << QStringList{"--bands", "black", "black", "black"}
         << u"0 Ω ±20%\nstandard: none\nrange: 0 Ω to 0 Ω\ncode: 0RM\nSMD: 000, 0000\n"_qs;
+    QTest::newRow("combine, a count a line")
+        << QStringList{"--combine", "4k321", "--parts", "2"}
+        << u"1 part: 4.3 kΩ, error -0.486%, 4.085 kΩ to 4.515 kΩ at ±5%\n"
+           "2 parts: 20 Ω + 4.3 kΩ = 4.32 kΩ, error -0.0231%, 4.104 kΩ to "
+           "4.536 kΩ at ±5%\n"_qs;
+    QTest::newRow("combine without the target's own value, a unit apart")
+        << QStringList{"--combine",     "4.7",     "k", "--exclude", "4k7",
+                       "--exclude=2k2", "--parts", "1", "--top",     "2"}
+        << u"1 part: 4.3 kΩ, error -8.51%, 4.085 kΩ to 4.515 kΩ at ±5%\n"
+           "1 part: 5.1 kΩ, error +8.51%, 4.845 kΩ to 5.355 kΩ at ±5%\n"_qs;
+    QTest::newRow("divider of input and output voltages")
+        << QStringList{"--divider", "12:3.3", "--series", "E12"}
+        << u"2 parts: top 180 Ω, bottom 68 Ω, ratio 0.274194, error -0.293%, total "
+           "248 Ω, 0.236111 to 0.315878 at ±10%\n"_qs;
 }
 
 void TestCommandLine::answers()
@@ -392,7 +410,7 @@ void TestCommandLine::badInput_data()
         << QStringList{"--value", "4k7", "--tolerance"} << "--tolerance needs a value";
     QTest::newRow("nothing to do") << QStringList{"--json"}
                                    << "nothing to do: give --bands, --value, --code, --smd, "
-                                      "--nearest or --batch (see --help)";
+                                      "--nearest, --combine, --divider or --batch (see --help)";
     QTest::newRow("conflicting actions")
         << QStringList{"--bands", "red", "red", "red", "--value", "4k7"}
         << "--bands and --value ask for two things: give one";
@@ -409,6 +427,47 @@ void TestCommandLine::badInput_data()
         << QStringList{"--smd", "472", "--tolerance", "1"} << "--tolerance does not go with --smd";
     QTest::newRow("a flag with a value")
         << QStringList{"--value", "4k7", "--json=yes"} << "--json takes no value";
+    QTest::newRow("a target of zero")
+        << QStringList{"--combine", "0"} << "the target is a value above zero, not '0'";
+    QTest::newRow("a target below zero")
+        << QStringList{"--combine", "-5"}
+        << "'-5' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, 470)";
+    QTest::newRow("a target that is no value")
+        << QStringList{"--combine", "abc"}
+        << "'abc' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, 470)";
+    for (const char *ratio : {"1.5", "0", "1", "3:5", "12:", "x"})
+        QTest::addRow("a ratio of %s", ratio)
+            << QStringList{"--divider", ratio}
+            << QStringLiteral("a divider's ratio is above 0 and below 1 (0.275, or VIN:VOUT as "
+                              "12:3.3), not '%1'")
+                   .arg(ratio);
+    QTest::newRow("an unknown series") << QStringList{"--combine", "1k", "--series", "E7"}
+                                       << "unknown series 'E7' (E3, E6, E12, E24, E48, E96, E192)";
+    QTest::newRow("five parts") << QStringList{"--combine", "1k", "--parts", "5"}
+                                << "--parts is a whole number from 1 to 4, not '5'";
+    QTest::newRow("no parts") << QStringList{"--combine", "1k", "--parts", "0"}
+                              << "--parts is a whole number from 1 to 4, not '0'";
+    QTest::newRow("a divider of four parts") << QStringList{"--divider", "0.5", "--parts", "4"}
+                                             << "--parts is a whole number from 2 to 3, not '4'";
+    QTest::newRow("no answer asked for") << QStringList{"--combine", "1k", "--top", "0"}
+                                         << "--top is a whole number from 1 to 100, not '0'";
+    QTest::newRow("a range backwards")
+        << QStringList{"--combine", "1k", "--from", "1M", "--to", "1k"}
+        << u"the range runs backwards: 1 MΩ is above 1 kΩ"_qs;
+    QTest::newRow("a total backwards")
+        << QStringList{"--divider", "0.5", "--total-from", "10k", "--total-to", "1k"}
+        << u"the total runs backwards: 10 kΩ is above 1 kΩ"_qs;
+    QTest::newRow("series and stock")
+        << QStringList{"--combine", "1k", "--series", "E24", "--stock", "x"}
+        << "give --series or --stock, not both";
+    QTest::newRow("every value excluded")
+        << QStringList{"--combine", "1k", "--from", "1k", "--to", "1k", "--exclude", "1k"}
+        << "no value is left once the excluded ones are taken out";
+    QTest::newRow("exclusions elsewhere")
+        << QStringList{"--value", "1k", "--exclude", "1k"} << "--exclude does not go with --value";
+    QTest::newRow("a missing stock list")
+        << QStringList{"--combine", "1k", "--stock", "/nonexistent/stock.txt"}
+        << "Cannot open file \"/nonexistent/stock.txt\". No such file or directory";
 }
 
 // The message on standard error, exit status 2, nothing on standard output; with --json
@@ -560,6 +619,13 @@ void TestCommandLine::batchAnswersAsSeparateCalls()
         {"nearest 4k8 tolerance 1", {"--nearest", "4k8", "--tolerance", "1"}},
         {"code 4K7J", {"--code", "4K7J"}},
         {"code 1G0", {"--code", "1G0"}},
+        {"combine 4k321 series E96 parts 4 top 2",
+         {"--combine", "4k321", "--series", "E96", "--parts", "4", "--top", "2"}},
+        {"combine 1k exclude 1k exclude 2k",
+         {"--combine", "1k", "--exclude", "1k", "--exclude", "2k"}},
+        {"divider 12:3.3 parts 3 total-to 10k",
+         {"--divider", "12:3.3", "--parts", "3", "--total-to", "10k"}},
+        {"divider 2", {"--divider", "2"}},
         {"value 4x7", {"--value", "4x7"}},
         {"bands red violet pink gold", {"--bands", "red", "violet", "pink", "gold"}},
         {"value 1,000", {"--value", "1,000"}},
@@ -694,7 +760,8 @@ void TestCommandLine::batchGoesOnAfterABadLine()
              "SMD: 472, 4701\n"
              "error: '4x7' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, 470)\n"
              "4.7 kΩ (three digits), code 4K7\n"
-             "error: a batch line holds a query: bands, value, code, smd or nearest\n"
+             "error: a batch line holds a query: bands, value, code, smd, nearest, combine or "
+             "divider\n"
              "error: stray word 'json' (see --help)\n"_qs);
     QCOMPARE(r.err, "vintoral: line 4: '4x7' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, "
                     "2M2, 1G, 470)\n"
@@ -893,6 +960,122 @@ void TestCommandLine::qtOptionsOpenTheWindow()
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(QFile::remove(QDir(m_folder.path()).filePath("Vintoral.ini"))); // closing saved it
 #endif
+}
+
+namespace {
+
+// A network as the JSON gives it, worked out: a part's ohms, or a series or parallel.
+double networkOhms(const QJsonValue &network)
+{
+    if (network.isDouble())
+        return network.toDouble();
+    const QJsonObject o = network.toObject();
+    const bool series = o.contains("series");
+    double sum = 0;
+    for (const QJsonValue &member : o.value(series ? "series" : "parallel").toArray())
+        sum += series ? networkOhms(member) : 1 / networkOhms(member);
+    return series ? sum : 1 / sum;
+}
+
+} // namespace
+
+void TestCommandLine::combinationNetworksGiveTheirValues_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("stock"); // a stock list's file, if given
+    QTest::addColumn<int>("answers");
+    QTest::newRow("E192, four parts, three of each")
+        << QStringList{"--combine", "4k321", "--series", "E192", "--parts", "4", "--top", "3"}
+        << QByteArray() << 12;
+    QTest::newRow("a stock list with comments and a value twice")
+        << QStringList{"--combine", "333", "--parts", "4", "--top", "2"}
+        << QByteArray("# drawer\r\n1k\n1k\n\n470\n2M2\n") << 8;
+    QTest::newRow("divider, three parts, within a total")
+        << QStringList{"--divider",    "0.275", "--parts",    "3",   "--top",    "2",
+                       "--total-from", "10k",   "--total-to", "20k", "--series", "E96"}
+        << QByteArray() << 4;
+    QTest::newRow("divider of a stock list")
+        << QStringList{"--divider", "5:1.25", "--parts", "3"} << QByteArray("1k\n2k2\n3k3\n") << 2;
+}
+
+void TestCommandLine::combinationNetworksGiveTheirValues()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, stock);
+    QFETCH(int, answers);
+    QTemporaryDir folder;
+    if (!stock.isEmpty()) {
+        QFile file(folder.filePath("stock.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(stock) == stock.size());
+        file.close();
+        arguments << "--stock" << file.fileName();
+    }
+    const Run r = run(arguments << "--json");
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    const QJsonArray all = o.value("answers").toArray();
+    QCOMPARE(all.size(), answers);
+    const bool divider = arguments.contains("--divider");
+    const double asked = divider ? o.value("ratio").toDouble() : o.value("target_ohms").toDouble();
+    QVERIFY(asked > 0);
+    for (const QJsonValue &each : all) {
+        const QJsonObject a = each.toObject();
+        double value = 0;
+        if (divider) {
+            const double top = networkOhms(a.value("top"));
+            const double bottom = networkOhms(a.value("bottom"));
+            value = bottom / (top + bottom);
+            QVERIFY(qFuzzyCompare(a.value("ratio").toDouble(), value));
+            QVERIFY(qFuzzyCompare(a.value("total_ohms").toDouble(), top + bottom));
+            QVERIFY(a.value("ratio_min").toDouble() < value &&
+                    value < a.value("ratio_max").toDouble());
+        } else {
+            value = networkOhms(a.value("network"));
+            QVERIFY2(qFuzzyCompare(a.value("ohms").toDouble(), value), qPrintable(r.out));
+            QVERIFY(a.value("min_ohms").toDouble() < value &&
+                    value < a.value("max_ohms").toDouble());
+            QVERIFY(!a.value("text").toString().isEmpty());
+        }
+        QVERIFY(std::abs(a.value("error_percent").toDouble() - (value - asked) / asked * 100) <
+                1e-9);
+    }
+}
+
+void TestCommandLine::badStockLists_data()
+{
+    QTest::addColumn<QByteArray>("stock");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QByteArray() << "the stock list holds no value";
+    QTest::newRow("comments only") << QByteArray("# none\n\n") << "the stock list holds no value";
+    QTest::newRow("a line that is no value")
+        << QByteArray("1k\n# next\nten\n")
+        << "line 3: 'ten' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, 470)";
+    QTest::newRow("a value of zero")
+        << QByteArray("1k\n0R\n") << "line 2: a part's value is above zero, not '0R'";
+    QTest::newRow("nothing in the range")
+        << QByteArray("1\n2\n") << u"the stock list has no value from 10 Ω to 1 MΩ"_qs;
+}
+
+void TestCommandLine::badStockLists()
+{
+    QFETCH(QByteArray, stock);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("stock.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(stock) == stock.size());
+    file.close();
+    for (const QString query : {"--combine", "--divider"}) {
+        const Run r = run({query, query == "--combine" ? "1k" : "0.5", "--stock", file.fileName()});
+        QCOMPARE(r.err, "vintoral: " + message + '\n');
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.out, QString());
+    }
+    // a folder in its place
+    const Run r = run({"--combine", "1k", "--stock", folder.path(), "--json"});
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.contains("It is not a regular file"), qPrintable(r.err));
+    QVERIFY(QJsonDocument::fromJson(r.out.toUtf8()).object().contains("error"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
