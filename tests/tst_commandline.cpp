@@ -765,8 +765,8 @@ void TestCommandLine::batchGoesOnAfterABadLine()
              "error: stray word 'json' (see --help)\n"_qs);
     QCOMPARE(r.err, "vintoral: line 4: '4x7' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, "
                     "2M2, 1G, 470)\n"
-                    "vintoral: line 6: a batch line holds a query: bands, value, code, smd or "
-                    "nearest\n"
+                    "vintoral: line 6: a batch line holds a query: bands, value, code, smd, "
+                    "nearest, combine or divider\n"
                     "vintoral: line 7: stray word 'json' (see --help)\n");
     const Run good = run({"--batch", "--json"}, "bands brown black red\nsmd 01C\n");
     QCOMPARE(good.status, 0);
