@@ -706,34 +706,9 @@ Answer answerCombine(const Query &q, Solvers &solvers)
     return a;
 }
 
-// A divider's ratio: Vout/Vin in (0, 1), or VIN:VOUT.
-double ratioOf(const QString &given)
-{
-    const auto number = [&](QString t, bool *ok) {
-        t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-        return t.toDouble(ok);
-    };
-    bool ok = false;
-    double ratio = 0;
-    if (given.contains(QLatin1Char(':'))) {
-        bool inOk = false, outOk = false;
-        const double in = number(given.section(QLatin1Char(':'), 0, 0), &inOk);
-        const double out = number(given.section(QLatin1Char(':'), 1), &outOk);
-        ok = inOk && outOk && in > 0 && out > 0;
-        ratio = ok ? out / in : 0;
-    } else {
-        ratio = number(given, &ok);
-    }
-    if (!ok || !(ratio > 0 && ratio < 1))
-        throw Refused{QStringLiteral("a divider's ratio is above 0 and below 1 (0.275, or "
-                                     "VIN:VOUT as 12:3.3), not '%1'")
-                          .arg(quoted(given))};
-    return ratio;
-}
-
 Answer answerDivider(const Query &q, Solvers &solvers)
 {
-    const double ratio = ratioOf(q.words.front());
+    const double ratio = refusedIfBad([&] { return CombinationSolver::ratioOf(q.words.front()); });
     const int mostParts = wholeSetting(q, "--parts", 2, CombinationSolver::kMostDividerParts, 2);
     const int best = wholeSetting(q, "--top", 1, 100, 1);
     CombinationSolver::TotalRange total;

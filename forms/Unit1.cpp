@@ -2,6 +2,7 @@
 #include "ui_Unit1.h"
 
 #include "BandLayout.h"
+#include "FormCombinations.h"
 #include "FormLabels.h"
 #include "Forms.h"
 #include "Unit2.h"
@@ -166,6 +167,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     m_labelsAction->setObjectName(QStringLiteral("Etiquetas1"));
     ui->Archivo1->insertAction(ui->N1, m_labelsAction);
     connect(m_labelsAction, &QAction::triggered, this, guard(this, &TForm1::Etiquetas1Click));
+    m_combinationsAction =
+        new QAction(LanguageFile::builtInCaption(LanguageFile::kCombinationsMenu), this);
+    m_combinationsAction->setObjectName(QStringLiteral("Combinaciones1"));
+    ui->Archivo1->insertAction(ui->N1, m_combinationsAction);
+    connect(m_combinationsAction, &QAction::triggered, this,
+            guard(this, &TForm1::Combinaciones1Click));
     // The bands are reached with Tab, between the entry and "Ver Colores"; a click still
     // leaves the focus where it was.
     // (the design's tab order is set again: a control that took no focus when it was
@@ -312,6 +319,21 @@ void TForm1::Etiquetas1Click()
     m_labels->show();
     m_labels->raise();
     m_labels->activateWindow();
+}
+
+void TForm1::Combinaciones1Click()
+{
+    if (!m_combinations) {
+        m_combinations = new FormCombinations(this);
+        m_combinations->setWindowFlag(Qt::Window);
+        if (m_language.loaded())
+            m_combinations->applyCaptions(m_language);
+        connect(&m_language, &Language::changed, m_combinations,
+                [this] { m_combinations->applyCaptions(m_language); });
+    }
+    m_combinations->show();
+    m_combinations->raise();
+    m_combinations->activateWindow();
 }
 
 // Each band named for screen readers by its place and colour, and its tooltip adding
@@ -479,6 +501,7 @@ void TForm1::applyCaptions(const Language &lines)
     ui->Bandas5->setText(lines.caption(LanguageFile::kFiveBands));
     ui->Bandas6->setText(lines.caption(LanguageFile::kSixBands));
     m_labelsAction->setText(lines.caption(LanguageFile::kLabelsMenu));
+    m_combinationsAction->setText(lines.caption(LanguageFile::kCombinationsMenu));
     ui->Image1->setAccessibleName(lines.caption(LanguageFile::kResistorPicture));
     ui->Panel1->setAccessibleName(ui->Image1->accessibleName());
     // the bands' names, the mark's word and tooltip in the new language, and the result

@@ -12,6 +12,7 @@
 namespace Ui {
 class TForm1;
 } // namespace Ui
+class FormCombinations;
 class FormLabels;
 class QAbstractButton;
 class QAction;
@@ -82,6 +83,7 @@ public:
     void Bandas6Click();
     // File > Labels: the labels window, made at the first asking.
     void Etiquetas1Click();
+    void Combinaciones1Click();
 
     void cargaridioma();
     void cargaridioma(const vintoral::IniFile &ini);
@@ -150,6 +152,8 @@ private:
     bool m_painted = false;
     QAction *m_labelsAction = nullptr; // File > Labels ("Etiquetas1")
     FormLabels *m_labels = nullptr;
+    QAction *m_combinationsAction = nullptr; // File > Combinations ("Combinaciones1")
+    FormCombinations *m_combinations = nullptr;
     int m_pictureScale = 0; // the device pixels to a pixel the resistor picture is drawn for
     // The designed places of the four bands, for the return to four-band mode.
     QList<QRect> m_designedBands;

@@ -67,7 +67,8 @@ void TestLabelsWindow::menuOpensThePreview()
     const QList<QAction *> actions = control<QMenu>(Form1, "Archivo1")->actions();
     const qsizetype at = actions.indexOf(control<QAction>(Form1, "Etiquetas1"));
     QCOMPARE(actions.value(at - 1), control<QAction>(Form1, "Calcular1"));
-    QVERIFY(actions.value(at + 1)->isSeparator());
+    QCOMPARE(actions.value(at + 1), control<QAction>(Form1, "Combinaciones1"));
+    QVERIFY(actions.value(at + 2)->isSeparator());
     FormLabels *window = openLabels();
     QVERIFY(window);
     QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"61 etiquetas en 1 páginas"_qs);

@@ -5,6 +5,7 @@
 // QT_QPA_PLATFORM=offscreen where there is no display.
 
 #include "core/files/AppPaths.h"
+#include "forms/FormCombinations.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +86,16 @@ int main(int argc, char *argv[])
     if (QWidget *labels = Form1->findChild<QWidget *>(QStringLiteral("FormLabels"))) {
         ok = save(labels, out, QStringLiteral("labels")) && ok;
         labels->hide();
+    }
+    // File > Combinations with a search's answers
+    Form1->Combinaciones1Click();
+    if (auto *combinations = Form1->findChild<FormCombinations *>()) {
+        QSignalSpy searched(combinations, &FormCombinations::searched);
+        combinations->findChild<QLineEdit *>(QStringLiteral("Target"))
+            ->setText(QStringLiteral("4k321"));
+        ok = searched.wait(20000) && ok;
+        ok = save(combinations, out, QStringLiteral("combinations")) && ok;
+        combinations->hide();
     }
     // the about box is modal: picture it from inside its own loop
     QTimer::singleShot(100, [&] {

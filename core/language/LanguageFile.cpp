@@ -111,6 +111,39 @@ QString LanguageFile::builtInCaption(int line)
         return QStringLiteral("Etiquetas ya usadas en la hoja");
     case kUnitGroup:
         return QStringLiteral("Unidad");
+    case kCombinationsMenu:
+        return QStringLiteral("&Combinaciones\u2026");
+    case kCombinationsTitle:
+        return QStringLiteral("Combinaciones");
+    case kCombineTarget:
+        return QStringLiteral("Valor buscado");
+    case kCombineResistance:
+        return QStringLiteral("Resistencia");
+    case kCombineDivider:
+        return QStringLiteral("Divisor de tensi\u00F3n (Vsal/Vent o Vent:Vsal)");
+    case kCombineSeries:
+        return QStringLiteral("Serie");
+    case kCombineStock:
+        return QStringLiteral("Lista de existencias");
+    case kCombineOpenStock:
+        return QStringLiteral("&Abrir\u2026");
+    case kCombineParts:
+        return QStringLiteral("Piezas como m\u00E1ximo");
+    case kCombineExclude:
+        return QStringLiteral("Excluir");
+    case kCombineAnswers:
+        return QStringLiteral("Respuestas");
+    case kCombineAnswer:
+        return QStringLiteral("Piezas: %1. %2 = %3, error %4, de %5 a %6");
+    case kDividerAnswer:
+        return QStringLiteral(
+            "Piezas: %1. Arriba %2, abajo %3, relaci\u00F3n %4, error %5, total %6, de %7 a %8");
+    case kCombineBands:
+        return QStringLiteral("%1: %2");
+    case kCombineSearching:
+        return QStringLiteral("Buscando\u2026");
+    case kCombineNone:
+        return QStringLiteral("Piezas: %1. Ninguna");
     default:
         return {};
     }

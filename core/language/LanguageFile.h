@@ -66,8 +66,26 @@ enum AddedLine {
     kChartColour = 79,
     kLabelsCopies = 80, // copies of each label, and the cells already used on the sheet
     kLabelsUsed = 81,
-    kUnitGroup = 82, // the unit radio buttons as a group, for screen readers
-    kLastAddedLine = kUnitGroup,
+    kUnitGroup = 82,        // the unit radio buttons as a group, for screen readers
+    kCombinationsMenu = 83, // File > Combinations..., and the combinations window's title
+    kCombinationsTitle = 84,
+    kCombineTarget = 85,     // the value or ratio sought
+    kCombineResistance = 86, // what is sought: a resistance or a divider's ratio
+    kCombineDivider = 87,
+    kCombineSeries = 88, // the parts: a series or a stock list file, and its Open button
+    kCombineStock = 89,
+    kCombineOpenStock = 90,
+    kCombineParts = 91,
+    kCombineExclude = 92, // values left out, separated by blanks
+    kCombineAnswers = 93, // the list of answers, for screen readers
+    // an answer: %1 parts, %2 the network, %3 its value, %4 its error, %5 to %6 its worst
+    // case; a divider: %1 parts, %2 top, %3 bottom, %4 ratio, %5 error, %6 total, %7 to %8
+    kCombineAnswer = 94,
+    kDividerAnswer = 95,
+    kCombineBands = 96, // a part's bands for screen readers: %1 its value, %2 the colours
+    kCombineSearching = 97,
+    kCombineNone = 98, // a count of parts with no answer: %1 the count
+    kLastAddedLine = kCombineNone,
 };
 QString builtInCaption(int line);
 // What lines of a file give for a line added after the designed ones: its text, or the

@@ -1,5 +1,7 @@
 #include "core/rules/CombinationSolver.h"
 
+#include "core/errors/Error.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -340,6 +342,30 @@ CombinationSolver::CombinationSolver(const QList<double> &partOhms)
 }
 
 CombinationSolver::~CombinationSolver() = default;
+
+double CombinationSolver::ratioOf(const QString &given)
+{
+    const auto number = [](QString t, bool *ok) {
+        t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        return t.toDouble(ok);
+    };
+    bool ok = false;
+    double ratio = 0;
+    if (given.contains(QLatin1Char(':'))) {
+        bool inOk = false, outOk = false;
+        const double in = number(given.section(QLatin1Char(':'), 0, 0), &inOk);
+        const double out = number(given.section(QLatin1Char(':'), 1), &outOk);
+        ok = inOk && outOk && in > 0 && out > 0;
+        ratio = ok ? out / in : 0;
+    } else {
+        ratio = number(given, &ok);
+    }
+    if (!ok || !(ratio > 0 && ratio < 1))
+        throw Error(QStringLiteral("a divider's ratio is above 0 and below 1 (0.275, or "
+                                   "VIN:VOUT as 12:3.3), not '%1'")
+                        .arg(quoted(given)));
+    return ratio;
+}
 
 QList<QList<Combination>> CombinationSolver::combine(double target, int mostParts, int best,
                                                      double tolerancePercent,

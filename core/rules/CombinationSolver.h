@@ -3,6 +3,7 @@
 #include "core/rules/Network.h"
 
 #include <QList>
+#include <QString>
 
 #include <atomic>
 #include <limits>
@@ -47,6 +48,10 @@ class CombinationSolver
 public:
     static constexpr int kMostParts = 4;
     static constexpr int kMostDividerParts = 3;
+
+    // A divider's ratio as a user writes it: Vout/Vin ("0.275", "0,275") or VIN:VOUT
+    // ("12:3.3"). Throws Error unless it is above 0 and below 1.
+    static double ratioOf(const QString &given);
 
     // The part values, ascending, each once (PartValues gives them so).
     explicit CombinationSolver(const QList<double> &partOhms);
