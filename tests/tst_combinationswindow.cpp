@@ -142,7 +142,8 @@ void TestCombinationsWindow::aNewerSearchReplacesALongOne()
     QCOMPARE(searched.size(), 1); // the older searches never showed
     const QStringList texts = answerTexts(window);
     QCOMPARE(texts.size(), 4 * FormCombinations::kAnswersPerCount);
-    QVERIFY2(texts[0].startsWith(u"Piezas: 1. 4.32 kΩ = 4.32 kΩ, error -0.0393%"_qs), qPrintable(texts[0]));
+    QVERIFY2(texts[0].startsWith(u"Piezas: 1. 4.32 kΩ = 4.32 kΩ, error -0.0393%"_qs),
+             qPrintable(texts[0]));
 }
 
 void TestCombinationsWindow::badInputIsShownNotSearched()
