@@ -104,6 +104,8 @@ private slots:
     void targetIsItsOwnAnswer();
     void excludedValuesAreNotUsed();
     void tiesGoToFewerValuesThenLessResistance();
+    void rankedAsEveryNetworkIs_data();
+    void rankedAsEveryNetworkIs();
     void targetsOutOfReach_data();
     void targetsOutOfReach();
     void worstCaseIsEveryPartAtItsEnd();
@@ -239,6 +241,78 @@ void TestCombinations::tiesGoToFewerValuesThenLessResistance()
                                  QStringLiteral("3 k\u03A9 \u2225 6 k\u03A9")}));
     for (const Combination &c : two)
         QVERIFY(std::abs(c.error) < 1e-12);
+}
+
+namespace {
+
+// Every network of exactly `count` parts of these values, each once, built the way a user
+// would: a network of k parts joined in series or in parallel with one of count - k.
+QList<Network> everyNetwork(const QList<double> &values, int count)
+{
+    QList<Network> out;
+    if (count == 1) {
+        for (double v : values)
+            out << Network::part(v);
+        return out;
+    }
+    for (int k = 1; k <= count / 2; ++k)
+        for (const Network &a : everyNetwork(values, k))
+            for (const Network &b : everyNetwork(values, count - k))
+                for (auto kind : {Network::Kind::Series, Network::Kind::Parallel}) {
+                    const Network n = Network::joined(kind, a, b);
+                    if (!out.contains(n))
+                        out << n;
+                }
+    return out;
+}
+
+} // namespace
+
+// With many exact answers, the order is the ties' rules all the way down: the answers
+// are those of every network sorted by error, then fewer distinct values, then the
+// smaller total of the parts.
+void TestCombinations::rankedAsEveryNetworkIs_data()
+{
+    QTest::addColumn<double>("target");
+    QTest::newRow("2 kΩ, many exact") << 2000.0;
+    QTest::newRow("1.5 kΩ") << 1500.0;
+    QTest::newRow("1234 Ω, none exact") << 1234.0;
+}
+
+void TestCombinations::rankedAsEveryNetworkIs()
+{
+    QFETCH(double, target);
+    const QList<double> values = {1000, 2000, 3000, 6000};
+    const auto answers = CombinationSolver(values).combine(target, 4, 6, 5);
+    for (int count = 1; count <= 4; ++count) {
+        struct Key
+        {
+            double error;
+            int distinct;
+            double total;
+        };
+        QList<Key> all;
+        for (const Network &n : everyNetwork(values, count))
+            all << Key{std::abs(n.ohms() - target) / target, n.distinctValues(), n.totalOfParts()};
+        std::sort(all.begin(), all.end(), [](const Key &a, const Key &b) {
+            if (std::abs(a.error - b.error) > 1e-12)
+                return a.error < b.error;
+            if (a.distinct != b.distinct)
+                return a.distinct < b.distinct;
+            return a.total < b.total;
+        });
+        const QList<Combination> &got = answers[count - 1];
+        QCOMPARE(got.size(), std::min<qsizetype>(6, all.size()));
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            const QString at = QStringLiteral("%1 parts, answer %2: %3")
+                                   .arg(count)
+                                   .arg(i + 1)
+                                   .arg(got[i].network.text());
+            QVERIFY2(std::abs(std::abs(got[i].error) - all[i].error) < 1e-12, qPrintable(at));
+            QVERIFY2(got[i].network.distinctValues() == all[i].distinct, qPrintable(at));
+            QVERIFY2(qFuzzyCompare(got[i].network.totalOfParts(), all[i].total), qPrintable(at));
+        }
+    }
 }
 
 void TestCombinations::targetsOutOfReach_data()

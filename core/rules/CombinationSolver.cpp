@@ -27,18 +27,18 @@ struct Sketch
     int count;
     double total;
 
-    int distinct() const
+    // Whether its parts have more than this many distinct values; told as soon as they do.
+    bool moreDistinctThan(int limit) const
     {
-        int distinct = count;
-        for (int i = 1; i < count; ++i) {
-            for (int j = 0; j < i; ++j) {
-                if (parts[i] == parts[j]) {
-                    --distinct;
-                    break;
-                }
-            }
+        int distinct = 0;
+        for (int i = 0; i < count; ++i) {
+            int j = 0;
+            while (j < i && parts[j] != parts[i])
+                ++j;
+            if (j == i && ++distinct > limit)
+                return true;
         }
-        return distinct;
+        return false;
     }
 };
 
@@ -82,9 +82,10 @@ public:
             // another way, is not looked at)
             const Kept &worst = m_kept.back();
             if (std::abs(error - worst.absError) < kTie - kRounding) {
-                const int distinct = sketch.distinct();
-                if (distinct > worst.distinct ||
-                    (distinct == worst.distinct && sketch.total >= worst.total * (1 - kRounding)))
+                // more distinct values, or as many and no less resistance
+                if (sketch.moreDistinctThan(worst.distinct) ||
+                    (sketch.total >= worst.total * (1 - kRounding) &&
+                     sketch.moreDistinctThan(worst.distinct - 1)))
                     return;
             }
         }
@@ -192,6 +193,10 @@ inline void scanAround(std::size_t low, std::size_t high, std::size_t at,
     }
 }
 
+// A range worked out backwards from the error allowed, widened past the rounding of the
+// arithmetic that worked it out.
+constexpr double kWiden = 1e-12;
+
 bool stopped(const std::atomic<bool> *stop)
 {
     return stop && stop->load(std::memory_order_relaxed);
@@ -251,6 +256,15 @@ public:
                 code[k] = c;
             }
         }
+        // which fine cells hold an entry
+        m_fineBase = fineKeyOf(value[0]);
+        const std::size_t cells = std::size_t(fineKeyOf(value[m_size - 1]) - m_fineBase) + 1;
+        m_occupied.assign((cells + 63) / 64, 0);
+        std::uint64_t *occupied = m_occupied.data();
+        for (std::size_t i = 0; i < m_size; ++i) {
+            const std::uint64_t cell = fineKeyOf(value[i]) - m_fineBase;
+            occupied[cell >> 6] |= std::uint64_t(1) << (cell & 63);
+        }
     }
 
     std::size_t size() const { return m_size; }
@@ -271,6 +285,23 @@ public:
             ++i;
         return i;
     }
+    // Whether an entry may lie from low to high: false only where none does (the range
+    // lies past either end, or within one fine cell that holds none). Most searches ask
+    // this of a narrow range, and most narrow ranges hold nothing.
+    bool mayHold(double low, double high) const
+    {
+        const double *value = m_value.get();
+        if (high < value[0] || low > value[m_size - 1])
+            return false;
+        if (!(low > value[0]) || !(high < value[m_size - 1]))
+            return true;
+        const std::uint64_t cell = fineKeyOf(low);
+        if (cell != fineKeyOf(high))
+            return true;
+        const std::uint64_t at = cell - m_fineBase;
+        return (m_occupied[at >> 6] >> (at & 63)) & 1;
+    }
+
     // The first entry above x.
     std::size_t upperBound(double x) const
     {
@@ -325,6 +356,13 @@ private:
         return bits >> kKeyShift;
     }
     std::size_t bucketOf(double x) const { return std::size_t(keyOf(x) - m_base); }
+    // A cell of the occupancy map spans 1/2^20 of a power of two.
+    static std::uint64_t fineKeyOf(double x)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        return bits >> (52 - 20);
+    }
 
     std::size_t m_size;
     std::unique_ptr<double[]> m_value;
@@ -332,6 +370,8 @@ private:
     std::vector<std::uint32_t> m_start; // the first entry of each bucket, and the end
     std::size_t m_buckets = 0;
     std::uint64_t m_base = 0;
+    std::vector<std::uint64_t> m_occupied; // a bit a fine cell
+    std::uint64_t m_fineBase = 0;
 };
 
 CombinationSolver::CombinationSolver(const QList<double> &partOhms)
@@ -454,22 +494,34 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
     }
     if (mostParts >= 4) {
         Ranking<Combination> &r = rankings[3];
-        // a pair in series with a pair, the smaller first: the smaller is at most half.
-        // What the other must be falls as the smaller grows: one pointer walks down to it.
-        std::size_t other = pairs.lowerBound(T - P[0]);
-        for (std::size_t i = 0; i < m && 2 * P[i] <= T * (1 + r.reach()); ++i) {
-            if ((i & 0xfff) == 0 && stopped(stop))
-                break;
-            const double p = P[i];
-            while (other > 0 && P[other - 1] >= T - p)
-                --other;
+        // a pair p in series with a pair q, p no larger: q is from half the value to the
+        // value less the smallest pair, a range that holds far fewer pairs than the one
+        // below half the value. From its top down, p's place rises as q falls.
+        const auto seriesOfPairs = [&](std::size_t j, std::size_t at) {
+            const double q = P[j];
+            if (const double reach = r.reach();
+                reach < kInfinity && !pairs.mayHold((T * (1 - reach) - q) * (1 - kWiden),
+                                                    (T * (1 + reach) - q) * (1 + kWiden)))
+                return;
             scanAround(
-                i, m, other, r, [&](std::size_t q) { return error(p + P[q]); },
-                [&](std::size_t q, double e) {
-                    r.offer(e, networkSketch({p1(i), p2(i), p1(q), p2(q)}),
-                            [&] { return made(Network::joined(Kind::Series, pair(i), pair(q))); });
+                0, j + 1, at, r, [&](std::size_t i) { return error(P[i] + q); },
+                [&](std::size_t i, double e) {
+                    r.offer(e, networkSketch({p1(i), p2(i), p1(j), p2(j)}),
+                            [&] { return made(Network::joined(Kind::Series, pair(i), pair(j))); });
                 });
+        };
+        const std::size_t split = std::min(m, pairs.lowerBound(T - P[0]) + 1);
+        std::size_t other = 0;
+        for (std::size_t j = split; j-- > 0 && 2 * P[j] >= T * (1 - r.reach());) {
+            if ((j & 0xfff) == 0 && stopped(stop))
+                break;
+            while (other < j && P[other] < T - P[j])
+                ++other;
+            seriesOfPairs(j, other);
         }
+        // above it every sum is above the value: only while the reach allows
+        for (std::size_t j = split; j < m && P[j] + P[0] <= T * (1 + r.reach()); ++j)
+            seriesOfPairs(j, 0);
         // a pair in parallel with a pair: the smaller is above the value, below twice it
         other = m;
         for (std::size_t i = pairs.lowerBound(T * (1 - r.reach()));
@@ -480,6 +532,16 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
             const double needed = p > T ? p * T / (p - T) : kInfinity;
             while (other > 0 && P[other - 1] >= needed)
                 --other;
+            if (const double reach = r.reach(); reach < kInfinity) {
+                // p ∥ q from low to high: q from inParallel(low) to inParallel(high)
+                const double low = T * (1 - reach), high = T * (1 + reach);
+                if (low >= p)
+                    continue;
+                const double qLow = low <= 0 ? 0 : p * low / (p - low);
+                const double qHigh = high >= p ? kInfinity : p * high / (p - high);
+                if (!pairs.mayHold(qLow * (1 - kWiden), qHigh * (1 + kWiden)))
+                    continue;
+            }
             scanAround(
                 i, m, other, r, [&](std::size_t q) { return error(p * P[q] / (p + P[q])); },
                 [&](std::size_t q, double e) {
@@ -495,8 +557,17 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
                 break;
             const double a = v[ia];
             const double left = T - a;
-            for (std::size_t ib = lowerBound(v, n, T * (1 - r.reach()) - a); ib < n; ++ib) {
+            // b ∥ q must come from low to high, below b (the reach only narrows meanwhile)
+            const double reach = r.reach();
+            const double low = T * (1 - reach) - a, high = T * (1 + reach) - a;
+            for (std::size_t ib = lowerBound(v, n, low); ib < n; ++ib) {
                 const double b = v[ib];
+                if (reach < kInfinity) {
+                    const double qLow = low <= 0 ? 0 : b * low / (b - low);
+                    const double qHigh = high >= b ? kInfinity : b * high / (b - high);
+                    if (!pairs.mayHold(qLow * (1 - kWiden), qHigh * (1 + kWiden)))
+                        continue;
+                }
                 const double needed = left <= 0 ? 0 : b > left ? b * left / (b - left) : kInfinity;
                 scanAround(
                     0, m, pairs.lowerBound(needed), r,
@@ -517,12 +588,17 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
                 break;
             const double a = v[ia];
             const double branch = a > T ? a * T / (a - T) : kInfinity;
-            for (std::size_t ib = 0; ib < n; ++ib) {
+            // a ∥ (b + q) must come from low to high, below a: b + q from sLow to sHigh,
+            // and b below sHigh (the reach only narrows meanwhile)
+            const double reach = r.reach();
+            const double low = T * (1 - reach), high = T * (1 + reach);
+            const double sLow = low <= 0 ? 0 : a * low / (a - low);
+            const double sHigh = high >= a ? kInfinity : a * high / (a - high);
+            for (std::size_t ib = 0; ib < n && v[ib] < sHigh * (1 + kWiden); ++ib) {
                 const double b = v[ib];
-                // the branch is above b: past the largest branch the reach allows, no b
-                const double most = T * (1 + r.reach());
-                if (a > most && b > a * most / (a - most))
-                    break;
+                if (reach < kInfinity && !pairs.mayHold(std::max(sLow - b, 0.0) * (1 - kWiden),
+                                                        (sHigh - b) * (1 + kWiden)))
+                    continue;
                 const double needed = std::max(branch - b, 0.0);
                 scanAround(
                     0, m, pairs.lowerBound(needed), r,
