@@ -983,22 +983,8 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
         marking.coefficientCode = *code;
     }
     LabelSheet sheet = sheetOf(q);
-    const auto count = [&](const char *option, int least, int most, int otherwise) {
-        const QString given = q.settings.value(QLatin1String(option));
-        if (given.isEmpty())
-            return otherwise;
-        bool ok = false;
-        const int n = given.trimmed().toInt(&ok);
-        if (!ok || n < least || n > most)
-            throw Refused{QStringLiteral("%1 is a whole number from %2 to %3, not '%4'")
-                              .arg(QLatin1String(option))
-                              .arg(least)
-                              .arg(most)
-                              .arg(given)};
-        return n;
-    };
-    const int copies = count("--copies", 1, 100, 1);
-    sheet.usedCells = count("--skip", 0, sheet.labelsPerPage() - 1, 0);
+    const int copies = wholeSetting(q, "--copies", 1, 100, 1);
+    sheet.usedCells = wholeSetting(q, "--skip", 0, sheet.labelsPerPage() - 1, 0);
     QList<Label> labels;
     const QString seriesName = q.settings.value(QStringLiteral("--series"));
     if (!seriesName.isEmpty()) {

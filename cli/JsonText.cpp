@@ -67,42 +67,38 @@ JsonText::JsonText(double number)
     m_text = QString::fromLatin1(text, end - text);
 }
 
-JsonText::JsonText(const QString &string) : m_text(quoted(string)) {}
+namespace {
 
-JsonText::JsonText(const QStringList &strings)
+// "[a,b,c]" of the texts of count values.
+template <typename TextAt>
+QString arrayText(qsizetype count, const TextAt &textAt)
 {
-    m_text = QLatin1Char('[');
-    for (qsizetype i = 0; i < strings.size(); ++i) {
+    QString text = QStringLiteral("[");
+    for (qsizetype i = 0; i < count; ++i) {
         if (i > 0)
-            m_text += QLatin1Char(',');
-        m_text += quoted(strings[i]);
+            text += QLatin1Char(',');
+        text += textAt(i);
     }
-    m_text += QLatin1Char(']');
+    return text + QLatin1Char(']');
 }
+
+} // namespace
+
+JsonText::JsonText(const QString &string) : m_text(quoted(string)) {}
 
 JsonText::JsonText(const JsonObject &object) : m_text(object.text()) {}
 
+JsonText::JsonText(const QStringList &strings)
+    : m_text(arrayText(strings.size(), [&](qsizetype i) { return quoted(strings[i]); }))
+{}
+
 JsonText::JsonText(const QList<JsonObject> &objects)
-{
-    m_text = QLatin1Char('[');
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        if (i > 0)
-            m_text += QLatin1Char(',');
-        m_text += objects[i].text();
-    }
-    m_text += QLatin1Char(']');
-}
+    : m_text(arrayText(objects.size(), [&](qsizetype i) { return objects[i].text(); }))
+{}
 
 JsonText::JsonText(const QList<JsonText> &values)
-{
-    m_text = QLatin1Char('[');
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            m_text += QLatin1Char(',');
-        m_text += values[i].text();
-    }
-    m_text += QLatin1Char(']');
-}
+    : m_text(arrayText(values.size(), [&](qsizetype i) { return values[i].text(); }))
+{}
 
 JsonObject &JsonObject::add(const char *key, const JsonText &value)
 {
