@@ -43,20 +43,16 @@ struct Sketch
 };
 
 // A network's sketch: the total is of its parts.
-Sketch networkSketch(std::initializer_list<double> parts)
+template <typename... Parts>
+[[gnu::always_inline]] inline Sketch networkSketch(Parts... parts)
 {
-    Sketch s{{}, int(parts.size()), 0};
-    std::copy(parts.begin(), parts.end(), s.parts);
-    for (double p : parts)
-        s.total += p;
-    return s;
+    return Sketch{{double(parts)...}, int(sizeof...(parts)), (double(parts) + ...)};
 }
 
-Sketch dividerSketch(std::initializer_list<double> parts, double total)
+template <typename... Parts>
+[[gnu::always_inline]] inline Sketch dividerSketch(double total, Parts... parts)
 {
-    Sketch s = networkSketch(parts);
-    s.total = total;
-    return s;
+    return Sketch{{double(parts)...}, int(sizeof...(parts)), total};
 }
 
 // The answers kept for one count of parts: at most `best`, best first.
@@ -69,27 +65,39 @@ public:
     // How large an error the search still has to look at.
     double reach() const { return m_reach; }
 
-    // A candidate whose error the search puts at `error`, sketched by its parts; make()
-    // builds it when it may rank.
-    template <typename Make>
-    void offer(double error, const Sketch &sketch, const Make &make)
+    // A candidate whose error the search puts at `error`: sketch() gives its parts, make()
+    // builds it, each only when it may rank. Inlined: a target that many networks make
+    // exactly brings hundreds of thousands of ties here, most of them turned away.
+    template <typename SketchOf, typename Make>
+    [[gnu::always_inline]] inline void offer(double error, const SketchOf &sketch, const Make &make)
     {
-        if (error > reach())
+        if (error > m_reach)
             return;
-        if (m_kept.size() >= std::size_t(m_best)) {
-            // as good as the worst kept: it must rank before it on the ties' rules (a
-            // candidate that ties on all of them, most often the same network found
-            // another way, is not looked at)
-            const Kept &worst = m_kept.back();
-            if (std::abs(error - worst.absError) < kTie - kRounding) {
-                // more distinct values, or as many and no less resistance
-                if (sketch.moreDistinctThan(worst.distinct) ||
-                    (sketch.total >= worst.total * (1 - kRounding) &&
-                     sketch.moreDistinctThan(worst.distinct - 1)))
-                    return;
-            }
+        if (m_full && std::abs(error - m_worstError) < kTie - kRounding) {
+            // as good as the worst kept: it must rank before it on the ties' rules, fewer
+            // distinct values, or as many and less resistance (a candidate that ties on
+            // all of them, most often the same network found another way, is not
+            // looked at)
+            const Sketch s = sketch();
+            if (s.total >= m_worstTotal * (1 - kRounding) ? s.moreDistinctThan(m_worstDistinct - 1)
+                                                          : s.moreDistinctThan(m_worstDistinct))
+                return;
         }
-        Kept k{make(), 0, 0, 0};
+        keep(make());
+    }
+
+    QList<Answer> answers() const
+    {
+        QList<Answer> out;
+        for (const Kept &k : m_kept)
+            out << k.answer;
+        return out;
+    }
+
+private:
+    void keep(Answer answer)
+    {
+        Kept k{std::move(answer), 0, 0, 0};
         k.absError = std::abs(k.answer.error);
         k.distinct = distinctValues(k.answer);
         k.total = totalOhms(k.answer);
@@ -104,19 +112,16 @@ public:
         m_kept.insert(at, std::move(k));
         if (m_kept.size() > std::size_t(m_best))
             m_kept.pop_back();
-        if (m_kept.size() == std::size_t(m_best))
-            m_reach = m_kept.back().absError + kReachBeyond;
+        m_full = m_kept.size() == std::size_t(m_best);
+        if (m_full) {
+            const Kept &worst = m_kept.back();
+            m_reach = worst.absError + kReachBeyond;
+            m_worstError = worst.absError;
+            m_worstDistinct = worst.distinct;
+            m_worstTotal = worst.total;
+        }
     }
 
-    QList<Answer> answers() const
-    {
-        QList<Answer> out;
-        for (const Kept &k : m_kept)
-            out << k.answer;
-        return out;
-    }
-
-private:
     struct Kept
     {
         Answer answer;
@@ -167,6 +172,11 @@ private:
 
     int m_best;
     double m_reach = kInfinity; // until `best` answers are kept
+    bool m_full = false;
+    // the worst answer kept, once `best` are
+    double m_worstError = kInfinity;
+    int m_worstDistinct = 0;
+    double m_worstTotal = 0;
     std::vector<Kept> m_kept;
 };
 
@@ -357,11 +367,12 @@ private:
     }
     std::size_t bucketOf(double x) const { return std::size_t(keyOf(x) - m_base); }
     // A cell of the occupancy map spans 1/2^20 of a power of two.
+    static constexpr int kFineShift = 52 - 20;
     static std::uint64_t fineKeyOf(double x)
     {
         std::uint64_t bits;
         std::memcpy(&bits, &x, sizeof bits);
-        return bits >> (52 - 20);
+        return bits >> kFineShift;
     }
 
     std::size_t m_size;
@@ -452,7 +463,8 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
         scanAround(
             0, n, lowerBound(v, n, T), r, [&](std::size_t i) { return error(v[i]); },
             [&](std::size_t i, double e) {
-                r.offer(e, networkSketch({v[i]}), [&] { return made(part(i)); });
+                r.offer(
+                    e, [&] { return networkSketch(v[i]); }, [&] { return made(part(i)); });
             });
     }
     // two: a pair
@@ -461,7 +473,8 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
         scanAround(
             0, m, pairs.lowerBound(T), r, [&](std::size_t i) { return error(P[i]); },
             [&](std::size_t i, double e) {
-                r.offer(e, networkSketch({p1(i), p2(i)}), [&] { return made(pair(i)); });
+                r.offer(
+                    e, [&] { return networkSketch(p1(i), p2(i)); }, [&] { return made(pair(i)); });
             });
     }
     // three: a part in series or in parallel with a pair
@@ -474,9 +487,9 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
                     0, m, pairs.lowerBound(T - a), r,
                     [&](std::size_t q) { return error(a + P[q]); },
                     [&](std::size_t q, double e) {
-                        r.offer(e, networkSketch({a, p1(q), p2(q)}), [&] {
-                            return made(Network::joined(Kind::Series, part(ia), pair(q)));
-                        });
+                        r.offer(
+                            e, [&] { return networkSketch(a, p1(q), p2(q)); },
+                            [&] { return made(Network::joined(Kind::Series, part(ia), pair(q))); });
                     });
             }
             if (a >= T * (1 - r.reach())) {
@@ -485,9 +498,11 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
                     0, m, pairs.lowerBound(needed), r,
                     [&](std::size_t q) { return error(a * P[q] / (a + P[q])); },
                     [&](std::size_t q, double e) {
-                        r.offer(e, networkSketch({a, p1(q), p2(q)}), [&] {
-                            return made(Network::joined(Kind::Parallel, part(ia), pair(q)));
-                        });
+                        r.offer(
+                            e, [&] { return networkSketch(a, p1(q), p2(q)); },
+                            [&] {
+                                return made(Network::joined(Kind::Parallel, part(ia), pair(q)));
+                            });
                     });
             }
         }
@@ -506,8 +521,9 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
             scanAround(
                 0, j + 1, at, r, [&](std::size_t i) { return error(P[i] + q); },
                 [&](std::size_t i, double e) {
-                    r.offer(e, networkSketch({p1(i), p2(i), p1(j), p2(j)}),
-                            [&] { return made(Network::joined(Kind::Series, pair(i), pair(j))); });
+                    r.offer(
+                        e, [&] { return networkSketch(p1(i), p2(i), p1(j), p2(j)); },
+                        [&] { return made(Network::joined(Kind::Series, pair(i), pair(j))); });
                 });
         };
         const std::size_t split = std::min(m, pairs.lowerBound(T - P[0]) + 1);
@@ -545,9 +561,9 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
             scanAround(
                 i, m, other, r, [&](std::size_t q) { return error(p * P[q] / (p + P[q])); },
                 [&](std::size_t q, double e) {
-                    r.offer(e, networkSketch({p1(i), p2(i), p1(q), p2(q)}), [&] {
-                        return made(Network::joined(Kind::Parallel, pair(i), pair(q)));
-                    });
+                    r.offer(
+                        e, [&] { return networkSketch(p1(i), p2(i), p1(q), p2(q)); },
+                        [&] { return made(Network::joined(Kind::Parallel, pair(i), pair(q))); });
                 });
         }
         // a part in series with (a part in parallel with a pair): every part in series is
@@ -573,11 +589,13 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
                     0, m, pairs.lowerBound(needed), r,
                     [&](std::size_t q) { return error(a + b * P[q] / (b + P[q])); },
                     [&](std::size_t q, double e) {
-                        r.offer(e, networkSketch({a, b, p1(q), p2(q)}), [&] {
-                            return made(Network::joined(
-                                Kind::Series, part(ia),
-                                Network::joined(Kind::Parallel, part(ib), pair(q))));
-                        });
+                        r.offer(
+                            e, [&] { return networkSketch(a, b, p1(q), p2(q)); },
+                            [&] {
+                                return made(Network::joined(
+                                    Kind::Series, part(ia),
+                                    Network::joined(Kind::Parallel, part(ib), pair(q))));
+                            });
                     });
             }
         }
@@ -607,11 +625,13 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
                         return error(a * s / (a + s));
                     },
                     [&](std::size_t q, double e) {
-                        r.offer(e, networkSketch({a, b, p1(q), p2(q)}), [&] {
-                            return made(
-                                Network::joined(Kind::Parallel, part(ia),
-                                                Network::joined(Kind::Series, part(ib), pair(q))));
-                        });
+                        r.offer(
+                            e, [&] { return networkSketch(a, b, p1(q), p2(q)); },
+                            [&] {
+                                return made(Network::joined(
+                                    Kind::Parallel, part(ia),
+                                    Network::joined(Kind::Series, part(ib), pair(q))));
+                            });
                     });
             }
         }
@@ -675,8 +695,9 @@ QList<QList<Division>> CombinationSolver::divide(double ratio, int mostParts, in
                 partsFrom(total.from - b), partsTo(total.to - b), partsFrom(b * topPerBottom), r,
                 [&](std::size_t ia) { return error(v[ia], b); },
                 [&](std::size_t ia, double e) {
-                    r.offer(e, dividerSketch({v[ia], b}, v[ia] + b),
-                            [&] { return made(part(ia), part(ib)); });
+                    r.offer(
+                        e, [&] { return dividerSketch(v[ia] + b, v[ia], b); },
+                        [&] { return made(part(ia), part(ib)); });
                 });
         }
     }
@@ -692,8 +713,9 @@ QList<QList<Division>> CombinationSolver::divide(double ratio, int mostParts, in
                 pairs.lowerBound(x * topPerBottom), r,
                 [&](std::size_t q) { return error(P[q], x); },
                 [&](std::size_t q, double e) {
-                    r.offer(e, dividerSketch({p1(q), p2(q), x}, P[q] + x),
-                            [&] { return made(pair(q), part(i)); });
+                    r.offer(
+                        e, [&] { return dividerSketch(P[q] + x, p1(q), p2(q), x); },
+                        [&] { return made(pair(q), part(i)); });
                 });
             // a part on top of a pair
             scanAround(
@@ -701,8 +723,9 @@ QList<QList<Division>> CombinationSolver::divide(double ratio, int mostParts, in
                 pairs.lowerBound(x / topPerBottom), r,
                 [&](std::size_t q) { return error(x, P[q]); },
                 [&](std::size_t q, double e) {
-                    r.offer(e, dividerSketch({x, p1(q), p2(q)}, x + P[q]),
-                            [&] { return made(part(i), pair(q)); });
+                    r.offer(
+                        e, [&] { return dividerSketch(x + P[q], x, p1(q), p2(q)); },
+                        [&] { return made(part(i), pair(q)); });
                 });
         }
     }
