@@ -268,8 +268,8 @@ public:
         }
         // which fine cells hold an entry
         m_fineBase = fineKeyOf(value[0]);
-        const std::size_t cells = std::size_t(fineKeyOf(value[m_size - 1]) - m_fineBase) + 1;
-        m_occupied.assign((cells + 63) / 64, 0);
+        m_cells = std::size_t(fineKeyOf(value[m_size - 1]) - m_fineBase) + 1;
+        m_occupied.assign((m_cells + 63) / 64, 0);
         std::uint64_t *occupied = m_occupied.data();
         for (std::size_t i = 0; i < m_size; ++i) {
             const std::uint64_t cell = fineKeyOf(value[i]) - m_fineBase;
@@ -300,15 +300,13 @@ public:
     // this of a narrow range, and most narrow ranges hold nothing.
     bool mayHold(double low, double high) const
     {
-        const double *value = m_value.get();
-        if (high < value[0] || low > value[m_size - 1])
-            return false;
-        if (!(low > value[0]) || !(high < value[m_size - 1]))
-            return true;
         const std::uint64_t cell = fineKeyOf(low);
         if (cell != fineKeyOf(high))
             return true;
+        // a cell past either end (a negative number's is too) holds none
         const std::uint64_t at = cell - m_fineBase;
+        if (at >= m_cells)
+            return false;
         return (m_occupied[at >> 6] >> (at & 63)) & 1;
     }
 
@@ -383,6 +381,7 @@ private:
     std::uint64_t m_base = 0;
     std::vector<std::uint64_t> m_occupied; // a bit a fine cell
     std::uint64_t m_fineBase = 0;
+    std::uint64_t m_cells = 0;
 };
 
 CombinationSolver::CombinationSolver(const QList<double> &partOhms)
@@ -514,9 +513,10 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
         // below half the value. From its top down, p's place rises as q falls.
         const auto seriesOfPairs = [&](std::size_t j, std::size_t at) {
             const double q = P[j];
+            // p from low - q to high - q (widened by a margin of the value, above either)
             if (const double reach = r.reach();
-                reach < kInfinity && !pairs.mayHold((T * (1 - reach) - q) * (1 - kWiden),
-                                                    (T * (1 + reach) - q) * (1 + kWiden)))
+                reach < kInfinity &&
+                !pairs.mayHold(T * (1 - reach - kWiden) - q, T * (1 + reach + kWiden) - q))
                 return;
             scanAround(
                 0, j + 1, at, r, [&](std::size_t i) { return error(P[i] + q); },
@@ -610,12 +610,17 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
             // and b below sHigh (the reach only narrows meanwhile)
             const double reach = r.reach();
             const double low = T * (1 - reach), high = T * (1 + reach);
-            const double sLow = low <= 0 ? 0 : a * low / (a - low);
+            // (widened by a margin of the largest b + q, past the rounding of either end)
             const double sHigh = high >= a ? kInfinity : a * high / (a - high);
-            for (std::size_t ib = 0; ib < n && v[ib] < sHigh * (1 + kWiden); ++ib) {
+            const double margin = sHigh * kWiden;
+            const double sLow = (low <= 0 ? 0 : a * low / (a - low)) - margin;
+            const double sHighWide = sHigh + margin;
+            const bool narrow = reach < kInfinity;
+            // b + q reaches sLow only where b is at least sLow less the largest pair
+            for (std::size_t ib = narrow ? lowerBound(v, n, sLow - P[m - 1]) : 0;
+                 ib < n && v[ib] < sHighWide; ++ib) {
                 const double b = v[ib];
-                if (reach < kInfinity && !pairs.mayHold(std::max(sLow - b, 0.0) * (1 - kWiden),
-                                                        (sHigh - b) * (1 + kWiden)))
+                if (narrow && !pairs.mayHold(sLow - b, sHighWide - b))
                     continue;
                 const double needed = std::max(branch - b, 0.0);
                 scanAround(
