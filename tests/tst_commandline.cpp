@@ -350,6 +350,10 @@ void TestCommandLine::badInput_data()
         << QStringList{"--value", "4.700k"}
         << "'4.700k' is ambiguous: the '.' may be a decimal mark or a thousands separator "
            "(write 4700k or 4k7)";
+    QTest::newRow("a thousands point and no unit")
+        << QStringList{"--value", "777.777"}
+        << "'777.777' is ambiguous: the '.' may be a decimal mark or a thousands separator "
+           "(write 777777 or 777R777)";
     QTest::newRow("a thousands point, three digits after it")
         << QStringList{"--value", "4.321k"}
         << "'4.321k' is ambiguous: the '.' may be a decimal mark or a thousands separator "

@@ -75,13 +75,15 @@ Decimal parse(const QString &given)
         // another; either reading is offered, written with no mark at all ("4k7" for the
         // decimal one where a letter can take the mark's place)
         if (fraction.size() == 3 && whole.size() <= 3 && whole != QLatin1String("0")) {
+            QString digits = fraction;
+            while (digits.endsWith(QLatin1Char('0')))
+                digits.chop(1);
+            // three digits after a mark would be ambiguous again: R takes its place
             QString decimalReading = Decimal::fromParts(whole, fraction)->text();
-            if (!letter.isEmpty()) {
-                QString digits = fraction;
-                while (digits.endsWith(QLatin1Char('0')))
-                    digits.chop(1);
+            if (!letter.isEmpty())
                 decimalReading = whole + letter + digits;
-            }
+            else if (digits.size() == 3)
+                decimalReading = whole + QLatin1Char('R') + digits;
             throw Error{QStringLiteral("'%1' is ambiguous: the '%2' may be a decimal mark or a "
                                        "thousands separator (write %3 or %4)")
                             .arg(quoted(given), mark, whole + fraction + letter, decimalReading)};

@@ -86,6 +86,11 @@ public:
         keep(make());
     }
 
+    // Whether the worst answer kept is exact (within a tie of no error): only ties can
+    // rank then, by fewer distinct values or less resistance.
+    bool onlyTiesRank() const { return m_full && m_worstError < kTie - 2 * kRounding; }
+    int worstDistinct() const { return m_worstDistinct; }
+
     QList<Answer> answers() const
     {
         QList<Answer> out;
@@ -518,6 +523,28 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
                 reach < kInfinity &&
                 !pairs.mayHold(T * (1 - reach - kWiden) - q, T * (1 + reach + kWiden) - q))
                 return;
+            // Once the worst answer kept is exact and of two values at most, a pair of two
+            // values ranks only beside a pair of those same values: six to weigh, not the
+            // many exact sums a target of the series has (and none beside a worst of one).
+            if (r.onlyTiesRank() && r.worstDistinct() <= 2 && p1(j) != p2(j)) {
+                if (r.worstDistinct() == 1)
+                    return;
+                const double x = p1(j), y = p2(j);
+                for (const auto &[u, w] : {std::pair{x, x}, {x, y}, {y, y}}) {
+                    for (const Kind kind : {Kind::Series, Kind::Parallel}) {
+                        const double other = kind == Kind::Series ? u + w : u * w / (u + w);
+                        r.offer(
+                            error(other + q), [&] { return networkSketch(u, w, x, y); },
+                            [&] {
+                                return made(Network::joined(
+                                    Kind::Series,
+                                    Network::joined(kind, Network::part(u), Network::part(w)),
+                                    pair(j)));
+                            });
+                    }
+                }
+                return;
+            }
             scanAround(
                 0, j + 1, at, r, [&](std::size_t i) { return error(P[i] + q); },
                 [&](std::size_t i, double e) {
