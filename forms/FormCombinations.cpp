@@ -234,7 +234,7 @@ void FormCombinations::applyCaptions(const Language &lines)
     m_resistance->setText(lines.caption(LanguageFile::kCombineResistance));
     m_divider->setText(lines.caption(LanguageFile::kCombineDivider));
     m_seriesSource->setText(lines.caption(LanguageFile::kCombineSeries));
-    m_series->setAccessibleName(plain(LanguageFile::kCombineSeries));
+    m_series->setAccessibleDescription(plain(LanguageFile::kCombineSeries));
     m_stockSource->setText(m_stockName.isEmpty() ? lines.caption(LanguageFile::kCombineStock)
                                                  : lines.caption(LanguageFile::kCombineStock) +
                                                        QStringLiteral(": ") + m_stockName);

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -144,6 +145,10 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
     all->addLayout(choices, 1);
     all->addLayout(previewSide);
 
+    // Tab and Shift+Tab (and with Ctrl) leave the list, as in any other field: a tab
+    // in a list of values means nothing
+    m_list->setTabChangesFocus(true);
+    m_list->installEventFilter(this);
     m_seriesSource->setChecked(true);
     m_shownSource->setEnabled(false);
     markRadioFocusInTextColour(this);
@@ -197,6 +202,15 @@ void FormLabels::applyCaptions(const Language &lines)
     m_savePdf->setText(lines.caption(LanguageFile::kLabelsSavePdf));
     m_chart->setText(lines.caption(LanguageFile::kLabelsChart));
     m_countCaption = plain(LanguageFile::kLabelsCount);
+    // what each control is, for screen readers: those with a caption beside them take it
+    // (their buddies), the others are named here
+    m_list->setAccessibleName(plain(LanguageFile::kLabelsList));
+    // a combo box is heard by its current item (on Linux its name is its text): what it
+    // is goes into its description, which is said after it ("E12 combo box, Valores de la
+    // serie")
+    m_series->setAccessibleDescription(plain(LanguageFile::kLabelsSeries));
+    m_page->setAccessibleName(plain(LanguageFile::kLabelsPage));
+    m_previewName = plain(LanguageFile::kLabelsPreview);
     update();
 }
 
@@ -259,10 +273,27 @@ void FormLabels::update()
     const int pages = Paper::pageCount(s, made.size());
     m_page->setMaximum(pages);
     m_count->setText(m_countCaption.arg(made.size()).arg(pages));
+    const QString previewName = m_previewName.arg(m_page->value()).arg(pages);
+    if (m_preview->accessibleName() != previewName)
+        m_preview->setAccessibleName(previewName);
     m_preview->setPixmap(
         QPixmap::fromImage(Paper::labelPageImage(s, made, m_page->value() - 1, kPreviewPixelsPerMm)
                                .scaled(m_preview->size() - QSize(2, 2), Qt::KeepAspectRatio,
                                        Qt::SmoothTransformation)));
+}
+
+bool FormLabels::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            const bool back =
+                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            focusNextPrevChild(!back);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FormLabels::savePdf(const QString &path)

@@ -45,6 +45,9 @@ public:
     void savePdf(const QString &path);
     void saveChart(const QString &path);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void update();
     void print();
@@ -77,4 +80,5 @@ private:
     std::optional<vintoral::Resistor> m_shown;
     QStringList m_languageLines;
     QString m_countCaption;
+    QString m_previewName; // for screen readers: the page shown, of how many
 };

@@ -296,11 +296,13 @@ void TForm1::showResult()
     ui->SeriesMark->setVisible(!mark.text.isEmpty()); // nothing for a screen reader to find
     ui->SeriesMark->setToolTip(mark.toolTip);
     ui->SeriesMark->setWhatsThis(mark.toolTip);
-    // set only when they change: each setting is an event a screen reader hears
-    if (ui->SeriesMark->accessibleName() != mark.text)
-        ui->SeriesMark->setAccessibleName(mark.text);
-    if (ui->SeriesMark->accessibleDescription() != mark.toolTip)
-        ui->SeriesMark->setAccessibleDescription(mark.toolTip);
+    // The name is what a screen reader reads of a label (Orca reads no description of
+    // one): the word the screen shows, then its explanation. Set only when it changes:
+    // each setting is an event a screen reader hears.
+    const QString heard =
+        mark.toolTip.isEmpty() ? mark.text : mark.text + QStringLiteral(". ") + mark.toolTip;
+    if (ui->SeriesMark->accessibleName() != heard)
+        ui->SeriesMark->setAccessibleName(heard);
     const Reading::Announcement told = m_reading.takeAnnouncement();
     m_announcer->tell(told.lineChanged, told.before, text, told.words);
 }
@@ -343,15 +345,17 @@ void TForm1::describeBands()
     for (int n = 1; n <= 6; ++n) {
         const ResultTexts::Text band = m_reading.bandText(n);
         // Set only when it changes: each setting is an event a screen reader hears, and
-        // Orca drops what it finds in a flood of them. The tooltip is the description
-        // too, spoken with the focused band; the swatch under the button, left out of the
-        // tree, has the tooltip only.
+        // Orca drops what it finds in a flood of them. The name says the place and the
+        // colour, the description only what the colour means there, so that nothing is
+        // spoken twice; the tooltip keeps both for those who see it. The swatch under the
+        // button, left out of the tree, has the tooltip only.
         SpeedButton *button = bandButton(n);
         if (button->accessibleName() != band.text)
             button->setAccessibleName(band.text);
+        if (button->accessibleDescription() != band.description)
+            button->setAccessibleDescription(band.description);
         if (button->toolTip() != band.toolTip) {
             button->setToolTip(band.toolTip);
-            button->setAccessibleDescription(band.toolTip);
             button->setWhatsThis(band.toolTip); // Shift+F1 shows it from the keyboard
             this->band(n)->setToolTip(band.toolTip);
         }
@@ -367,6 +371,7 @@ void TForm1::FormCreate()
     const int bands = Settings::readBands(ini);
     ini.close();
     m_reading.setBandCount(bands);
+    m_reading.takeAnnouncement(); // the mode the program starts in is no change to tell
     showReading();
 }
 

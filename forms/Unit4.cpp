@@ -50,6 +50,17 @@ void TForm4::showEvent(QShowEvent *event)
     for (QLabel *label :
          {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7})
         label->adjustSize();
+    // Screen readers say a window's description as it opens, and only the button of this
+    // one otherwise: its texts, in the order they are read on screen.
+    QStringList texts;
+    for (const QLabel *label :
+         {ui->Label1, ui->Label4, ui->Label3, ui->Label6, ui->Label7, ui->Label2, ui->Label5}) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    const QString description = texts.join(QStringLiteral(". "));
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
     QDialog::showEvent(event);
 }
 

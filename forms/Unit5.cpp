@@ -21,6 +21,10 @@ TForm5::TForm5(QWidget *parent) : QDialog(parent, kDialogBorder), ui(std::make_u
     ui->setupUi(this);
     m_restNotShown = LanguageFile::builtInCaption(LanguageFile::kReadmeRestNotShown);
     ui->RichEdit1->setAccessibleName(windowTitle());
+    // read-only, with a text cursor the keyboard moves: a screen reader reads the text
+    // line by line and word by word as the arrows go through it
+    ui->RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
     layOutAsDesigned(this, {346, 240}, {318, 191});
     connect(ui->Button1, &QPushButton::clicked, this, guard(this, &TForm5::Button1Click));
 }

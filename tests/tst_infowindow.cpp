@@ -2,6 +2,7 @@
 
 #include "forms/Unit4.h"
 
+#include <QAccessible>
 #include <QMessageBox>
 
 using namespace vintoral;
@@ -22,9 +23,13 @@ void TestInfoWindow::infoWindow()
     Form1->move(10, 10);
     QStringList texts;
     QPoint where;
+    QString heard;
     auto seen = onNextModal([&](QWidget *modal) {
         QCOMPARE(modal, static_cast<QWidget *>(Form4));
         where = Form4->pos();
+        // what a screen reader says as the window opens: its description
+        if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(Form4))
+            heard = a->text(QAccessible::Description);
         for (QLabel *l : {control<QLabel>(Form4, "Label1"), control<QLabel>(Form4, "Label4"),
                           control<QLabel>(Form4, "Label3"), control<QLabel>(Form4, "Label6"),
                           control<QLabel>(Form4, "Label7"), control<QLabel>(Form4, "Label2"),
@@ -43,6 +48,9 @@ void TestInfoWindow::infoWindow()
     for (const QString &t : texts)
         QVERIFY(!t.isEmpty());
     QCOMPARE(Form4->windowTitle(), "Info");
+    // the version, the team and the website are heard, in the order they are read
+    QCOMPARE(heard, texts.join(". "));
+    QVERIFY(heard.contains("V1.0") && heard.contains("vintoral.example"));
 }
 
 void TestInfoWindow::aboutBox_data()

@@ -5,6 +5,7 @@
 #include "forms/FormLabels.h"
 #include "labels/Paper.h"
 
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressDialog>
@@ -44,6 +45,7 @@ private slots:
     void aBadListNamesItsLine();
     void theReadingShown();
     void captionsFollowTheLanguage();
+    void everyControlIsReachedAndNamed();
     void aLongSaveKeepsTheWindowsAnswering();
 
 private:
@@ -212,6 +214,51 @@ void TestLabelsWindow::aLongSaveKeepsTheWindowsAnswering()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
     QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+}
+
+// Tab, Shift+Tab and Ctrl+Tab leave the list of values as they leave any field, and a
+// screen reader hears what each control is: the list, the series, the page, the preview.
+void TestLabelsWindow::everyControlIsReachedAndNamed()
+{
+    QVERIFY(startProgram());
+    FormLabels *window = openLabels();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *list = control<QPlainTextEdit>(window, "ListEdit");
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers()},
+          {Qt::Key_Tab, Qt::ControlModifier},
+          {Qt::Key_Backtab, Qt::ShiftModifier},
+          {Qt::Key_Tab, Qt::ShiftModifier},
+          {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}}) {
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QTest::keyClick(list, key, modifiers);
+        QVERIFY2(!list->hasFocus(), qPrintable(QString::number(int(modifiers))));
+        QVERIFY(!list->toPlainText().contains('\t'));
+    }
+    const auto heard = [](QWidget *w) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(heard(list), u"Lista de valores, uno por línea"_qs);
+    QAccessibleInterface *series =
+        QAccessible::queryAccessibleInterface(control<QComboBox>(window, "SeriesBox"));
+    QCOMPARE(series->text(QAccessible::Description), u"Valores de la serie"_qs);
+    QCOMPARE(heard(control<QSpinBox>(window, "PageBox")), u"Página"_qs);
+    QCOMPARE(heard(control<QLabel>(window, "PreviewLabel")),
+             u"Vista previa de la página 1 de 1"_qs);
+    // the others are labelled by the captions beside them
+    const auto labelledBy = [](QWidget *w) {
+        QStringList labels;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        for (const auto &relation : a->relations(QAccessible::Label))
+            labels << relation.first->text(QAccessible::Name);
+        return labels;
+    };
+    QCOMPARE(labelledBy(control<QComboBox>(window, "BandsBox")), QStringList{u"Bandas"_qs});
+    QCOMPARE(labelledBy(control<QSpinBox>(window, "CopiesBox")),
+             QStringList{u"Copias de cada una"_qs});
 }
 
 QTEST_MAIN(TestLabelsWindow)

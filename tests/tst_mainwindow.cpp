@@ -1199,7 +1199,9 @@ void TestStandardValuesInTheWindow::markFollowsEveryResult()
     QCOMPARE(control<QLabel>(Form1, "Label2")->text(), u"27 Kohms ±5%"_qs);
     QCOMPARE(mark->text(), "E12");
     QCOMPARE(mark->toolTip(), "Valor normalizado de la serie E12.");
-    QCOMPARE(mark->accessibleDescription(), mark->toolTip());
+    // a screen reader reads the word with its explanation, once
+    QCOMPARE(mark->accessibleName(), "E12. Valor normalizado de la serie E12.");
+    QCOMPARE(mark->accessibleDescription(), QString());
     QTest::mouseClick(control<QPushButton>(Form1, "Button2"), Qt::LeftButton);
     QCOMPARE(mark->text(), QString()); // empty with the result line
     QCOMPARE(mark->toolTip(), QString());
@@ -1236,7 +1238,7 @@ void TestStandardValuesInTheWindow::resistorHeldTheWrongWayRound()
     Form1->showLanguage(LanguageFile::read(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/aleman.vtl")));
     const QString switched = mark->toolTip();
     QCOMPARE(mark->text(), "kein E");
-    QCOMPARE(mark->accessibleDescription(), switched);
+    QCOMPARE(mark->accessibleName(), "kein E. " + switched);
     QVERIFY(pickColour(4, 5)); // yellow again: the same reading, made in German
     QCOMPARE(mark->toolTip(), switched);
     QVERIFY(!switched.contains("normalizado"));
@@ -1622,10 +1624,12 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
     press(Qt::Key_Return);
     QVERIFY(*seen);
     QCOMPARE(focused(), "SpeedButton1");
-    // the band with the focus says what its colour means, as its tooltip does
+    // the band with the focus is named by its place and colour, and described by what the
+    // colour means there alone, so nothing is said twice; the tooltip shows both
     auto *button = control<SpeedButton>(Form1, "SpeedButton1");
-    QCOMPARE(button->accessibleDescription(), button->toolTip());
-    QVERIFY(button->accessibleDescription().contains(u"Amarillo: 4"_qs));
+    QCOMPARE(button->accessibleName(), u"Banda 1 (primer dígito): Amarillo"_qs);
+    QCOMPARE(button->accessibleDescription(), u"4"_qs);
+    QVERIFY(button->toolTip().contains(u"Amarillo: 4"_qs));
     // and Shift+F1 shows it, for those who use no mouse
     QTest::keyClick(button, Qt::Key_F1, Qt::ShiftModifier);
     QWidget *shownText = nullptr;
@@ -1684,7 +1688,14 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
     QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); }), 1);
     QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_5, Qt::ControlModifier); }), 1);
     QCOMPARE(a->text(QAccessible::Name), "5 bands");
-    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_6, Qt::ControlModifier); }), 0); // none
+    // with no result shown, a new band mode is told all the same
+    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_6, Qt::ControlModifier); }), 1);
+    QCOMPARE(a->text(QAccessible::Name), "6 bands");
+    // and a unit that empties what was typed, with no result shown
+    QTest::keyClicks(edit, "4");
+    QCOMPARE(shows([] { control<QRadioButton>(Form1, "R3")->click(); }), 1);
+    QCOMPARE(a->text(QAccessible::Name), "M Ohms");
+    QCOMPARE(edit->text(), QString());
     // and from a band, after picks
     QVERIFY(pickColour(1, 3));
     QVERIFY(activate(Form1));
@@ -1842,8 +1853,9 @@ void TestKeyboardAndScreenReaders::seriesMarkReachedByKeyboard()
     QCOMPARE(stops(), (QStringList{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
                                    "SeriesMark", "Button1", "R1", "cap4", "Button2", "Edit1"}));
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(mark);
-    QCOMPARE(a->text(QAccessible::Name), "no E");
-    QCOMPARE(a->text(QAccessible::Description), mark->toolTip());
+    // the name carries the explanation (Orca reads no description of a label), the word
+    // first, as the screen shows it
+    QCOMPARE(a->text(QAccessible::Name), "no E. " + mark->toolTip());
     QVERIFY2(mark->toolTip().contains("47"), qPrintable(mark->toolTip())); // the nearest
     mark->setFocus(Qt::TabFocusReason);
     QVERIFY(a->state().focusable && a->state().focused);

@@ -277,8 +277,14 @@ void TestReading::everyRoad_data()
            u"Valor normalizado de la serie E12."_qs);
     golden(u"page up at the top"_qs, u"unit M; type 990; up"_qs, u""_qs, u"none none none none"_qs,
            u"990"_qs, u"1"_qs, u""_qs, u""_qs, u""_qs);
+    // a new band mode is told with no result shown too: every band changed
     golden(u"five bands from nothing"_qs, u"bands 5"_qs, u""_qs, u"none none none none none"_qs,
-           u""_qs, u"1"_qs, u""_qs, u""_qs, u""_qs);
+           u""_qs, u"1"_qs, u"5 bandas"_qs, u""_qs, u""_qs);
+    // and a unit that empties an entry, as a result cleared is told
+    golden(u"a unit empties a typed entry"_qs, u"type 47; unit K"_qs, u""_qs,
+           u"none none none none"_qs, u""_qs, u"1"_qs, u"K Ohms"_qs, u""_qs, u""_qs);
+    golden(u"a unit with nothing typed"_qs, u"unit K"_qs, u""_qs, u"none none none none"_qs, u""_qs,
+           u"1"_qs, u""_qs, u""_qs, u""_qs);
     golden(
         u"five bands: 1"_qs, u"bands 5; pick 1 yellow"_qs, u"400 ohms"_qs,
         u"yellow none none none none"_qs, u""_qs, u"1"_qs, u"400 ohms, no E"_qs, u"no E"_qs,

@@ -9,6 +9,7 @@
 #include "toolkit/RichText.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -53,6 +54,7 @@ private slots:
     void readmeKeepsContentWhenFileDisappears();
     void readmeAbsolutePathNamesNothing();
     void readmeIsReadOnlyWithVerticalBar();
+    void readmeIsReadByAKeyboardCursor();
     void unchangedReadmeIsNotReadAgain();
     void rtfReadmesOneAfterAnother();
     void longRtfReadmeArrivesWhole();
@@ -152,6 +154,41 @@ void TestReadmeWindow::readmeIsReadOnlyWithVerticalBar()
     control<QAction>(Form1, "Leeme1")->trigger();
     QVERIFY(*seen);
     QVERIFY(!Form5->isVisible());
+}
+
+// The arrows move a text cursor through the readme, which a screen reader follows line by
+// line and word by word; typing still changes nothing.
+void TestReadmeWindow::readmeIsReadByAKeyboardCursor()
+{
+    folder().write("readme.txt", "First line of the readme\r\nSecond line\r\nThird line\r\n");
+    folder().write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=readme.txt\r\n");
+    QVERIFY(startProgram());
+    int line = -1, word = -1, caret = -1;
+    QString said;
+    auto seen = onNextModal([&](QWidget *) {
+        auto *text = control<QTextEdit>(Form5, "RichEdit1");
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_Down);
+        line = text->textCursor().blockNumber();
+        QTest::keyClick(text, Qt::Key_Right, Qt::ControlModifier);
+        word = text->textCursor().positionInBlock();
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(text);
+        QAccessibleTextInterface *t = a ? a->textInterface() : nullptr;
+        if (t) {
+            caret = t->cursorPosition();
+            int start = 0, end = 0;
+            said = t->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
+        }
+        QTest::keyClicks(text, "xyz");
+        QVERIFY(!text->toPlainText().contains("xyz"));
+        Form5->close();
+    });
+    control<QAction>(Form1, "Leeme1")->trigger();
+    QVERIFY(*seen);
+    QCOMPARE(line, 1);
+    QCOMPARE(word, 7); // after "Second "
+    QVERIFY(caret > 0);
+    QCOMPARE(said.trimmed(), "Second line");
 }
 
 // A second showing of an unchanged file reads nothing: the document stays as it was.

@@ -144,6 +144,10 @@ QString LanguageFile::builtInCaption(int line)
         return QStringLiteral("Buscando\u2026");
     case kCombineNone:
         return QStringLiteral("Piezas: %1. Ninguna");
+    case kLabelsPage:
+        return QStringLiteral("P\u00E1gina");
+    case kLabelsPreview:
+        return QStringLiteral("Vista previa de la p\u00E1gina %1 de %2");
     default:
         return {};
     }

@@ -84,8 +84,10 @@ enum AddedLine {
     kDividerAnswer = 95,
     kCombineBands = 96, // a part's bands for screen readers: %1 its value, %2 the colours
     kCombineSearching = 97,
-    kCombineNone = 98, // a count of parts with no answer: %1 the count
-    kLastAddedLine = kCombineNone,
+    kCombineNone = 98,    // a count of parts with no answer: %1 the count
+    kLabelsPage = 99,     // the labels' page box and preview, for screen readers
+    kLabelsPreview = 100, // %1 the page shown, %2 the pages
+    kLastAddedLine = kLabelsPreview,
 };
 QString builtInCaption(int line);
 // What lines of a file give for a line added after the designed ones: its text, or the

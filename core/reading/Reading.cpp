@@ -164,10 +164,15 @@ void Reading::setUnit(ValueUnit unit)
     if (unit == m_unit)
         return; // a radio button already checked raises nothing
     m_unit = unit;
-    clearing(unitLine(unit), [this] {
-        type(QString());
-        clearValues();
-    });
+    // an entry emptied is told as a result cleared is, even with no result shown
+    const bool emptiesTheEntry = !m_entry.isEmpty();
+    clearing(
+        unitLine(unit),
+        [this] {
+            type(QString());
+            clearValues();
+        },
+        emptiesTheEntry ? Told::Always : Told::WhenTheLineChanges);
 }
 
 void Reading::setTolerance(int choice)
@@ -181,15 +186,19 @@ void Reading::setBandCount(int bands)
     Q_ASSERT(bands >= 4 && bands <= 6);
     if (bands == m_bands)
         return;
-    clearing(modeLine(bands), [&] {
-        m_bands = bands;
-        if (m_active > bands) // the band chosen last is gone: back to the first
-            m_active = 1;
-        m_coefficient = kDefaultCoefficient;
-        m_tolerance = ToleranceChoices::defaultChoice(bands);
-        type(QString());
-        clearValues();
-    });
+    // a new band mode is told whether or not a result was showing: every band changed
+    clearing(
+        modeLine(bands),
+        [&] {
+            m_bands = bands;
+            if (m_active > bands) // the band chosen last is gone: back to the first
+                m_active = 1;
+            m_coefficient = kDefaultCoefficient;
+            m_tolerance = ToleranceChoices::defaultChoice(bands);
+            type(QString());
+            clearValues();
+        },
+        Told::Always);
 }
 
 void Reading::clearAll()
@@ -221,12 +230,14 @@ void Reading::clearValues()
     setLine(QString(), std::nullopt);
 }
 
-void Reading::clearing(int captionLine, const std::function<void()> &clear)
+void Reading::clearing(int captionLine, const std::function<void()> &clear, Told told)
 {
     const QString outer =
         std::exchange(m_clearedBy, withoutAccessKeyMarks(m_language.shown(captionLine)));
     const auto done = qScopeGuard([&] { m_clearedBy = outer; });
     clear();
+    if (told == Told::Always && m_announcement.words.isEmpty())
+        m_announcement.words = m_clearedBy;
 }
 
 void Reading::setLine(const QString &text, const std::optional<Facts> &facts)

@@ -114,7 +114,10 @@ public:
 
 private:
     void clearValues(); // the design's borrarvalores
-    void clearing(int captionLine, const std::function<void()> &clear);
+    // Whether a clearing is told only when it empties the result line, or always.
+    enum class Told { WhenTheLineChanges, Always };
+    void clearing(int captionLine, const std::function<void()> &clear,
+                  Told told = Told::WhenTheLineChanges);
     void setLine(const QString &text, const std::optional<Facts> &facts);
     QString markWord() const;
 

@@ -69,9 +69,10 @@ ResultTexts::Text ResultTexts::band(int n, int code) const
     const QString name =
         m_language.caption(kBandName).arg(n).arg(m_language.caption(place), colour);
     const QString meaning = none ? QString() : bandMeaning(n, code);
-    return {name, meaning.isEmpty()
-                      ? name
-                      : name + QLatin1Char('\n') + colour + QStringLiteral(": ") + meaning};
+    return {name,
+            meaning.isEmpty() ? name
+                              : name + QLatin1Char('\n') + colour + QStringLiteral(": ") + meaning,
+            meaning};
 }
 
 ResultTexts::Text ResultTexts::seriesMark(double ohms, std::optional<double> tolerancePercent,
@@ -83,7 +84,7 @@ ResultTexts::Text ResultTexts::seriesMark(double ohms, std::optional<double> tol
     const SeriesCheck check = SeriesCheck::of(ohms, tolerancePercent, bands);
     if (check.smallest) {
         const QString mark = StandardValues::nameOf(*check.smallest);
-        return {mark, m_language.caption(kStandardTip).arg(mark)};
+        return {mark, m_language.caption(kStandardTip).arg(mark), {}};
     }
     QString tip;
     if (check.neighbours)
@@ -100,7 +101,7 @@ ResultTexts::Text ResultTexts::seriesMark(double ohms, std::optional<double> tol
                    .arg(names.join(QStringLiteral(", ")),
                         valueText(check.reversed->ohms(), check.reversed->tolerancePercent()));
     }
-    return {m_language.caption(kNotStandardMark), tip};
+    return {m_language.caption(kNotStandardMark), tip, {}};
 }
 
 QStringList ResultTexts::seriesMarkWords() const

@@ -32,6 +32,9 @@ public:
     {
         QString text;
         QString toolTip;
+        // what a screen reader says after the name, never a repeat of it: for a band, what
+        // its colour means there ("×1000")
+        QString description;
     };
     // "Banda 3 (multiplicador): Naranjo", with "Naranjo: ×1000" below it in the tooltip;
     // the no-band codes are a band with no colour yet.

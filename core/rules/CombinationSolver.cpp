@@ -530,7 +530,8 @@ QList<QList<Combination>> CombinationSolver::combine(double target, int mostPart
                 if (r.worstDistinct() == 1)
                     return;
                 const double x = p1(j), y = p2(j);
-                for (const auto &[u, w] : {std::pair{x, x}, {x, y}, {y, y}}) {
+                for (const std::pair<double, double> &parts : {std::pair{x, x}, {x, y}, {y, y}}) {
+                    const double u = parts.first, w = parts.second;
                     for (const Kind kind : {Kind::Series, Kind::Parallel}) {
                         const double other = kind == Kind::Series ? u + w : u * w / (u + w);
                         r.offer(
