@@ -7,6 +7,7 @@
 #include "core/rules/ColourTable.h"
 #include "core/rules/StandardValues.h"
 #include "labels/Paper.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/BackgroundWork.h"
 #include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
@@ -164,10 +165,49 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
     connect(m_list, &QPlainTextEdit::textChanged, this, refresh);
     for (QSpinBox *s : {m_rows, m_columns, m_copies, m_used, m_page})
         connect(s, &QSpinBox::valueChanged, this, refresh);
+    m_announcer = std::make_unique<ResultAnnouncer>(m_count);
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(1000); // about a second without a change
+    connect(&m_pause, &QTimer::timeout, this, &FormLabels::tellCount);
     connect(m_print, &QPushButton::clicked, this, guard(this, &FormLabels::print));
     connect(m_savePdf, &QPushButton::clicked, this, guard(this, &FormLabels::askAndSavePdf));
     connect(m_chart, &QPushButton::clicked, this, guard(this, &FormLabels::askAndSaveChart));
     update();
+    // what shows as the window opens is read with it, not told
+    m_pause.stop();
+    m_told = m_count->text();
+}
+
+FormLabels::~FormLabels() = default;
+
+void FormLabels::tellCount()
+{
+    const QString text = m_count->text();
+    if (text == m_told)
+        return;
+    m_announcer->tell(true, std::exchange(m_told, text), text, text);
+}
+
+QString FormLabels::problemText(const std::exception &problem) const
+{
+    using Kind = Labels::Problem::Kind;
+    const auto caption = [&](int line) { return LanguageFile::captionIn(m_languageLines, line); };
+    const auto *p = dynamic_cast<const Labels::Problem *>(&problem);
+    if (!p) // the range's ends, unreadable
+        return caption(LanguageFile::kLabelsBadRange);
+    switch (p->kind()) {
+    case Kind::BadLine:
+        return caption(LanguageFile::kLabelsBadLine).arg(p->number());
+    case Kind::NoValues:
+        return caption(LanguageFile::kLabelsNoValues);
+    case Kind::BadRange:
+        return caption(LanguageFile::kLabelsBadRange);
+    case Kind::CannotMark:
+        return caption(LanguageFile::kLabelsCannotMark).arg(p->value());
+    case Kind::TooMany:
+        return caption(LanguageFile::kLabelsTooMany).arg(p->number());
+    }
+    return p->text();
 }
 
 void FormLabels::setShownReading(const std::optional<Resistor> &reading)
@@ -259,10 +299,11 @@ void FormLabels::update()
     try {
         made = labels();
         if (!s.fits())
-            problem = QStringLiteral("the grid does not fit the page");
+            problem = LanguageFile::captionIn(m_languageLines, LanguageFile::kLabelsGridTooLarge);
     } catch (const Error &e) {
-        problem = e.text();
+        problem = problemText(e);
     }
+    m_pause.start(); // told once the user pauses
     m_print->setEnabled(problem.isEmpty());
     m_savePdf->setEnabled(problem.isEmpty());
     if (!problem.isEmpty()) {

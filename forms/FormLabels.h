@@ -5,6 +5,9 @@
 #include "core/sheets/Labels.h"
 
 #include <QDialog>
+#include <QTimer>
+
+#include <memory>
 
 #include <optional>
 
@@ -18,7 +21,8 @@ class QSpinBox;
 
 namespace vintoral {
 class Language;
-}
+class ResultAnnouncer;
+} // namespace vintoral
 
 // File > Labels: a sheet of labels from a series and a range, a typed or pasted list, or
 // the reading shown in the main window; printed or saved as PDF, with a preview of each
@@ -30,6 +34,7 @@ class FormLabels : public QDialog
 
 public:
     explicit FormLabels(QWidget *parent = nullptr);
+    ~FormLabels() override;
 
     // The main window's reading, when every band it shows is picked; none otherwise.
     void setShownReading(const std::optional<vintoral::Resistor> &reading);
@@ -50,6 +55,9 @@ protected:
 
 private:
     void update();
+    // What shows in place of the count when no labels are made, in the loaded language.
+    QString problemText(const std::exception &problem) const;
+    void tellCount();
     void print();
     void askAndSavePdf();
     void askAndSaveChart();
@@ -81,4 +89,9 @@ private:
     QStringList m_languageLines;
     QString m_countCaption;
     QString m_previewName; // for screen readers: the page shown, of how many
+    // The count (or what stands in its place) is told to screen readers once the user
+    // pauses, not at each keystroke.
+    QTimer m_pause;
+    std::unique_ptr<vintoral::ResultAnnouncer> m_announcer;
+    QString m_told;
 };

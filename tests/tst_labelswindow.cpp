@@ -46,6 +46,9 @@ private slots:
     void theReadingShown();
     void captionsFollowTheLanguage();
     void everyControlIsReachedAndNamed();
+    void theCountIsToldOncePaused();
+    void problemsInTheWindowsLanguage_data();
+    void problemsInTheWindowsLanguage();
     void aLongSaveKeepsTheWindowsAnswering();
 
 private:
@@ -119,16 +122,15 @@ void TestLabelsWindow::aBadListNamesItsLine()
     auto *list = control<QPlainTextEdit>(window, "ListEdit");
     list->setFocus();
     typeLines(list, {"4k7", "47", "mauve"});
+    // in the language of the window, from its lines
     QCOMPARE(control<QLabel>(window, "CountLabel")->text(),
-             u"line 3: 'mauve' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, "
-             "470)"_qs);
+             u"Línea 3 de la lista: no es un valor que las bandas muestren"_qs);
     QVERIFY(!control<QPushButton>(window, "PdfButton")->isEnabled());
     QVERIFY(!control<QPushButton>(window, "PrintButton")->isEnabled());
     QTest::keyClick(list, Qt::Key_Backspace);
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(control<QLabel>(window, "CountLabel")->text(),
-             u"line 3: 'mauv' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, "
-             "470)"_qs);
+             u"Línea 3 de la lista: no es un valor que las bandas muestren"_qs);
     list->selectAll();
     typeLines(list, {"4k7", "47"});
     QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"2 etiquetas en 1 páginas"_qs);
@@ -259,6 +261,74 @@ void TestLabelsWindow::everyControlIsReachedAndNamed()
     QCOMPARE(labelledBy(control<QComboBox>(window, "BandsBox")), QStringList{u"Bandas"_qs});
     QCOMPARE(labelledBy(control<QSpinBox>(window, "CopiesBox")),
              QStringList{u"Copias de cada una"_qs});
+}
+
+// The count is told to screen readers as the main window tells a result, once the user
+// pauses: not at each keystroke, and not as the window opens.
+void TestLabelsWindow::theCountIsToldOncePaused()
+{
+    QVERIFY(startProgram());
+    FormLabels *window = openLabels();
+    QVERIFY(window);
+    QVERIFY(!window->findChild<QWidget *>("ResultAnnouncement"));
+    clickRadio(control<QRadioButton>(window, "ListSource"));
+    auto *list = control<QPlainTextEdit>(window, "ListEdit");
+    list->setFocus();
+    typeLines(list, {"4k7", "47"});
+    auto *count = control<QLabel>(window, "CountLabel");
+    QWidget *note = nullptr;
+    QTRY_VERIFY((note = window->findChild<QWidget *>("ResultAnnouncement")));
+    QTRY_COMPARE(note->accessibleName(), u"2 etiquetas en 1 páginas"_qs);
+    QCOMPARE(count->text(), note->accessibleName());
+    // keys typed one after the other: nothing is told until they stop
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClicks(list, "100");
+    QCOMPARE(note->accessibleName(), u"2 etiquetas en 1 páginas"_qs);
+    QTRY_COMPARE(note->accessibleName(), u"3 etiquetas en 1 páginas"_qs);
+    // and a problem in its place, the same way
+    QTest::keyClicks(list, "x");
+    QTRY_COMPARE(note->accessibleName(),
+                 u"Línea 3 de la lista: no es un valor que las bandas muestren"_qs);
+}
+
+void TestLabelsWindow::problemsInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("backwards") << "E24"
+                               << "1M"
+                               << "10" << 1 << u"El rango no da ningún valor"_qs;
+    QTest::newRow("no value") << "E24"
+                              << "x"
+                              << "1M" << 1 << u"El rango no da ningún valor"_qs;
+    QTest::newRow("too many") << "E24"
+                              << "10"
+                              << "1M" << 100 << u"Son más de 8000 etiquetas"_qs;
+    QTest::newRow("E192 on four bands") << "E192"
+                                        << "100"
+                                        << "110" << 1 << u"Estas bandas no pueden mostrar 101 Ω"_qs;
+}
+
+void TestLabelsWindow::problemsInTheWindowsLanguage()
+{
+    QFETCH(QString, series);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, copies);
+    QFETCH(QString, shown);
+    QVERIFY(startProgram());
+    FormLabels *window = openLabels();
+    QVERIFY(window);
+    auto *seriesBox = control<QComboBox>(window, "SeriesBox");
+    seriesBox->setCurrentIndex(seriesBox->findText(series));
+    control<QLineEdit>(window, "FromEdit")->setText(from);
+    control<QLineEdit>(window, "ToEdit")->setText(to);
+    control<QSpinBox>(window, "CopiesBox")->setValue(copies);
+    QCOMPARE(control<QLabel>(window, "CountLabel")->text(), shown);
+    QVERIFY(!control<QPushButton>(window, "PdfButton")->isEnabled());
 }
 
 QTEST_MAIN(TestLabelsWindow)

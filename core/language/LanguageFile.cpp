@@ -148,6 +148,18 @@ QString LanguageFile::builtInCaption(int line)
         return QStringLiteral("P\u00E1gina");
     case kLabelsPreview:
         return QStringLiteral("Vista previa de la p\u00E1gina %1 de %2");
+    case kLabelsBadLine:
+        return QStringLiteral("L\u00EDnea %1 de la lista: no es un valor que las bandas muestren");
+    case kLabelsNoValues:
+        return QStringLiteral("La lista no tiene valores");
+    case kLabelsBadRange:
+        return QStringLiteral("El rango no da ning\u00FAn valor");
+    case kLabelsCannotMark:
+        return QStringLiteral("Estas bandas no pueden mostrar %1");
+    case kLabelsTooMany:
+        return QStringLiteral("Son m\u00E1s de %1 etiquetas");
+    case kLabelsGridTooLarge:
+        return QStringLiteral("La rejilla no cabe en la p\u00E1gina");
     default:
         return {};
     }

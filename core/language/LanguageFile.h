@@ -87,7 +87,14 @@ enum AddedLine {
     kCombineNone = 98,    // a count of parts with no answer: %1 the count
     kLabelsPage = 99,     // the labels' page box and preview, for screen readers
     kLabelsPreview = 100, // %1 the page shown, %2 the pages
-    kLastAddedLine = kLabelsPreview,
+    // what the labels window shows in place of the count when it makes no labels
+    kLabelsBadLine = 101, // %1 the list's line
+    kLabelsNoValues = 102,
+    kLabelsBadRange = 103,
+    kLabelsCannotMark = 104, // %1 the value
+    kLabelsTooMany = 105,    // %1 the most labels
+    kLabelsGridTooLarge = 106,
+    kLastAddedLine = kLabelsGridTooLarge,
 };
 QString builtInCaption(int line);
 // What lines of a file give for a line added after the designed ones: its text, or the

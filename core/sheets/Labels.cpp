@@ -38,9 +38,11 @@ Label marked(Decimal value, const Marking &m)
 void checkCount(qsizetype count)
 {
     if (count > kMostLabels)
-        throw Error(QStringLiteral("%1 labels are more than the %2 made at once")
-                        .arg(count)
-                        .arg(kMostLabels));
+        throw Problem(Problem::Kind::TooMany,
+                      QStringLiteral("%1 labels are more than the %2 made at once")
+                          .arg(count)
+                          .arg(kMostLabels),
+                      kMostLabels);
 }
 
 } // namespace
@@ -49,22 +51,29 @@ QList<Label> ofSeries(StandardValues::Series series, Decimal from, Decimal to,
                       const Marking &marking)
 {
     if (Decimal::compare(from, to) > 0)
-        throw Error(QStringLiteral("the range runs backwards: %1 is above %2")
-                        .arg(ValueText::ohmsText(from.value()), ValueText::ohmsText(to.value())));
+        throw Problem(Problem::Kind::BadRange,
+                      QStringLiteral("the range runs backwards: %1 is above %2")
+                          .arg(ValueText::ohmsText(from.value()), ValueText::ohmsText(to.value())));
     QList<Label> labels;
     for (int decade = std::max(from.magnitude() - 1, -3); decade <= to.magnitude() + 1; ++decade) {
         for (int digits : StandardValues::values(series)) {
             const Decimal v{digits, decade - 2};
             if (Decimal::compare(v, from) < 0 || Decimal::compare(v, to) > 0)
                 continue;
-            labels << marked(v, marking);
+            try {
+                labels << marked(v, marking);
+            } catch (const Error &e) {
+                throw Problem(Problem::Kind::CannotMark, e.text(), 0,
+                              ValueText::ohmsText(v.value()));
+            }
             checkCount(labels.size());
         }
     }
     if (labels.isEmpty())
-        throw Error(QStringLiteral("%1 has no value from %2 to %3")
-                        .arg(StandardValues::nameOf(series), ValueText::ohmsText(from.value()),
-                             ValueText::ohmsText(to.value())));
+        throw Problem(Problem::Kind::BadRange,
+                      QStringLiteral("%1 has no value from %2 to %3")
+                          .arg(StandardValues::nameOf(series), ValueText::ohmsText(from.value()),
+                               ValueText::ohmsText(to.value())));
     return labels;
 }
 
@@ -78,13 +87,14 @@ QList<Label> ofList(const QString &text, const Marking &marking)
             continue;
         try {
             labels << marked(ValueText::markedValue(line), marking);
-            checkCount(labels.size());
         } catch (const Error &e) {
-            throw Error(QStringLiteral("line %1: %2").arg(i + 1).arg(e.text()));
+            throw Problem(Problem::Kind::BadLine,
+                          QStringLiteral("line %1: %2").arg(i + 1).arg(e.text()), int(i + 1));
         }
+        checkCount(labels.size());
     }
     if (labels.isEmpty())
-        throw Error(QStringLiteral("no values to label"));
+        throw Problem(Problem::Kind::NoValues, QStringLiteral("no values to label"));
     return labels;
 }
 

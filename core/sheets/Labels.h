@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/Error.h"
 #include "core/numbers/Decimal.h"
 #include "core/rules/Resistor.h"
 #include "core/rules/StandardValues.h"
@@ -51,6 +52,31 @@ QList<Label> copied(const QList<Label> &labels, int copies);
 
 // Labels are at most this many at once: 100 full A4 sheets of the smallest labels.
 constexpr int kMostLabels = 8000;
+
+// Why no labels are made: the reason in English (text(), as the command line tells it),
+// and its kind with the number or value it names, for a window to word in its language.
+class Problem : public Error
+{
+public:
+    enum class Kind {
+        BadLine,    // number: the list's line that is no value bands mark
+        NoValues,   // the list holds none
+        BadRange,   // the range runs backwards, or holds no value of the series
+        CannotMark, // value: a value of the series the marking cannot show
+        TooMany,    // number: the most labels made at once
+    };
+    Problem(Kind kind, const QString &text, int number = 0, const QString &value = {})
+        : Error(text), m_kind(kind), m_number(number), m_value(value)
+    {}
+    Kind kind() const { return m_kind; }
+    int number() const { return m_number; }
+    const QString &value() const { return m_value; }
+
+private:
+    Kind m_kind;
+    int m_number;
+    QString m_value;
+};
 
 } // namespace Labels
 
