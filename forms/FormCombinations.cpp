@@ -9,6 +9,7 @@
 #include "core/rules/Resistor.h"
 #include "core/rules/StandardValues.h"
 #include "formats/Cp1252.h"
+#include "toolkit/Design.h"
 #include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
 
@@ -29,13 +30,6 @@
 using namespace vintoral;
 
 namespace {
-
-template <class W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // An answer's item holds, beside its text, each part's value and band colours.
 constexpr int kPartTextsRole = Qt::UserRole;

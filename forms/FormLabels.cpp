@@ -9,6 +9,7 @@
 #include "labels/Paper.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/BackgroundWork.h"
+#include "toolkit/Design.h"
 #include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
 
@@ -33,13 +34,6 @@ namespace {
 
 // The preview's scale: an A4 page about 300 pixels wide.
 constexpr double kPreviewPixelsPerMm = 1.4;
-
-template <class W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 } // namespace
 

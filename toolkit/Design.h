@@ -4,12 +4,21 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
+#include <QString>
 #include <Qt>
 
 class QWidget;
 
 // What the .ui files cannot say of a window's design.
 namespace vintoral {
+
+// A control made in code, given its object name (by which tests and tools find it).
+template <class W>
+W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
 
 // A dialog border: a title bar with a close box and nothing else; fixed size.
 constexpr Qt::WindowFlags kDialogBorder =
