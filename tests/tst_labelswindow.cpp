@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -185,11 +186,13 @@ void TestLabelsWindow::captionsFollowTheLanguage()
     QCOMPARE(control<QLabel>(window, "CountLabel")->text(), "61 labels on 1 pages");
 }
 
-// 6,100 labels (E12 from 10 Ω to 1 MΩ, a hundred copies each) take seconds to draw: the
-// event loop goes on meanwhile, a progress dialog shows how far the save is, and the PDF
-// is whole at the end.
+// 6,100 labels (E12 from 10 Ω to 1 MΩ, a hundred copies each) and a slow disk (its sync
+// takes a second and a half) make a long save: the event loop goes on meanwhile, a
+// progress dialog shows how far the save is, and the PDF is whole at the end.
 void TestLabelsWindow::aLongSaveKeepsTheWindowsAnswering()
 {
+    QVERIFY2(qgetenv("LD_PRELOAD").contains("slow_fsync"),
+             "run by ctest, which preloads the slow sync");
     QVERIFY(startProgram());
     FormLabels *window = openLabels();
     QVERIFY(window);
@@ -206,6 +209,8 @@ void TestLabelsWindow::aLongSaveKeepsTheWindowsAnswering()
     });
     watch.start(20);
     const QString pdf = folder().path("many.pdf");
+    qputenv("VINTORAL_FSYNC_DELAY_MS", "1500");
+    const auto fastAgain = qScopeGuard([] { qunsetenv("VINTORAL_FSYNC_DELAY_MS"); });
     window->savePdf(pdf);
     watch.stop();
     QVERIFY2(turns >= 10, qPrintable(QString::number(turns)));
