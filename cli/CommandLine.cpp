@@ -28,6 +28,10 @@
 #include <cmath>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 // the version the build is given, as text
 #define VERSION_WORD(v) #v
 #define VERSION_TEXT(v) VERSION_WORD(v)
@@ -779,14 +783,20 @@ Answer answer(const Query &q, const ColourNames &colourNames, Solvers &solvers)
 }
 
 // Writes and flushes; false when the output cannot take it (a full disk, a closed pipe).
-bool written(QTextStream &out, const QString &text)
+// Whether what was written so far has reached the output.
+bool delivered(QTextStream &out)
 {
-    out << text;
     out.flush();
     if (out.status() != QTextStream::Ok)
         return false;
     auto *file = qobject_cast<QFileDevice *>(out.device());
     return !file || file->flush();
+}
+
+bool written(QTextStream &out, const QString &text)
+{
+    out << text;
+    return delivered(out);
 }
 
 QString jsonLine(const JsonObject &o)
@@ -853,6 +863,21 @@ public:
         return TooLong;
     }
 
+    // Whether more input can be read without waiting for it: a file, or a pipe whose
+    // writer is ahead. Text in memory never makes anyone wait.
+    bool moreWaiting() const
+    {
+#ifdef Q_OS_UNIX
+        const auto *file = qobject_cast<const QFileDevice *>(m_in.device());
+        if (!file || file->handle() < 0)
+            return true;
+        pollfd ready{file->handle(), POLLIN, 0};
+        return ::poll(&ready, 1, 0) > 0;
+#else
+        return false;
+#endif
+    }
+
     // Why the input could not be read to its end (a folder, a device that fails); empty
     // when it could.
     QString failure() const
@@ -882,7 +907,12 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
     QString line;
     BoundedLines lines(in);
     Solvers solvers;
+    // The answers go out in blocks while more input is waiting, and all of them before
+    // the program waits for more: a script that writes a line and waits gets its answer
+    // at once, and a file of queries is not answered a write a line.
     for (int number = 1;; ++number) {
+        if (!lines.moreWaiting() && !delivered(out))
+            return writeFailed(out, err);
         const BoundedLines::Kind kind = lines.next(&line);
         if (kind == BoundedLines::End)
             break;
@@ -908,12 +938,18 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
         } catch (const Refused &e) {
             anyFailed = true;
             text = errorText(e.message, json);
+            // the answers before it are out first, so that a terminal shows them in order
+            if (!delivered(out))
+                return writeFailed(out, err);
             err << "vintoral: line " << number << ": " << e.message << '\n';
             err.flush();
         }
-        if (!written(out, text))
+        out << text;
+        if (out.status() != QTextStream::Ok)
             return writeFailed(out, err);
     }
+    if (!delivered(out))
+        return writeFailed(out, err);
     if (const QString failure = lines.failure(); !failure.isEmpty()) {
         err << "vintoral: " << unreadableInput(failure) << '\n';
         err.flush();

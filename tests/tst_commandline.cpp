@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTextStream>
 
@@ -37,6 +38,7 @@ private slots:
     void batchAnswersAsSeparateCalls();
     void batchGoesOnAfterABadLine();
     void batchAnswersEachLineAsItComes();
+    void batchErrorsKeepTheirPlace();
     void overlongLinesAreRefusedUnread_data();
     void overlongLinesAreRefusedUnread();
     void unreadableInputIsAnError();
@@ -798,6 +800,37 @@ void TestCommandLine::batchAnswersEachLineAsItComes()
     p.closeWriteChannel();
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitCode(), 0);
+}
+
+// A file of queries is answered in blocks, and each error line keeps its place: what was
+// answered before it is out before it, on a terminal that shows both outputs as one.
+void TestCommandLine::batchErrorsKeepTheirPlace()
+{
+    QTemporaryFile queries;
+    QVERIFY(queries.open());
+    QByteArray expected;
+    for (int n = 1; n <= 3000; ++n) {
+        if (n % 1000 == 500) {
+            queries.write("value 4x7\n");
+            expected += "vintoral: line " + QByteArray::number(n) +
+                        ": '4x7' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, "
+                        "470)\nerror: '4x7' is not a resistance (examples: 4k7, 4.7k, 4R7, "
+                        "R47, 2M2, 1G, 470)\n";
+        } else {
+            queries.write("smd 472\n");
+            expected += "4.7 k\xCE\xA9 (three digits), code 4K7\n";
+        }
+    }
+    queries.close();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardInputFile(queries.fileName());
+    p.start(m_program, {"--batch"});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 2);
+    const QByteArray merged = p.readAll();
+    QCOMPARE(merged.count('\n'), expected.count('\n'));
+    QCOMPARE(merged, expected);
 }
 
 void TestCommandLine::failedWriteIsAnError_data()

@@ -5,17 +5,18 @@
 
 namespace vintoral {
 
-std::optional<Decimal> Decimal::fromParts(const QString &whole, const QString &fraction,
-                                          int exponent)
+std::optional<Decimal> Decimal::fromParts(QStringView whole, QStringView fraction, int exponent)
 {
-    const QString all = whole + fraction;
-    if (all.isEmpty() || all.size() > kMaxDigits)
+    const qsizetype count = whole.size() + fraction.size();
+    if (count == 0 || count > kMaxDigits)
         return std::nullopt;
     Decimal d{0, exponent - int(fraction.size())};
-    for (const QChar c : all) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        d.digits = d.digits * 10 + (c.unicode() - '0');
+    for (const QStringView part : {whole, fraction}) {
+        for (const QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+            d.digits = d.digits * 10 + (c.unicode() - '0');
+        }
     }
     return d;
 }

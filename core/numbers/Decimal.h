@@ -20,7 +20,7 @@ struct Decimal
 
     // Whole digits, the digits after the decimal mark and a power of ten: ("4", "7", 3)
     // is 4.7 × 10^3. Only ASCII digits; none at all, or more than kMaxDigits, is no number.
-    static std::optional<Decimal> fromParts(const QString &whole, const QString &fraction,
+    static std::optional<Decimal> fromParts(QStringView whole, QStringView fraction,
                                             int exponent = 0);
 
     double value() const;

@@ -3,8 +3,6 @@
 #include "core/errors/Error.h"
 #include "core/numbers/Units.h"
 
-#include <QRegularExpression>
-
 #include <charconv>
 #include <cmath>
 
@@ -15,6 +13,105 @@ namespace {
 // The smallest and largest values bands mark: 0.001 Ω (five bands, pink) and 999 GΩ.
 const Decimal kSmallestMarked{1, -3};
 const Decimal kLargestMarked{999, 9};
+
+// A run of ASCII digits from pos on, which pos moves past.
+QStringView digitsAt(QStringView t, qsizetype &pos)
+{
+    const qsizetype start = pos;
+    while (pos < t.size() && t[pos] >= QLatin1Char('0') && t[pos] <= QLatin1Char('9'))
+        ++pos;
+    return t.sliced(start, pos - start);
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// The three ways a value is written, each read from the whole text or not at all.
+
+// 4.7e3: digits, perhaps a point and digits, e or E, a sign perhaps and 1 to 3 digits.
+struct Scientific
+{
+    QStringView whole, fraction;
+    int exponent = 0;
+};
+std::optional<Scientific> scientificForm(QStringView t)
+{
+    Scientific x;
+    qsizetype i = 0;
+    x.whole = digitsAt(t, i);
+    if (x.whole.isEmpty())
+        return std::nullopt;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        x.fraction = digitsAt(t, ++i);
+        if (x.fraction.isEmpty())
+            return std::nullopt;
+    }
+    if (i == t.size() || (t[i] != QLatin1Char('e') && t[i] != QLatin1Char('E')))
+        return std::nullopt;
+    ++i;
+    const bool negative = i < t.size() && t[i] == QLatin1Char('-');
+    if (i < t.size() && (negative || t[i] == QLatin1Char('+')))
+        ++i;
+    const QStringView power = digitsAt(t, i);
+    if (power.isEmpty() || power.size() > 3 || i != t.size())
+        return std::nullopt;
+    for (const QChar c : power)
+        x.exponent = x.exponent * 10 + (c.unicode() - '0');
+    if (negative)
+        x.exponent = -x.exponent;
+    return x;
+}
+
+// 4k7, k47, 47k: digits or none, a letter, digits or none.
+struct LetterInside
+{
+    QStringView before;
+    QChar letter;
+    QStringView after;
+};
+std::optional<LetterInside> letterInsideForm(QStringView t)
+{
+    LetterInside x;
+    qsizetype i = 0;
+    x.before = digitsAt(t, i);
+    if (i == t.size() || !isAsciiLetter(t[i]))
+        return std::nullopt;
+    x.letter = t[i];
+    x.after = digitsAt(t, ++i);
+    if (i != t.size())
+        return std::nullopt;
+    return x;
+}
+
+// 470, 4.7, 4,7k: digits, perhaps a point or comma and digits, perhaps a letter.
+struct Plain
+{
+    QStringView whole;
+    QChar mark;
+    QStringView fraction, letter;
+};
+std::optional<Plain> plainForm(QStringView t)
+{
+    Plain x;
+    qsizetype i = 0;
+    x.whole = digitsAt(t, i);
+    if (x.whole.isEmpty())
+        return std::nullopt;
+    if (i < t.size() && (t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))) {
+        x.mark = t[i];
+        x.fraction = digitsAt(t, ++i);
+        if (x.fraction.isEmpty())
+            return std::nullopt;
+    }
+    if (i < t.size() && isAsciiLetter(t[i]))
+        x.letter = t.sliced(i++, 1);
+    if (i != t.size())
+        return std::nullopt;
+    return x;
+}
 
 } // namespace
 
@@ -56,21 +153,17 @@ Decimal parse(const QString &given)
         return Error{QStringLiteral("'%1': write M for mega-ohms (m would be milli-ohms)")
                          .arg(quoted(given))};
     };
-    static const QRegularExpression letterInside(QStringLiteral("^(\\d*)([A-Za-z])(\\d*)$"));
-    static const QRegularExpression plain(QStringLiteral("^(\\d+)(?:([.,])(\\d+))?([A-Za-z]?)$"));
-    static const QRegularExpression scientific(
-        QStringLiteral("^(\\d+)(?:[.](\\d+))?[eE]([+-]?\\d{1,3})$"));
     std::optional<Decimal> d;
-    if (const auto x = scientific.match(t); x.hasMatch()) { // 4.7e3
-        d = Decimal::fromParts(x.captured(1), x.captured(2), x.captured(3).toInt());
-    } else if (const auto m = letterInside.match(t); m.hasMatch()) {
-        if (m.captured(2) == QLatin1String("m"))
+    if (const auto x = scientificForm(t)) {
+        d = Decimal::fromParts(x->whole, x->fraction, x->exponent);
+    } else if (const auto m = letterInsideForm(t)) {
+        if (m->letter == QLatin1Char('m'))
             throw megaNotMilli();
-        if (const auto e = exponentOf(m.captured(2).front()))
-            d = Decimal::fromParts(m.captured(1), m.captured(3), *e);
-    } else if (const auto p = plain.match(t); p.hasMatch()) {
-        const QString whole = p.captured(1), mark = p.captured(2), fraction = p.captured(3);
-        const QString letter = p.captured(4);
+        if (const auto e = exponentOf(m->letter))
+            d = Decimal::fromParts(m->before, m->after, *e);
+    } else if (const auto p = plainForm(t)) {
+        const QString whole = p->whole.toString(), fraction = p->fraction.toString();
+        const QString letter = p->letter.toString();
         // "1,000" or "4.700k": a thousands separator to one reader, a decimal mark to
         // another; either reading is offered, written with no mark at all ("4k7" for the
         // decimal one where a letter can take the mark's place)
@@ -86,7 +179,8 @@ Decimal parse(const QString &given)
                 decimalReading = whole + QLatin1Char('R') + digits;
             throw Error{QStringLiteral("'%1' is ambiguous: the '%2' may be a decimal mark or a "
                                        "thousands separator (write %3 or %4)")
-                            .arg(quoted(given), mark, whole + fraction + letter, decimalReading)};
+                            .arg(quoted(given), QString(p->mark), whole + fraction + letter,
+                                 decimalReading)};
         }
         const auto e = letter.isEmpty() ? std::optional<int>(0) : exponentOf(letter.front());
         if (letter == QLatin1String("m"))
