@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
             reason = why;
             break;
         }
-        // each library binds its own symbols at once (it is linked so); Qt's lazily
+        // its calls into Qt are bound as they are first made, not all as it loads
         library = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
         if (!library)
             reason = dlerror();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The command line side by side with its yardstick, in one run: one call of vintoral
-against a minimal Qt Core program that prints one line (instructions counted by
-callgrind, the same on every run), and a batch of 100,000 mixed queries (processor
+against a minimal Qt Core program that prints one line, and the instructions a query
+takes in a batch (a batch of 10,000 mixed queries of the five kinds against a batch of
+one), both counted by callgrind (the same on every run); then a batch of 100,000 (processor
 time, the median of three runs), with a sample of its answers checked against separate
 calls. Prints one table with the goals.
 
@@ -96,10 +97,14 @@ def main():
     answers = result.stdout.split("\n")
     text_seconds, _ = processor_time([program, "--batch"], batch)
 
-    # instructions a query, the same on every machine: 10,000 of the queries under callgrind
+    # instructions a query, the same on every machine: a batch of 10,000 queries against a
+    # batch of one, under callgrind, the difference shared among the 9,999 further queries
     sample = "\n".join(queries(10_000)) + "\n"
-    per_query_json = instructions([program, "--batch", "--json"], sample) / 10_000
-    per_query_text = instructions([program, "--batch"], sample) / 10_000
+    first = queries(1)[0] + "\n"
+    per_query_json = (instructions([program, "--batch", "--json"], sample) -
+                      instructions([program, "--batch", "--json"], first)) / 9_999
+    per_query_text = (instructions([program, "--batch"], sample) -
+                      instructions([program, "--batch"], first)) / 9_999
 
     lines = batch.split("\n")
     step = max(1, 100_000 // args.sample)
@@ -111,12 +116,13 @@ def main():
 
     rows = [
         ("one call, instructions", f"{call / 1e6:.2f} M", f"{yardstick / 1e6:.2f} M (minimal Qt Core)",
-         f"{call / yardstick:.2f}x", "<= 1.5x", call / yardstick <= 1.5),
-        ("100,000 queries, JSON, processor s", f"{statistics.median(times):.2f}", "", "", "< 1 s",
-         statistics.median(times) < 1),
-        ("100,000 queries, text, processor s", f"{text_seconds:.2f}", "", "", "< 1 s", text_seconds < 1),
-        ("a query in the batch, JSON, instructions", f"{per_query_json / 1e3:.0f} k", "", "", "", True),
-        ("a query in the batch, text, instructions", f"{per_query_text / 1e3:.0f} k", "", "", "", True),
+         f"{call / yardstick:.2f}x", "<= 1.15x", call / yardstick <= 1.15),
+        ("a query in the batch, text, instructions", f"{per_query_text / 1e3:.1f} k", "", "",
+         "<= 8 k", per_query_text <= 8_000),
+        ("a query in the batch, JSON, instructions", f"{per_query_json / 1e3:.1f} k", "", "",
+         "<= 12 k", per_query_json <= 12_000),
+        ("100,000 queries, JSON, processor s", f"{statistics.median(times):.2f}", "", "", "", True),
+        ("100,000 queries, text, processor s", f"{text_seconds:.2f}", "", "", "", True),
         (f"same answers as separate calls ({len(range(0, 100_000, step))} sampled)",
          f"{differ} differ", "", "", "0 differ", differ == 0),
     ]

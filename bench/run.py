@@ -117,10 +117,12 @@ def main():
     goals = [("start-up, whole process within 1.10x", t_v / t_b <= 1.10),
              ("peak memory within 1.05x", m_v / m_b <= 1.05),
              ("every interaction within a 16 ms frame (2 MB readme: 250 ms)", not slow)]
-    if i_v:
-        goals.append(("start-up instructions within 1.15x", i_v / i_b <= 1.15))
     for name, met in goals:
         print(f"goal: {name}: {'met' if met else 'MISSED'}")
+    # the start-up's instructions are held to their goal as a user starts the program,
+    # its window's library loaded by the launcher: bench/startup_probe.py
+    if i_v:
+        print("start-up instructions as a user starts the program: bench/startup_probe.py")
     return 0
 
 
