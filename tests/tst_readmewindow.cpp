@@ -164,7 +164,7 @@ void TestReadmeWindow::readmeIsReadByAKeyboardCursor()
     folder().write("Vintoral.ini", "[Configuracion]\r\nIdiomatxt=readme.txt\r\n");
     QVERIFY(startProgram());
     int line = -1, word = -1, caret = -1;
-    QString said;
+    QString said, saidWord, saidBefore;
     auto seen = onNextModal([&](QWidget *) {
         auto *text = control<QTextEdit>(Form5, "RichEdit1");
         text->setFocus();
@@ -178,6 +178,8 @@ void TestReadmeWindow::readmeIsReadByAKeyboardCursor()
             caret = t->cursorPosition();
             int start = 0, end = 0;
             said = t->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
+            saidWord = t->textAtOffset(caret, QAccessible::WordBoundary, &start, &end);
+            saidBefore = t->textBeforeOffset(caret, QAccessible::WordBoundary, &start, &end);
         }
         QTest::keyClicks(text, "xyz");
         QVERIFY(!text->toPlainText().contains("xyz"));
@@ -189,6 +191,9 @@ void TestReadmeWindow::readmeIsReadByAKeyboardCursor()
     QCOMPARE(word, 7); // after "Second "
     QVERIFY(caret > 0);
     QCOMPARE(said.trimmed(), "Second line");
+    // and the word there, and the one the cursor passed over
+    QCOMPARE(saidWord, "line");
+    QCOMPARE(saidBefore, "Second");
 }
 
 // A second showing of an unchanged file reads nothing: the document stays as it was.
