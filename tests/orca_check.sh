@@ -56,7 +56,7 @@ SAID = {
         "Etiquetas ya usadas en la hoja 0 spin button.", "Página 1 spin button."],
     "close the labels window; the readme from the Help menu, by lines and words": [
         "Leeme dialog.", "Leeme read only text.", "VINTORAL 1.0 - Guía rápida.", "blank",
-        "Vintoral traduce en ambos sentidos entre las bandas de color"],
+        "Vintoral traduce en ambos sentidos entre las bandas de color", "traduce"],
     "the information window from the Help menu": [
         "Info dialog Hecho en Chile © 2026 Vintoral.",
         "Vintoral. V1.0. Equipo Vintoral. Sitio web:. vintoral.example. Hecho en Chile. "
