@@ -1669,6 +1669,7 @@ void TestKeyboardAndScreenReaders::resultsAreAnnouncedAsNotifications()
     QCOMPARE(a->text(QAccessible::Name), "Limpiar todo");
     QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); }), 1);
     QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); }), 0);
+    QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_X); }), 0); // refused by the entry
     QCOMPARE(shows([&] { QTest::keyClick(edit, Qt::Key_Backspace); }), 0);
     // the same line after a language switch is said again, its mark in the new language
     edit->selectAll();
