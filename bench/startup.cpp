@@ -18,6 +18,7 @@
 //
 // Each prints its peak memory as "maxrss_kb=N"; bench/run.py runs them side by side.
 
+#include "BareWindow.h"
 #include "core/files/AppPaths.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
@@ -109,11 +110,7 @@ private:
 int baseline()
 {
     QMainWindow window;
-    for (const char *menu : {"&Archivo", "&Ver", "A&yuda"})
-        window.menuBar()->addMenu(QString::fromLatin1(menu))->addAction(QStringLiteral("x"));
-    auto *central = new QWidget;
-    central->setFixedSize(337, 261);
-    window.setCentralWidget(central);
+    makeBareWindow(window);
     FirstPaint quitter(&window);
     window.installEventFilter(&quitter);
     window.show();

@@ -162,6 +162,10 @@ void TestLabelsWindow::theReadingShown()
     if (pdftotext.isEmpty())
         QSKIP("poppler-utils is not installed (the test command installs it)");
     QProcess p;
+    // the slow sync is this suite's own: not pdftotext's
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LD_PRELOAD"));
+    p.setProcessEnvironment(environment);
     p.start(pdftotext, {"-enc", "UTF-8", pdf, "-"});
     QVERIFY(p.waitForFinished(60000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());

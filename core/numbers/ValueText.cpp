@@ -23,6 +23,22 @@ QStringView digitsAt(QStringView t, qsizetype &pos)
     return t.sliced(start, pos - start);
 }
 
+// Whole digits from pos on, perhaps followed by one of marks and the digits after it;
+// false where there are no whole digits, or a mark with no digit after it.
+bool numberAt(QStringView t, qsizetype &pos, QLatin1StringView marks, QStringView *whole,
+              QChar *mark, QStringView *fraction)
+{
+    *whole = digitsAt(t, pos);
+    if (whole->isEmpty())
+        return false;
+    if (pos < t.size() && marks.contains(t[pos])) {
+        *mark = t[pos];
+        *fraction = digitsAt(t, ++pos);
+        return !fraction->isEmpty();
+    }
+    return true;
+}
+
 bool isAsciiLetter(QChar c)
 {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
@@ -41,14 +57,9 @@ std::optional<Scientific> scientificForm(QStringView t)
 {
     Scientific x;
     qsizetype i = 0;
-    x.whole = digitsAt(t, i);
-    if (x.whole.isEmpty())
+    QChar mark;
+    if (!numberAt(t, i, QLatin1StringView("."), &x.whole, &mark, &x.fraction))
         return std::nullopt;
-    if (i < t.size() && t[i] == QLatin1Char('.')) {
-        x.fraction = digitsAt(t, ++i);
-        if (x.fraction.isEmpty())
-            return std::nullopt;
-    }
     if (i == t.size() || (t[i] != QLatin1Char('e') && t[i] != QLatin1Char('E')))
         return std::nullopt;
     ++i;
@@ -97,15 +108,8 @@ std::optional<Plain> plainForm(QStringView t)
 {
     Plain x;
     qsizetype i = 0;
-    x.whole = digitsAt(t, i);
-    if (x.whole.isEmpty())
+    if (!numberAt(t, i, QLatin1StringView(".,"), &x.whole, &x.mark, &x.fraction))
         return std::nullopt;
-    if (i < t.size() && (t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))) {
-        x.mark = t[i];
-        x.fraction = digitsAt(t, ++i);
-        if (x.fraction.isEmpty())
-            return std::nullopt;
-    }
     if (i < t.size() && isAsciiLetter(t[i]))
         x.letter = t.sliced(i++, 1);
     if (i != t.size())
