@@ -1,5 +1,6 @@
-// The command line of the program, loaded by vintoral for a call with one of the
-// program's options: Qt Core only, no window, no display, no settings file.
+// The command line of the program, which vintoral hands a call with one of the program's
+// options to: Qt Core only, no window, no display, no settings file. A program of its own,
+// so that Qt Core and its libraries are loaded as any program's are, in one scope.
 
 #include "cli/CommandLine.h"
 #include "core/files/AppPaths.h"
@@ -7,7 +8,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-extern "C" __attribute__((visibility("default"))) int vintoralCommandLine(int &argc, char *argv[])
+int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream in(stdin);

@@ -1,9 +1,10 @@
-// vintoral: hands a command-line call to vintoral-commandline.so (Qt Core) and any other
-// to vintoral-window.so (Qt Widgets; also the labels and chart PDFs), both beside it or,
-// installed, in the libraries' folder the build names. It links the
-// C library alone, so a command-line call loads no window-system library, and the window's
-// libraries are looked up past a global scope of almost nothing. A library is handed to
-// the loader only when it is a regular file built for this kind of machine.
+// vintoral: hands a command-line call to the program vintoral-commandline (Qt Core),
+// executed in its place, and any other to the library vintoral-window.so (Qt Widgets; also
+// the labels and chart PDFs), both beside it or, installed, in the program's own folder
+// the build names. It links the C library alone, so a command-line call loads no
+// window-system library, and the window's libraries are looked up past a global scope of
+// almost nothing. Either is handed on only when it is a regular file built for this kind
+// of machine.
 
 #include "cli/Options.h"
 
@@ -82,10 +83,11 @@ int main(int argc, char *argv[])
     const bool commandLine = route == Route::CommandLine;
     const bool paper = route == Route::Paper;
     // labels and the chart are drawn with Qt Gui: the window's library, without a window
-    const char *const name = commandLine ? "vintoral-commandline.so" : "vintoral-window.so";
-    const char *const entry = paper         ? "vintoralPaper"
-                              : commandLine ? "vintoralCommandLine"
-                                            : "vintoralWindowMain";
+    // the command line is a program of its own, executed in this one's place, so that Qt
+    // Core is loaded as any program's is: a library loaded here would have every one of
+    // its symbols looked up past this program's scope first
+    const char *const name = commandLine ? "vintoral-commandline" : "vintoral-window.so";
+    const char *const entry = paper ? "vintoralPaper" : "vintoralWindowMain";
 
     // the library by its full name beside the executable (the build folder, a portable
     // copy) or in the installed libraries' folder (../lib/vintoral/ from bin/), as the
@@ -113,6 +115,12 @@ int main(int argc, char *argv[])
         if (found == Candidate::Missing)
             continue;
         if (found == Candidate::Refused) {
+            reason = why;
+            break;
+        }
+        if (commandLine) {
+            execv(path, argv);
+            std::snprintf(why, sizeof why, "%s: %s", path, std::strerror(errno));
             reason = why;
             break;
         }

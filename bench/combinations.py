@@ -15,22 +15,15 @@ import subprocess
 import sys
 import tempfile
 
+import callgrind
+
 # targets with and without exact answers, low, middle and high in the range
 TARGETS = ["4321.7", "27400", "100.3", "999000"]
 
 
 def instructions(command, stdin_text=None):
     """Instructions executed by one run, counted by callgrind, and what it printed."""
-    with tempfile.TemporaryDirectory() as tmp:
-        out = os.path.join(tmp, "cg.out")
-        result = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
-                                 *command], input=stdin_text, check=True, capture_output=True,
-                                text=True)
-        with open(out) as f:
-            for line in f:
-                if line.startswith("summary:") or line.startswith("totals:"):
-                    return int(line.split()[1]), result.stdout
-    raise RuntimeError("callgrind gave no total")
+    return callgrind.instructions(command, stdin_text, check=True)
 
 
 def main():

@@ -18,6 +18,8 @@ import subprocess
 import sys
 import tempfile
 
+import callgrind
+
 COLOURS = ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white"]
 
 
@@ -46,15 +48,7 @@ def queries(count):
 
 def instructions(command, stdin_text=None):
     """Instructions executed by one run, counted by callgrind."""
-    with tempfile.TemporaryDirectory() as tmp:
-        out = os.path.join(tmp, "cg.out")
-        subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *command],
-                       input=stdin_text, check=False, capture_output=True, text=True)
-        with open(out) as f:
-            for line in f:
-                if line.startswith("summary:") or line.startswith("totals:"):
-                    return int(line.split()[1])
-    raise RuntimeError("callgrind gave no total")
+    return callgrind.instructions(command, stdin_text)[0]
 
 
 def processor_time(command, stdin_text):

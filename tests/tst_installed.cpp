@@ -280,6 +280,12 @@ void TestInstalled::prefixLayoutIsInstalled_data()
     QTest::newRow("bin alone: a portable folder of that name") << "bin" << QString() << false;
     QTest::newRow("share/vintoral beside another folder: portable") << "programs"
                                                                     << "share/vintoral" << false;
+    // where the installed command line runs, executed by the program in bin/
+    QTest::newRow("the program's own folder below the prefix: installed")
+        << QStringLiteral(VINTORAL_PRIVATE_DIR).chopped(1) << "share/vintoral" << true;
+    QTest::newRow("a folder that only ends as that one: portable")
+        << QStringLiteral("elsewhere/") + QStringLiteral(VINTORAL_PRIVATE_DIR).section('/', -2, -2)
+        << "share/vintoral" << false;
 }
 
 void TestInstalled::prefixLayoutIsInstalled()

@@ -80,8 +80,8 @@ void TestLoader::nothingIsLookedForInTheCurrentFolder()
 void TestLoader::librariesPlantedInTheCurrentFolderAreNotLoaded()
 {
     QTemporaryDir planted;
-    for (const char *name : {"libc.so.6", "libQt6Core.so.6", "libstdc++.so.6",
-                             "vintoral-commandline.so", "libdl.so.2"}) {
+    for (const char *name :
+         {"libc.so.6", "libQt6Core.so.6", "libstdc++.so.6", "vintoral-commandline", "libdl.so.2"}) {
         QFile f(QDir(planted.path()).filePath(QLatin1String(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("planted: a loader that opens this fails on it");
@@ -107,7 +107,7 @@ void TestLoader::aLibraryThatIsNoRegularFile()
     QTemporaryDir folder;
     const QString program = copyProgram(folder.path());
     QVERIFY(!program.isEmpty());
-    const QString library = QDir(folder.path()).filePath(QStringLiteral("vintoral-commandline.so"));
+    const QString library = QDir(folder.path()).filePath(QStringLiteral("vintoral-commandline"));
     QVERIFY(QFile::remove(library));
     if (kind == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(library).constData(), 0644), 0);
@@ -126,7 +126,7 @@ void TestLoader::aLibraryOfAnotherProcessor()
     QTemporaryDir folder;
     const QString program = copyProgram(folder.path());
     QVERIFY(!program.isEmpty());
-    const QString library = QDir(folder.path()).filePath(QStringLiteral("vintoral-commandline.so"));
+    const QString library = QDir(folder.path()).filePath(QStringLiteral("vintoral-commandline"));
     QFile f(library);
     QVERIFY(f.open(QIODevice::ReadWrite));
     // e_machine, two bytes at offset 18 in either class: 183 is AArch64, 62 x86-64

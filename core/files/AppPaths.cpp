@@ -86,14 +86,18 @@ bool folderWritable()
 
 namespace {
 
-// <prefix>/ of an installed copy ("/usr/" for "/usr/bin/"), else empty.
+// <prefix>/ of an installed copy ("/usr/" for "/usr/bin/"), else empty. The installed
+// command line runs from the program's own folder below the prefix (lib/…/vintoral/).
 QString installPrefix(const QString &exeFolder)
 {
-    static const QString bin = QStringLiteral("/bin/");
-    if (!exeFolder.endsWith(bin))
-        return {};
-    const QString prefix = exeFolder.chopped(bin.size() - 1);
-    return QFileInfo(prefix + QStringLiteral("share/vintoral")).isDir() ? prefix : QString();
+    for (const QString &below :
+         {QStringLiteral("/bin/"), QStringLiteral("/" VINTORAL_PRIVATE_DIR)}) {
+        if (!exeFolder.endsWith(below))
+            continue;
+        const QString prefix = exeFolder.chopped(below.size() - 1);
+        return QFileInfo(prefix + QStringLiteral("share/vintoral")).isDir() ? prefix : QString();
+    }
+    return {};
 }
 
 // Everything beside the executable: a portable copy or the build folder.
