@@ -782,8 +782,8 @@ Answer answer(const Query &q, const ColourNames &colourNames, Solvers &solvers)
     return Answer(q.json);
 }
 
-// Writes and flushes; false when the output cannot take it (a full disk, a closed pipe).
-// Whether what was written so far has reached the output.
+// Whether what was written so far has reached the output: false when the output cannot
+// take it (a full disk, a closed pipe).
 bool delivered(QTextStream &out)
 {
     out.flush();
@@ -793,6 +793,7 @@ bool delivered(QTextStream &out)
     return !file || file->flush();
 }
 
+// Writes and flushes.
 bool written(QTextStream &out, const QString &text)
 {
     out << text;
