@@ -1,17 +1,15 @@
-// vintoral: hands a command-line call to the program vintoral-commandline (Qt Core),
-// executed in its place, and any other to the library vintoral-window.so (Qt Widgets; also
-// the labels and chart PDFs), both beside it or, installed, in the program's own folder
-// the build names. It links the C library alone, so a command-line call loads no
-// window-system library, and the window's libraries are looked up past a global scope of
-// almost nothing. Either is handed on only when it is a regular file built for this kind
-// of machine.
+// vintoral: executes in its place the program that answers: vintoral-commandline (Qt
+// Core) for a command-line call, vintoral-window (Qt Widgets; also the labels and chart
+// PDFs) for any other, both beside it or, installed, in the program's own folder the
+// build names. It links the C library alone, so a command-line call loads no
+// window-system library, and each program loads and binds its libraries as any program
+// does. Either is executed only when it is a regular file built for this kind of machine.
 
 #include "cli/Options.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
@@ -22,7 +20,7 @@ namespace {
 
 enum class Candidate { Missing, Usable, Refused };
 
-// Whether the library at path may be handed to the loader: a regular file (a FIFO in its
+// Whether the program at path may be executed: a regular file (a FIFO in its
 // place would hang the loader, a folder or a device would give a puzzling reason) whose
 // ELF header is of this program's own kind of machine. Opened without blocking, and
 // read only as far as the header. why gets the reason for a refusal.
@@ -48,7 +46,7 @@ Candidate examine(const char *path, char *why, std::size_t room)
     }
     const bool elf = complete && std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0;
     if (!elf) {
-        std::snprintf(why, room, "%s is no library (not an ELF file)", path);
+        std::snprintf(why, room, "%s is no program (not an ELF file)", path);
         return Candidate::Refused;
     }
     // this program's own header says which kind of machine it runs on
@@ -81,15 +79,13 @@ int main(int argc, char *argv[])
     // an option of no one's is the command line's to refuse, never Qt's to abort on
     const Route route = routeOf(argc - 1, argv + 1);
     const bool commandLine = route == Route::CommandLine;
-    const bool paper = route == Route::Paper;
-    // labels and the chart are drawn with Qt Gui: the window's library, without a window
-    // the command line is a program of its own, executed in this one's place, so that Qt
-    // Core is loaded as any program's is: a library loaded here would have every one of
-    // its symbols looked up past this program's scope first
-    const char *const name = commandLine ? "vintoral-commandline" : "vintoral-window.so";
-    const char *const entry = paper ? "vintoralPaper" : "vintoralWindowMain";
+    // labels and the chart are drawn with Qt Gui: the window's program, without a window.
+    // Each is a program of its own, executed in this one's place, so that its libraries are
+    // loaded as any program's are: a library loaded here would have every one of their
+    // symbols looked up past this program's scope first.
+    const char *const name = commandLine ? "vintoral-commandline" : "vintoral-window";
 
-    // the library by its full name beside the executable (the build folder, a portable
+    // the program by its full name beside the executable (the build folder, a portable
     // copy) or in the installed libraries' folder (../lib/vintoral/ from bin/), as the
     // system names that folder (any bytes): never one of that name found on a search path
     char path[4096];
@@ -104,8 +100,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vintoral: cannot find the folder of the program\n");
         return 1;
     }
-    void *library = nullptr;
-    const char *reason = "the program's libraries are missing";
+    const char *reason = "the program's files are missing";
     char why[sizeof path + 256];
     const char *const places[] = {"", VINTORAL_LIBRARIES_FROM_BIN};
     for (const char *below : places) {
@@ -114,30 +109,14 @@ int main(int argc, char *argv[])
         const Candidate found = examine(path, why, sizeof why);
         if (found == Candidate::Missing)
             continue;
-        if (found == Candidate::Refused) {
-            reason = why;
-            break;
-        }
-        if (commandLine) {
+        if (found == Candidate::Usable) {
             execv(path, argv);
             std::snprintf(why, sizeof why, "%s: %s", path, std::strerror(errno));
-            reason = why;
-            break;
         }
-        // its calls into Qt are bound as they are first made, not all as it loads
-        library = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
-        if (!library)
-            reason = dlerror();
+        reason = why;
         break;
     }
-    const auto start =
-        library ? reinterpret_cast<int (*)(int &, char **)>(dlsym(library, entry)) : nullptr;
-    if (library && !start)
-        reason = dlerror();
-    if (!start) {
-        std::fprintf(stderr, "vintoral: cannot %s: %s\n",
-                     commandLine ? "answer" : "open the window", reason);
-        return 1;
-    }
-    return start(argc, argv);
+    std::fprintf(stderr, "vintoral: cannot %s: %s\n", commandLine ? "answer" : "open the window",
+                 reason);
+    return 1;
 }

@@ -1,7 +1,8 @@
-// The window of the program, loaded by vintoral only when it opens its window or draws
-// labels or the chart.
+// The window of the program, which vintoral executes in its place when it opens its
+// window or draws labels or the chart.
 
 #include "cli/CommandLine.h"
+#include "cli/Options.h"
 #include "core/errors/Error.h"
 #include "core/files/AppPaths.h"
 #include "forms/Forms.h"
@@ -19,7 +20,9 @@
 #include <cstring>
 #include <unistd.h>
 
-extern "C" __attribute__((visibility("default"))) int vintoralWindowMain(int &argc, char *argv[])
+namespace {
+
+int windowMain(int &argc, char *argv[])
 {
     QApplication app(argc, argv);
     vintoral::prepareApplication();
@@ -35,7 +38,7 @@ extern "C" __attribute__((visibility("default"))) int vintoralWindowMain(int &ar
 
 // vintoral --labels and --chart: the command line with Qt Gui to draw the PDFs, and no
 // window; it needs no display (Qt's offscreen platform unless one is asked for).
-extern "C" __attribute__((visibility("default"))) int vintoralPaper(int &argc, char *argv[])
+int paperMain(int &argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -76,4 +79,13 @@ extern "C" __attribute__((visibility("default"))) int vintoralPaper(int &argc, c
     };
     return vintoral::CommandLine::run(QCoreApplication::arguments().mid(1), in, out, err, {},
                                       paper);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    using namespace vintoral::CommandLine;
+    return routeOf(argc - 1, argv + 1) == Route::Paper ? paperMain(argc, argv)
+                                                       : windowMain(argc, argv);
 }

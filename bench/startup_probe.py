@@ -11,27 +11,18 @@ Prints one table of ratios against the bare window, with the goal.
 import argparse
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
+
+import callgrind
 
 GOAL = 1.24
 
 
 def instructions(command, env):
-    """Instructions of one run under callgrind, which passes LD_PRELOAD on to the program."""
-    with tempfile.TemporaryDirectory() as tmp:
-        out = os.path.join(tmp, "cg.out")
-        done = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
-                               *command], env=env, capture_output=True, cwd=tmp)
-        if done.returncode != 0:
-            raise RuntimeError(f"{command[0]} ended with {done.returncode}: "
-                               f"{done.stderr.decode(errors='replace')[-400:]}")
-        with open(out) as f:
-            for line in f:
-                if line.startswith("summary:"):
-                    return int(line.split()[1])
-    raise RuntimeError("callgrind gave no total")
+    """Instructions of one run under callgrind, which passes LD_PRELOAD on to the program
+    and follows the launcher's exec of the window's program."""
+    return callgrind.instructions(command, stdin_text="", env=env, check=True)[0]
 
 
 def main():

@@ -1,40 +1,29 @@
-// Preloaded into a program whose start-up is measured (bench/startup_probe.py): once the
-// first top-level window has had its first paint pass, its children's included, the
-// process ends at once. It links Qt Core alone and looks at events only, so the program,
-// the bare window and the design alone are ended at the same point by the same code.
+// Preloaded into a program whose start-up is measured (bench/startup_probe.py). It links
+// the C library alone, so that a launcher that executes another program in its place
+// carries nothing of the probe's: only where Qt Core is already loaded does it load its
+// part with Qt (bench/window_probe_qt.cpp, beside it), which ends the process once the
+// first window has painted.
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
+#include <dlfcn.h>
 
-#include <cstdlib>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
-class EndAfterFirstPaint : public QObject
+__attribute__((constructor)) void loadTheQtPart()
 {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            !watched->parent()) {
-            m_seen = true;
-            // queued: runs once the children have painted in the same pass
-            QMetaObject::invokeMethod(
-                this, [] { std::_Exit(0); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    bool m_seen = false;
-};
-
-void watchForFirstPaint()
-{
-    QCoreApplication::instance()->installEventFilter(new EndAfterFirstPaint);
+    if (!dlopen("libQt6Core.so.6", RTLD_LAZY | RTLD_NOLOAD))
+        return;
+    Dl_info self{};
+    if (!dladdr(reinterpret_cast<void *>(&loadTheQtPart), &self) || !self.dli_fname)
+        return;
+    char path[4096];
+    const char *slash = std::strrchr(self.dli_fname, '/');
+    const int folder = slash ? int(slash - self.dli_fname + 1) : 0;
+    std::snprintf(path, sizeof path, "%.*slibwindow_probe_qt.so", folder, self.dli_fname);
+    if (!dlopen(path, RTLD_NOW | RTLD_GLOBAL))
+        std::fprintf(stderr, "window probe: %s\n", dlerror());
 }
 
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(watchForFirstPaint)

@@ -47,14 +47,14 @@ inline ProgramRun runProgram(const QString &program, const QStringList &argument
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-// A copy of the built program and the libraries it hands its calls to, in a folder of
+// A copy of the built program and the programs it hands its calls to, in a folder of
 // the test's own; the program's path in it.
 inline QString copyProgram(const QString &folder)
 {
     const QDir dir(folder);
     for (const QString &file :
-         {QStringLiteral(VINTORAL_PROGRAM), QStringLiteral(VINTORAL_COMMANDLINE_LIBRARY),
-          QStringLiteral(VINTORAL_WINDOW_LIBRARY)}) {
+         {QStringLiteral(VINTORAL_PROGRAM), QStringLiteral(VINTORAL_COMMANDLINE_PROGRAM),
+          QStringLiteral(VINTORAL_WINDOW_PROGRAM)}) {
         if (!QFile::copy(file, dir.filePath(QFileInfo(file).fileName())))
             return {};
     }

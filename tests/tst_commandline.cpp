@@ -859,8 +859,8 @@ void TestCommandLine::failedWriteIsAnError()
 }
 
 // With Qt Gui and Qt Widgets hidden from the loader (files of their names that are no
-// library), the command line still answers, and the window cannot open: the command
-// line loads neither.
+// library), the command line still answers, and the window cannot open (the loader
+// names the library it could not load): the command line loads neither.
 void TestCommandLine::answersWithoutWindowLibraries()
 {
     QTemporaryDir hidden;
@@ -877,8 +877,10 @@ void TestCommandLine::answersWithoutWindowLibraries()
     const Run batch = run({"--batch"}, "code 4K7J\n", hidden.path());
     QCOMPARE(batch.status, 0);
     const Run window = run({"-platform", "offscreen"}, {}, hidden.path());
-    QCOMPARE(window.status, 1);
-    QVERIFY2(window.err.startsWith("vintoral: cannot open the window: "), qPrintable(window.err));
+    QCOMPARE(window.status, 127);
+    QVERIFY2(window.err.contains("error while loading shared libraries: ") &&
+                 window.err.contains(hidden.path() + "/libQt6"),
+             qPrintable(window.err));
 }
 
 namespace {

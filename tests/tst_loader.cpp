@@ -30,7 +30,7 @@ void TestLoader::noRunPathNamesTheCurrentFolder_data()
 {
     QTest::addColumn<QString>("file");
     for (const char *file :
-         {VINTORAL_PROGRAM, VINTORAL_COMMANDLINE_LIBRARY, VINTORAL_WINDOW_LIBRARY})
+         {VINTORAL_PROGRAM, VINTORAL_COMMANDLINE_PROGRAM, VINTORAL_WINDOW_PROGRAM})
         QTest::newRow(QFileInfo(file).fileName().toUtf8().constData()) << QString(file);
 }
 
@@ -96,27 +96,41 @@ void TestLoader::librariesPlantedInTheCurrentFolderAreNotLoaded()
 void TestLoader::aLibraryThatIsNoRegularFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("a FIFO, which would hang the loader") << "fifo";
-    QTest::newRow("a folder") << "folder";
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("cannot");
+    const QStringList answer{"--value", "4k7"};
+    // the chart is drawn by the window's program, without a window
+    const QStringList chart{"--chart", "--pdf", "never.pdf"};
+    QTest::newRow("a FIFO, which would hang the loader")
+        << "fifo" << "vintoral-commandline" << answer << "answer";
+    QTest::newRow("a folder") << "folder" << "vintoral-commandline" << answer << "answer";
+    QTest::newRow("the window's program a FIFO")
+        << "fifo" << "vintoral-window" << chart << "open the window";
+    QTest::newRow("the window's program a folder")
+        << "folder" << "vintoral-window" << chart << "open the window";
 }
 
 // Told plainly, at once.
 void TestLoader::aLibraryThatIsNoRegularFile()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, cannot);
     QTemporaryDir folder;
     const QString program = copyProgram(folder.path());
     QVERIFY(!program.isEmpty());
-    const QString library = QDir(folder.path()).filePath(QStringLiteral("vintoral-commandline"));
+    const QString library = QDir(folder.path()).filePath(file);
     QVERIFY(QFile::remove(library));
     if (kind == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(library).constData(), 0644), 0);
     else
         QVERIFY(QDir().mkdir(library));
-    const ProgramRun r = runProgram(program, {"--value", "4k7"}, folder.path());
+    const ProgramRun r = runProgram(program, arguments, folder.path());
     QCOMPARE(r.status, 1);
-    QCOMPARE(r.err,
-             QStringLiteral("vintoral: cannot answer: %1 is not a regular file\n").arg(library));
+    QCOMPARE(r.err, QStringLiteral("vintoral: cannot %1: %2 is not a regular file\n")
+                        .arg(cannot, library));
 }
 
 // A library of another kind of machine (copied from another architecture's package, say)
