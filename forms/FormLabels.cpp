@@ -12,6 +12,7 @@
 #include "toolkit/Design.h"
 #include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
+#include "toolkit/Printing.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -22,8 +23,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -356,23 +355,17 @@ void FormLabels::print()
 {
     const QList<Label> made = labels();
     const LabelSheet s = sheet();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(s.pageMm, QPageSize::Millimeter));
-    printer.setFullPage(true);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    Printing::Job job;
+    job.pageMm = s.pageMm;
+    job.pages = Paper::pageCount(s, made.size());
+    job.paintPage = [&](QPainter &painter, double dotsPerMm, int page) {
+        Paper::paintLabelPage(painter, dotsPerMm, s, made, page);
+    };
     // Printed to a file: the same PDF the save button writes, saved the same way (whole
     // or not at all, with the reason when it fails), which Qt's own file output is not.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return savePdf(printer.outputFileName());
-    QPainter painter(&printer);
-    const int pages = Paper::pageCount(s, made.size());
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            printer.newPage();
-        Paper::paintLabelPage(painter, printer.resolution() / 25.4, s, made, page);
-    }
+    QString file;
+    if (Printing::print(this, job, &file) == Printing::Outcome::ToFile)
+        savePdf(file);
 }
 
 void FormLabels::askAndSavePdf()

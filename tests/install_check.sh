@@ -15,7 +15,7 @@ chmod 755 "$work"
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" > /dev/null
 libraries=$(cd "$prefix" && ls -d lib*/vintoral)
-for f in bin/vintoral "$libraries/vintoral-commandline" "$libraries/vintoral-window" \
+for f in bin/vintoral "$libraries/vintoral-commandline" "$libraries/vintoral-window" "$libraries/vintoral-printing.so" \
     "share/vintoral/español.vtl" share/vintoral/ingles.vtl share/vintoral/leeme.txt \
     share/vintoral/readme.txt share/man/man1/vintoral.1 \
     share/metainfo/org.example.Vintoral.metainfo.xml \

@@ -25,7 +25,8 @@ deb=$(ls "$work"/vintoral_1.0_*.deb)
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for f in ./usr/bin/vintoral "./usr/lib/$multiarch/vintoral/vintoral-commandline" \
-    "./usr/lib/$multiarch/vintoral/vintoral-window" "./usr/share/vintoral/español.vtl" \
+    "./usr/lib/$multiarch/vintoral/vintoral-window" \
+    "./usr/lib/$multiarch/vintoral/vintoral-printing.so" "./usr/share/vintoral/español.vtl" \
     ./usr/share/vintoral/ingles.vtl ./usr/share/vintoral/leeme.txt \
     ./usr/share/vintoral/readme.txt ./usr/share/applications/org.example.Vintoral.desktop \
     ./usr/share/metainfo/org.example.Vintoral.metainfo.xml \

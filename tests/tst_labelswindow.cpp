@@ -4,6 +4,7 @@
 #include "core/rules/ColourTable.h"
 #include "forms/FormLabels.h"
 #include "labels/Paper.h"
+#include "toolkit/Printing.h"
 
 #include <QAccessible>
 #include <QPlainTextEdit>
@@ -44,6 +45,8 @@ class TestLabelsWindow : public ProgramTest
 private slots:
     void menuOpensThePreview();
     void aBadListNamesItsLine();
+    void printAsksThePrinter_data();
+    void printAsksThePrinter();
     void theReadingShown();
     void captionsFollowTheLanguage();
     void everyControlIsReachedAndNamed();
@@ -112,6 +115,48 @@ void TestLabelsWindow::menuOpensThePreview()
     control<QSpinBox>(window, "CopiesBox")->setValue(2);
     control<QSpinBox>(window, "SkipBox")->setValue(19);
     QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"122 etiquetas en 8 páginas"_qs);
+}
+
+void TestLabelsWindow::printAsksThePrinter_data()
+{
+    QTest::addColumn<bool>("moduleThere");
+    QTest::newRow("the printing module beside the program") << true;
+    QTest::newRow("no printing module") << false;
+}
+
+// Print opens the print dialog, from the module that brings Qt's printing with it, and a
+// cancelled dialog prints nothing; without the module, the error box says so.
+void TestLabelsWindow::printAsksThePrinter()
+{
+    QFETCH(bool, moduleThere);
+    QTemporaryDir empty;
+    Printing::setModuleFolderForTests(moduleThere ? QStringLiteral(VINTORAL_PRINTING_FOLDER)
+                                                  : empty.path());
+    const auto restore = qScopeGuard([] { Printing::setModuleFolderForTests({}); });
+    QVERIFY(startProgram());
+    FormLabels *window = openLabels();
+    QVERIFY(window);
+    QString dialogClass, title;
+    const auto errors = collectErrorBoxes();
+    const auto seen = onNextModal([&](QWidget *modal) {
+        if (modal->objectName() == QLatin1String("PrintDialog")) {
+            dialogClass = QLatin1String(modal->metaObject()->className());
+            title = modal->windowTitle();
+            QVERIFY(modal->inherits("QPrintDialog"));
+        }
+    });
+    QTest::mouseClick(control<QPushButton>(window, "PrintButton"), Qt::LeftButton);
+    if (moduleThere) {
+        QTRY_VERIFY(*seen);
+        QVERIFY2(!dialogClass.isEmpty(), "the print dialog did not open");
+        QVERIFY(errors->isEmpty());
+    } else {
+        QTRY_COMPARE(errors->size(), 1);
+        QVERIFY2(errors->front().startsWith(QStringLiteral("Cannot print: %1/vintoral-printing.so")
+                                                .arg(empty.path())),
+                 qPrintable(errors->front()));
+    }
+    cancelModalHandlers();
 }
 
 void TestLabelsWindow::aBadListNamesItsLine()
