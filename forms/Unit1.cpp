@@ -558,9 +558,10 @@ bool TForm1::event(QEvent *event)
         showResistorPicture(true); // light or dark
     if (event->type() == QEvent::Paint && !m_painted) {
         // The other windows are made once this one is on the screen, after this paint
-        // and its children's.
+        // and its children's, and the program's icon is set then.
         m_painted = true;
         QMetaObject::invokeMethod(this, &TForm1::makeDialogs, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, &setApplicationIcon, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }

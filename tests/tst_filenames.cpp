@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace vintoral;
 
 // The language list matches file names against the chooser's mask itself; it must agree
@@ -89,8 +91,14 @@ void TestFileNames::folderListing()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     QVERIFY(QDir(dir.path()).mkdir("folder.vtl"));
+    // a link to a file is listed; a broken link and a FIFO are not
+    QVERIFY(QFile::link(QDir(dir.path()).filePath("b.vtl"), QDir(dir.path()).filePath("link.vtl")));
+    QVERIFY(
+        QFile::link(QDir(dir.path()).filePath("gone"), QDir(dir.path()).filePath("broken.vtl")));
+    QCOMPARE(::mkfifo(QFile::encodeName(QDir(dir.path()).filePath("pipe.vtl")).constData(), 0644),
+             0);
     const QStringList listed = FileAccess::filesMatching(dir.path(), "*.vtl");
-    QCOMPARE(listed, QStringList({"A.VTL", "b.vtl", u"español.vtl"_qs}));
+    QCOMPARE(listed, QStringList({"A.VTL", "b.vtl", u"español.vtl"_qs, "link.vtl"}));
     QCOMPARE(listed, QDir(dir.path())
                          .entryList({"*.vtl"}, QDir::Files | QDir::NoDotAndDotDot,
                                     QDir::Name | QDir::IgnoreCase));

@@ -152,8 +152,8 @@ void TestLabelsWindow::printAsksThePrinter()
         QVERIFY(errors->isEmpty());
     } else {
         QTRY_COMPARE(errors->size(), 1);
-        QVERIFY2(errors->front().startsWith(QStringLiteral("Cannot print: %1/vintoral-printing.so")
-                                                .arg(empty.path())),
+        QVERIFY2(errors->front().startsWith(
+                     QStringLiteral("Cannot print: %1/vintoral-printing.so").arg(empty.path())),
                  qPrintable(errors->front()));
     }
     cancelModalHandlers();

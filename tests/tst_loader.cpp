@@ -103,12 +103,15 @@ void TestLoader::aLibraryThatIsNoRegularFile_data()
     // the chart is drawn by the window's program, without a window
     const QStringList chart{"--chart", "--pdf", "never.pdf"};
     QTest::newRow("a FIFO, which would hang the loader")
-        << "fifo" << "vintoral-commandline" << answer << "answer";
-    QTest::newRow("a folder") << "folder" << "vintoral-commandline" << answer << "answer";
-    QTest::newRow("the window's program a FIFO")
-        << "fifo" << "vintoral-window" << chart << "open the window";
+        << "fifo"
+        << "vintoral-commandline" << answer << "answer";
+    QTest::newRow("a folder") << "folder"
+                              << "vintoral-commandline" << answer << "answer";
+    QTest::newRow("the window's program a FIFO") << "fifo"
+                                                 << "vintoral-window" << chart << "open the window";
     QTest::newRow("the window's program a folder")
-        << "folder" << "vintoral-window" << chart << "open the window";
+        << "folder"
+        << "vintoral-window" << chart << "open the window";
 }
 
 // Told plainly, at once.
@@ -129,8 +132,9 @@ void TestLoader::aLibraryThatIsNoRegularFile()
         QVERIFY(QDir().mkdir(library));
     const ProgramRun r = runProgram(program, arguments, folder.path());
     QCOMPARE(r.status, 1);
-    QCOMPARE(r.err, QStringLiteral("vintoral: cannot %1: %2 is not a regular file\n")
-                        .arg(cannot, library));
+    QCOMPARE(
+        r.err,
+        QStringLiteral("vintoral: cannot %1: %2 is not a regular file\n").arg(cannot, library));
 }
 
 // A library of another kind of machine (copied from another architecture's package, say)

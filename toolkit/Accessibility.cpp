@@ -1,4 +1,5 @@
 #include "Accessibility.h"
+#include "OwnProperty.h"
 
 #include "core/language/LanguageFile.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 bool isHidden(const QObject *o)
 {
-    return o->property("accessibleHidden").toBool();
+    return ownProperty(o, "accessibleHidden").toBool();
 }
 
 // A widget's children as the tree has them: never-shown helpers left out, and the
@@ -53,7 +54,7 @@ public:
     {
         if (w->isWindow())
             return qobject_cast<const QDialog *>(w) ? QAccessible::Dialog : QAccessible::Window;
-        if (qobject_cast<const QGroupBox *>(w) || w->property("accessibleGroup").toBool())
+        if (qobject_cast<const QGroupBox *>(w) || ownProperty(w, "accessibleGroup").toBool())
             return QAccessible::Grouping;
         return QAccessible::Client;
     }
@@ -246,11 +247,11 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return nullptr;
     if (AccessibleSet *set = AccessibleSet::of(w))
         return new SetMember(static_cast<QAbstractButton *>(w), set);
-    if (qobject_cast<QLabel *>(w) && w->property("resultLine").toBool())
+    if (qobject_cast<QLabel *>(w) && ownProperty(w, "resultLine").toBool())
         return new ResultLine(w);
-    if (w->property("accessibleGroup").toBool())
+    if (ownProperty(w, "accessibleGroup").toBool())
         return new FilteredContainer(w);
-    if (w->property("accessibleNotification").toBool())
+    if (ownProperty(w, "accessibleNotification").toBool())
         return new QAccessibleWidget(w, QAccessible::Notification);
     for (QObject *o : w->children()) {
         if ((o->isWidgetType() && isHidden(o)) || qobject_cast<AccessibleSet *>(o))
@@ -385,7 +386,7 @@ void AccessibleSet::setSelected(QAbstractButton *member)
 
 AccessibleSet *AccessibleSet::of(const QObject *button)
 {
-    return qobject_cast<AccessibleSet *>(button->property("accessibleSet").value<QObject *>());
+    return qobject_cast<AccessibleSet *>(ownProperty(button, "accessibleSet").value<QObject *>());
 }
 
 } // namespace vintoral

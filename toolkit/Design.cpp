@@ -1,6 +1,7 @@
 #include "Design.h"
 
 #include "Accessibility.h"
+#include "OwnProperty.h"
 
 #include <QApplication>
 #include <QFile>
@@ -120,9 +121,11 @@ void prepareApplication()
         qApp->installEventFilter(new TooltipFont(qApp));
     }
     TooltipFont::apply();
-    QTimer::singleShot(0, qApp, [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/vintoral-32.png")));
-    });
+}
+
+void setApplicationIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/vintoral-32.png")));
 }
 
 void applyPixelSizes(QWidget *window)
@@ -131,14 +134,14 @@ void applyPixelSizes(QWidget *window)
     // platform theme that sets the application's font later (qt6ct, a desktop's font
     // setting) changes no window of ours. Its menus are windows of their own and get it
     // too.
-    const QVariant windowPx = window->property("pixelSize");
+    const QVariant windowPx = ownProperty(window, "pixelSize");
     QFont windowFont = window->font(); // with what the design adds (bold)
     windowFont.setFamily(kDesignedFamily);
     windowFont.setPixelSize(windowPx.isValid() ? windowPx.toInt() : kDesignedPixelSize);
     window->setFont(windowFont);
     const auto children = window->findChildren<QWidget *>();
     for (QWidget *w : children) {
-        const QVariant px = w->property("pixelSize");
+        const QVariant px = ownProperty(w, "pixelSize");
         if (px.isValid() && w->font().pixelSize() != px.toInt()) {
             QFont f = w->font();
             f.setPixelSize(px.toInt());
@@ -240,7 +243,7 @@ void loadPictures(QWidget *window)
 {
     const auto labels = window->findChildren<QLabel *>();
     for (QLabel *label : labels) {
-        const QVariant base = label->property("picture");
+        const QVariant base = ownProperty(label, "picture");
         if (base.isValid() && label->pixmap().isNull())
             label->setPixmap(picture(label, base.toString()));
     }

@@ -31,10 +31,12 @@ void layOutAsDesigned(QWidget *window, QSize client, QPoint place);
 constexpr int kDesignedPixelSize = 11;
 QFont designedFont(int pixelSize);
 
-// Readies the application object: the title "Vintoral", the designed font ("MS Sans
-// Serif", 11 pixels, falling back to metric-compatible faces) and the window icon,
-// which is decoded once the event loop runs, after the main window is on the screen.
+// Readies the application object: the title "Vintoral" and the designed font ("MS Sans
+// Serif", 11 pixels, falling back to metric-compatible faces).
 void prepareApplication();
+// The program's icon on every window; the main window sets it once it has painted, so
+// that the picture is not read before the first paint.
+void setApplicationIcon();
 
 // The .ui files give font sizes in pixels as the dynamic property "pixelSize" on a
 // window and on the controls that have their own size; this applies them, window first.

@@ -22,8 +22,8 @@ QString &folderForTests()
 // name that is no regular file (a FIFO would hang the loader) is refused.
 Entry entry()
 {
-    const QString folder = folderForTests().isEmpty() ? QCoreApplication::applicationDirPath()
-                                                      : folderForTests();
+    const QString folder =
+        folderForTests().isEmpty() ? QCoreApplication::applicationDirPath() : folderForTests();
     const QString path = folder + QStringLiteral("/vintoral-printing.so");
     static Entry loaded = nullptr;
     static QString loadedFrom;

@@ -10,9 +10,8 @@
 
 using namespace vintoral::Printing;
 
-extern "C" __attribute__((visibility("default"))) Outcome vintoralPrint(QWidget *parent,
-                                                                        const Job &job,
-                                                                        QString *file)
+extern "C" __attribute__((visibility("default"))) Outcome
+vintoralPrint(QWidget *parent, const Job &job, QString *file)
 {
     static_assert(std::is_same_v<decltype(&vintoralPrint), Entry>);
     QPrinter printer(QPrinter::HighResolution);

@@ -8,11 +8,14 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -464,12 +467,40 @@ bool matchesMask(const QString &name, const QString &mask)
 
 QStringList filesMatching(const QString &folder, const QString &mask)
 {
-    // matched here rather than by the folder listing's own filter, which would bring in a
-    // whole regular-expression engine for one file mask
+#ifdef Q_OS_UNIX
+    // Listed with the system's own calls, and matched here rather than by the folder
+    // listing's own filter (a whole regular-expression engine for one file mask): Qt's
+    // listing makes a file information of every entry, and the language chooser lists
+    // the program's folder at every start.
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') // hidden, and the folder itself and its parent
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!matchesMask(name, mask))
+            continue;
+        // a plain file or a link to one; no folder, device, FIFO or broken link
+        struct stat info
+        {
+        };
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode))
+            names << name;
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+#else
     QStringList names =
         QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     names.removeIf([&mask](const QString &name) { return !matchesMask(name, mask); });
     return names;
+#endif
 }
 
 } // namespace vintoral::FileAccess
