@@ -370,6 +370,8 @@ void TForm1::FormCreate()
     move(m_restored);
     const int bands = Settings::readBands(ini);
     ini.close();
+    if (bands == m_reading.bandCount())
+        return; // shown already, as the window was made
     m_reading.setBandCount(bands);
     m_reading.takeAnnouncement(); // the mode the program starts in is no change to tell
     showReading();

@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -759,19 +760,27 @@ void TestWindowsMadeLater::madeAfterTheFirstPaintWithTheLanguage()
     {
         int painted = 0;
         bool othersMade = false;
+        bool iconSet = false;
         bool eventFilter(QObject *, QEvent *e) override
         {
-            if (e->type() == QEvent::Paint && painted++ == 0)
+            if (e->type() == QEvent::Paint && painted++ == 0) {
                 othersMade = Form2 || Form3 || Form4 || Form5;
+                iconSet = !QApplication::windowIcon().isNull();
+            }
             return false;
         }
     } watch;
+    QApplication::setWindowIcon(QIcon());
     Form1->installEventFilter(&watch);
     Form1->show();
     QTRY_VERIFY(Form5);
     Form1->removeEventFilter(&watch);
     QVERIFY(watch.painted > 0);
     QVERIFY(!watch.othersMade);
+    // the program's icon, read once the window has painted
+    QVERIFY(!watch.iconSet);
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
     for (QWidget *w : {static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3),
                        static_cast<QWidget *>(Form4), static_cast<QWidget *>(Form5)}) {
         QVERIFY(!w->isVisible());

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -439,15 +440,16 @@ bool makeFolders(const QString &path, int mode, QString *reason)
     return true;
 }
 
-bool matchesMask(const QString &name, const QString &mask)
+namespace {
+
+// Whether the mask m matches the characters n, same(a, b) telling equal characters.
+template <typename Characters, typename Same>
+bool wildcardMatch(const Characters &n, const Characters &m, Same same)
 {
-    // by characters, not UTF-16 units; case folded as the system's own matching does
-    const QList<uint> n = name.toCaseFolded().toUcs4();
-    const QList<uint> m = mask.toCaseFolded().toUcs4();
     qsizetype i = 0, j = 0;
     qsizetype star = -1, resume = 0; // the last "*" seen, and where its run would end
     while (i < n.size()) {
-        if (j < m.size() && (m[j] == '?' || (m[j] != '*' && m[j] == n[i]))) {
+        if (j < m.size() && (m[j] == '?' || (m[j] != '*' && same(m[j], n[i])))) {
             ++i;
             ++j;
         } else if (j < m.size() && m[j] == '*') {
@@ -463,6 +465,25 @@ bool matchesMask(const QString &name, const QString &mask)
     while (j < m.size() && m[j] == '*')
         ++j;
     return j == m.size();
+}
+
+bool isAscii(const QString &s)
+{
+    return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+} // namespace
+
+bool matchesMask(const QString &name, const QString &mask)
+{
+    // by characters, not UTF-16 units; case folded as the system's own matching does
+    if (isAscii(name) && isAscii(mask)) // the usual names: compared in place
+        return wildcardMatch(QStringView(name), QStringView(mask), [](QChar a, QChar b) {
+            const auto folded = [](char16_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+            return folded(a.unicode()) == folded(b.unicode());
+        });
+    return wildcardMatch(name.toCaseFolded().toUcs4(), mask.toCaseFolded().toUcs4(),
+                         std::equal_to<uint>());
 }
 
 QStringList filesMatching(const QString &folder, const QString &mask)
