@@ -23,10 +23,13 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <memory>
+#include <span>
 
 #ifdef Q_OS_UNIX
 #include <poll.h>
@@ -71,28 +74,70 @@ bool looksLikeOption(const QString &argument)
 }
 
 // The settings each query takes; any other is refused, so that none is silently ignored.
-QStringList settingsOf(Action action)
+std::span<const char *const> settingsOf(Action action)
 {
+    static constexpr const char *kValue[] = {"--tolerance", "--bands-count", "--ppm"};
+    static constexpr const char *kNearest[] = {"--tolerance", "--series"};
+    static constexpr const char *kLabels[] = {"--series",    "--from", "--to",    "--bands-count",
+                                              "--tolerance", "--ppm",  "--sheet", "--copies",
+                                              "--skip",      "--pdf"};
+    static constexpr const char *kChart[] = {"--pdf", "--language"};
+    static constexpr const char *kCombine[] = {"--series", "--stock",   "--parts",     "--from",
+                                               "--to",     "--exclude", "--tolerance", "--top"};
+    static constexpr const char *kDivider[] = {"--series",   "--stock",     "--parts",
+                                               "--from",     "--to",        "--total-from",
+                                               "--total-to", "--tolerance", "--top"};
     switch (action) {
     case Action::Value:
-        return {"--tolerance", "--bands-count", "--ppm"};
+        return kValue;
     case Action::Nearest:
-        return {"--tolerance", "--series"};
+        return kNearest;
     case Action::Labels:
-        return {"--series", "--from",  "--to",     "--bands-count", "--tolerance",
-                "--ppm",    "--sheet", "--copies", "--skip",        "--pdf"};
+        return kLabels;
     case Action::Chart:
-        return {"--pdf", "--language"};
+        return kChart;
     case Action::Combine:
-        return {"--series", "--stock",   "--parts",     "--from",
-                "--to",     "--exclude", "--tolerance", "--top"};
+        return kCombine;
     case Action::Divider:
-        return {"--series",     "--stock",    "--parts",     "--from", "--to",
-                "--total-from", "--total-to", "--tolerance", "--top"};
+        return kDivider;
     default:
         return {};
     }
 }
+
+bool takes(Action action, QLatin1StringView setting)
+{
+    const auto allowed = settingsOf(action);
+    return std::any_of(allowed.begin(), allowed.end(),
+                       [&](const char *name) { return setting == QLatin1StringView(name); });
+}
+
+// The settings of a query by their options' names, in the order given: a query has a
+// few at most.
+class QuerySettings
+{
+public:
+    void insert(QLatin1StringView name, const QString &value) { m_given.append({name, value}); }
+    const QString *find(QLatin1StringView name) const
+    {
+        for (const auto &[given, value] : m_given) {
+            if (given == name)
+                return &value;
+        }
+        return nullptr;
+    }
+    bool contains(QLatin1StringView name) const { return find(name) != nullptr; }
+    QString value(QLatin1StringView name, const QString &otherwise = {}) const
+    {
+        const QString *given = find(name);
+        return given ? *given : otherwise;
+    }
+    auto begin() const { return m_given.cbegin(); }
+    auto end() const { return m_given.cend(); }
+
+private:
+    QVarLengthArray<std::pair<QLatin1StringView, QString>, 8> m_given;
+};
 
 // One query as given: what to do, its words (the colours, or a value and its unit) and
 // the settings that go with it.
@@ -100,9 +145,11 @@ struct Query
 {
     const Option *action = nullptr;
     QStringList words;
-    QHash<QString, QString> settings;
+    QuerySettings settings;
     QStringList excluded; // --exclude, which may be given more than once
     bool json = false;
+    // between the parts of a text answer: a line each, or "; " on a batch's one line
+    QLatin1StringView partSeparator{"\n"};
 };
 
 // A unit given as a word of its own: "4.7 k", "4k7 Ω".
@@ -116,7 +163,7 @@ bool isUnitWord(const QString &word)
 Query parseQuery(const QStringList &arguments)
 {
     Query q;
-    QSet<QString> seen;
+    std::bitset<std::size(kOptions)> seen; // by their place in the table
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (!looksLikeOption(argument))
@@ -128,11 +175,11 @@ Query parseQuery(const QStringList &arguments)
         if (!option)
             throw Refused{QStringLiteral("unknown option %1 (see --help)")
                               .arg(quoted(argument.section(QLatin1Char('='), 0, 0)))};
-        const QString name = QLatin1String(option->name);
-        const bool repeats = name == QLatin1String("--exclude");
-        if (seen.contains(name) && !repeats)
+        const QLatin1StringView name(option->name);
+        const bool repeats = name == QLatin1StringView("--exclude");
+        if (seen.test(option - kOptions) && !repeats)
             throw Refused{QStringLiteral("%1 is given twice").arg(name)};
-        seen.insert(name);
+        seen.set(option - kOptions);
         const bool inlineValue = argument.contains(QLatin1Char('=')) && argument.startsWith("--");
         const QString given = argument.section(QLatin1Char('='), 1);
         // the words up to the next option
@@ -191,10 +238,11 @@ Query parseQuery(const QStringList &arguments)
                 // "nearest 4k8 E24", as a batch line reads
                 if (option->action == Action::Nearest && count < following.size() &&
                     StandardValues::seriesNamed(following[count])) {
-                    if (seen.contains(QStringLiteral("--series")))
+                    const Option *seriesOption = optionNamed("--series");
+                    if (seen.test(seriesOption - kOptions))
                         throw Refused{QStringLiteral("--series is given twice")};
-                    seen.insert(QStringLiteral("--series"));
-                    q.settings.insert(QStringLiteral("--series"), following[count++]);
+                    seen.set(seriesOption - kOptions);
+                    q.settings.insert(QLatin1StringView(seriesOption->name), following[count++]);
                 }
                 q.words = {value};
                 take(count);
@@ -223,13 +271,12 @@ Query parseQuery(const QStringList &arguments)
     if (!q.action)
         throw Refused{QStringLiteral("nothing to do: give --bands, --value, --code, --smd, "
                                      "--nearest, --combine, --divider or --batch (see --help)")};
-    const QStringList allowed = settingsOf(q.action->action);
-    for (auto it = q.settings.cbegin(); it != q.settings.cend(); ++it) {
-        if (!allowed.contains(it.key()))
-            throw Refused{QStringLiteral("%1 does not go with %2")
-                              .arg(it.key(), QLatin1String(q.action->name))};
+    for (const auto &[name, value] : q.settings) {
+        if (!takes(q.action->action, name))
+            throw Refused{
+                QStringLiteral("%1 does not go with %2").arg(name, QLatin1String(q.action->name))};
     }
-    if (!q.excluded.isEmpty() && !allowed.contains(QStringLiteral("--exclude")))
+    if (!q.excluded.isEmpty() && !takes(q.action->action, QLatin1StringView("--exclude")))
         throw Refused{
             QStringLiteral("--exclude does not go with %1").arg(QLatin1String(q.action->name))};
     return q;
@@ -255,11 +302,20 @@ std::optional<QString> unlessEmpty(const QString &text)
 // JSON fields.
 struct Answer
 {
-    explicit Answer(bool json) : wantJson(json) {}
+    explicit Answer(const Query &q) : wantJson(q.json), separator(q.partSeparator) {}
 
     bool wantJson; // the JSON fields are worked out only when asked for
-    QStringList lines;
+    QLatin1StringView separator;
+    QString text; // the parts of the text answer, separated
     JsonObject json;
+
+    // a new part of the text answer, to be written
+    QString &line()
+    {
+        if (!text.isEmpty())
+            text += separator;
+        return text;
+    }
 
     // the value is written as JSON only when JSON is asked for
     template <typename T>
@@ -281,22 +337,22 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
     const auto series = StandardValues::smallestSeriesHolding(value);
     a.set("series", series ? std::optional(StandardValues::nameOf(*series)) : std::nullopt);
     if (seriesLine == SeriesLine::Shown)
-        a.lines << QStringLiteral("standard: ") +
-                       (series ? StandardValues::nameOf(*series) : QStringLiteral("none"));
+        a.line() += QStringLiteral("standard: ") +
+                    (series ? StandardValues::nameOf(*series) : QStringLiteral("none"));
     if (tolerance) {
         const double low = ValueText::rounded(ohms * (1 - *tolerance / 100));
         const double high = ValueText::rounded(ohms * (1 + *tolerance / 100));
         a.set("min_ohms", low);
         a.set("max_ohms", high);
-        a.lines << QStringLiteral("range: %1 to %2")
-                       .arg(ValueText::ohmsText(low), ValueText::ohmsText(high));
+        a.line() += QStringLiteral("range: %1 to %2")
+                        .arg(ValueText::ohmsText(low), ValueText::ohmsText(high));
     } else {
         a.set("min_ohms", std::nullopt);
         a.set("max_ohms", std::nullopt);
     }
     const QString code = MarkingCodes::letterCode(value, tolerance);
     a.set("code", code);
-    a.lines << QStringLiteral("code: ") + code;
+    a.line() += QStringLiteral("code: ") + code;
     const MarkingCodes::SmdCodes smd = MarkingCodes::smdCodesOf(value);
     if (a.wantJson)
         a.set("smd", JsonObject()
@@ -309,7 +365,7 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
             codes << c;
     }
     if (!codes.isEmpty())
-        a.lines << QStringLiteral("SMD: ") + codes.join(QStringLiteral(", "));
+        a.line() += QStringLiteral("SMD: ") + codes.join(QStringLiteral(", "));
 }
 
 void describeBands(Answer &a, const std::optional<Resistor> &r, const QString &missingBecause)
@@ -376,8 +432,8 @@ double parsePercent(const QString &text)
 
 std::optional<double> toleranceSetting(const Query &q)
 {
-    const auto it = q.settings.constFind(QStringLiteral("--tolerance"));
-    return it == q.settings.cend() ? std::nullopt : std::optional(parsePercent(*it));
+    const QString *given = q.settings.find(QLatin1StringView("--tolerance"));
+    return given ? std::optional(parsePercent(*given)) : std::nullopt;
 }
 
 Answer answerBands(const Query &q, const ColourNames &colourNames)
@@ -407,8 +463,8 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
                                           .arg(quoted(names.join(' ')))
                                     : why};
     }
-    Answer a{q.json};
-    a.lines << readingLine(r->value(), r->tolerancePercent(), r->ppmPerKelvin());
+    Answer a{q};
+    a.line() += readingLine(r->value(), r->tolerancePercent(), r->ppmPerKelvin());
     describeBands(a, r, {});
     describeValue(a, r->value(), r->tolerancePercent());
     return a;
@@ -417,7 +473,7 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
 Answer answerValue(const Query &q)
 {
     const Decimal value = refusedIfBad([&] { return ValueText::markedValue(q.words.front()); });
-    const QString countText = q.settings.value(QStringLiteral("--bands-count"));
+    const QString countText = q.settings.value(QLatin1StringView("--bands-count"));
     int count = 4;
     if (!countText.isEmpty()) {
         bool ok = false;
@@ -428,7 +484,7 @@ Answer answerValue(const Query &q)
     }
     const double tolerance = toleranceSetting(q).value_or(count == 4 ? 5 : 1);
     int ppmCode = kDefaultCoefficient;
-    if (const QString ppm = q.settings.value(QStringLiteral("--ppm")); !ppm.isEmpty()) {
+    if (const QString ppm = q.settings.value(QLatin1StringView("--ppm")); !ppm.isEmpty()) {
         if (count != 6)
             throw Refused{QStringLiteral("--ppm goes with --bands-count 6")};
         bool ok = false;
@@ -446,8 +502,8 @@ Answer answerValue(const Query &q)
             throw Refused{e.text()};
         }
     }
-    Answer a{q.json};
-    a.lines << bandsWords(r);
+    Answer a{q};
+    a.line() += bandsWords(r);
     describeBands(a, r, {});
     // the value is the user's own: whether it is standard is no news
     describeValue(a, r.value(), r.tolerancePercent(), SeriesLine::LeftOut);
@@ -463,10 +519,10 @@ Answer answerCode(const Query &q)
     const Decimal value =
         refusedIfBad([&] { return ValueText::withinMarkings(code->value, q.words.front()); });
     const auto [r, missingBecause] = markingOf(value, code->tolerancePercent);
-    Answer a{q.json};
-    a.lines << readingLine(value, code->tolerancePercent, std::nullopt);
-    a.lines << (r ? QStringLiteral("bands: ") + bandsWords(*r)
-                  : QStringLiteral("bands: none (%1)").arg(missingBecause));
+    Answer a{q};
+    a.line() += readingLine(value, code->tolerancePercent, std::nullopt);
+    a.line() += (r ? QStringLiteral("bands: ") + bandsWords(*r)
+                   : QStringLiteral("bands: none (%1)").arg(missingBecause));
     describeBands(a, r, missingBecause);
     // without a tolerance letter, the tolerance the bands assume
     describeValue(a, value,
@@ -482,7 +538,7 @@ Answer answerSmd(const Query &q)
     if (readings.isEmpty())
         throw Refused{QStringLiteral("'%1' reads as no SMD code (472, 4702, 4R7, 01C)")
                           .arg(quoted(q.words.front()))};
-    Answer a{q.json};
+    Answer a{q};
     QList<JsonObject> all;
     for (const MarkingCodes::SmdReading &r : readings) {
         const QString code = MarkingCodes::letterCode(r.value);
@@ -491,12 +547,12 @@ Answer answerSmd(const Query &q)
                            .add("ohms", r.value.value())
                            .add("notation", r.notation)
                            .add("code", code));
-        a.lines << QStringLiteral("%1 (%2), code %3")
-                       .arg(ValueText::ohmsText(r.value.value()), r.notation, code);
+        a.line() += QStringLiteral("%1 (%2), code %3")
+                        .arg(ValueText::ohmsText(r.value.value()), r.notation, code);
     }
     // the first reading is described in full, with the bands of the usual part
     const auto [r, missingBecause] = markingOf(readings.front().value, std::nullopt);
-    Answer first{q.json};
+    Answer first{q};
     describeBands(first, r, missingBecause);
     describeValue(first, readings.front().value, r ? r->tolerancePercent() : std::nullopt);
     a.json = first.json;
@@ -510,9 +566,9 @@ Answer answerNearest(const Query &q)
     const Decimal value = refusedIfBad([&] { return ValueText::markedValue(q.words.front()); });
     const auto tolerance = toleranceSetting(q);
     Series series = Series::E24;
-    if (tolerance && q.settings.contains(QStringLiteral("--series")))
+    if (tolerance && q.settings.contains(QLatin1StringView("--series")))
         throw Refused{QStringLiteral("--nearest takes --series or --tolerance, not both")};
-    if (const QString name = q.settings.value(QStringLiteral("--series")); !name.isEmpty()) {
+    if (const QString name = q.settings.value(QLatin1StringView("--series")); !name.isEmpty()) {
         const auto named = StandardValues::seriesNamed(name);
         if (!named)
             throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
@@ -529,11 +585,11 @@ Answer answerNearest(const Query &q)
     if (!n)
         throw Refused{QStringLiteral("%1 has no standard neighbours").arg(quoted(q.words.front()))};
     const auto [r, missingBecause] = markingOf(value, tolerance);
-    Answer a{q.json};
+    Answer a{q};
     describeBands(a, r, missingBecause);
     describeValue(a, value, tolerance ? tolerance : r ? r->tolerancePercent() : std::nullopt);
     a.set("nearest_series", StandardValues::nameOf(series));
-    a.lines.clear();
+    a.text.clear();
     // a neighbour beyond what bands mark is none
     for (const auto &[word, neighbour] : {std::pair{"below", n->below}, {"above", n->above}}) {
         const bool marked = ValueText::isMarked(neighbour);
@@ -541,11 +597,11 @@ Answer answerNearest(const Query &q)
         a.set(word, marked ? std::optional(neighbour.value()) : std::nullopt);
         const QByteArray codeKey = QByteArray(word) + "_code";
         a.set(codeKey.constData(), marked ? std::optional(code) : std::nullopt);
-        a.lines << (marked ? QStringLiteral("%1: %2, code %3")
-                                 .arg(QLatin1String(word), ValueText::ohmsText(neighbour.value()),
-                                      code)
-                           : QStringLiteral("%1: none within 0.001 \u03A9 to 999 G\u03A9")
-                                 .arg(QLatin1String(word)));
+        a.line() +=
+            (marked ? QStringLiteral("%1: %2, code %3")
+                          .arg(QLatin1String(word), ValueText::ohmsText(neighbour.value()), code)
+                    : QStringLiteral("%1: none within 0.001 \u03A9 to 999 G\u03A9")
+                          .arg(QLatin1String(word)));
     }
     return a;
 }
@@ -573,7 +629,7 @@ private:
 // A value given to a combination's setting, in ohms.
 double ohmsSetting(const Query &q, const char *option, double otherwise)
 {
-    const QString given = q.settings.value(QLatin1String(option));
+    const QString given = q.settings.value(QLatin1StringView(option));
     if (given.isEmpty())
         return otherwise;
     const double ohms = refusedIfBad([&] { return ValueText::parse(given).value(); });
@@ -585,7 +641,7 @@ double ohmsSetting(const Query &q, const char *option, double otherwise)
 
 int wholeSetting(const Query &q, const char *option, int least, int most, int otherwise)
 {
-    const QString given = q.settings.value(QLatin1String(option));
+    const QString given = q.settings.value(QLatin1StringView(option));
     if (given.isEmpty())
         return otherwise;
     bool ok = false;
@@ -606,9 +662,9 @@ PartValues partValuesOf(const Query &q)
     const double from = ohmsSetting(q, "--from", 10);
     const double to = ohmsSetting(q, "--to", 1e6);
     PartValues parts;
-    const QString stock = q.settings.value(QStringLiteral("--stock"));
+    const QString stock = q.settings.value(QLatin1StringView("--stock"));
     if (!stock.isEmpty()) {
-        if (q.settings.contains(QStringLiteral("--series")))
+        if (q.settings.contains(QLatin1StringView("--series")))
             throw Refused{QStringLiteral("give --series or --stock, not both")};
         const FileAccess::ReadResult file =
             FileAccess::readFile(stock, FileAccess::kSmallFileLimit);
@@ -617,7 +673,7 @@ PartValues partValuesOf(const Query &q)
         parts =
             refusedIfBad([&] { return PartValues::ofStock(cp1252::decode(file.bytes), from, to); });
     } else {
-        const QString name = q.settings.value(QStringLiteral("--series"), QStringLiteral("E24"));
+        const QString name = q.settings.value(QLatin1StringView("--series"), QStringLiteral("E24"));
         const auto series = StandardValues::seriesNamed(name);
         if (!series)
             throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
@@ -678,11 +734,11 @@ Answer answerCombine(const Query &q, Solvers &solvers)
     const PartValues parts = partValuesOf(q);
     const auto counts =
         solvers.of(parts.ohms).combine(target, mostParts, best, parts.tolerancePercent);
-    Answer a{q.json};
+    Answer a{q};
     QList<JsonObject> all;
     for (qsizetype i = 0; i < counts.size(); ++i) {
         if (counts[i].isEmpty())
-            a.lines << partsWord(int(i + 1)) + QStringLiteral(": none");
+            a.line() += partsWord(int(i + 1)) + QStringLiteral(": none");
         for (const Combination &c : counts[i]) {
             if (a.wantJson)
                 all << JsonObject()
@@ -697,12 +753,12 @@ Answer answerCombine(const Query &q, Solvers &solvers)
                 c.network.kind() == Network::Kind::Part
                     ? QString()
                     : QStringLiteral(" = ") + ValueText::ohmsText(shortened(c.ohms));
-            a.lines << QStringLiteral("%1: %2%3, error %4, %5 to %6 at %7")
-                           .arg(partsWord(int(i + 1)), c.network.text(), value,
-                                errorPercentText(c.error),
-                                ValueText::ohmsText(shortened(c.minOhms)),
-                                ValueText::ohmsText(shortened(c.maxOhms)),
-                                ValueText::percentText(parts.tolerancePercent));
+            a.line() +=
+                QStringLiteral("%1: %2%3, error %4, %5 to %6 at %7")
+                    .arg(partsWord(int(i + 1)), c.network.text(), value, errorPercentText(c.error),
+                         ValueText::ohmsText(shortened(c.minOhms)),
+                         ValueText::ohmsText(shortened(c.maxOhms)),
+                         ValueText::percentText(parts.tolerancePercent));
         }
     }
     a.set("target_ohms", target);
@@ -716,8 +772,9 @@ Answer answerDivider(const Query &q, Solvers &solvers)
     const int mostParts = wholeSetting(q, "--parts", 2, CombinationSolver::kMostDividerParts, 2);
     const int best = wholeSetting(q, "--top", 1, 100, 1);
     CombinationSolver::TotalRange total;
-    total.from =
-        q.settings.contains(QStringLiteral("--total-from")) ? ohmsSetting(q, "--total-from", 0) : 0;
+    total.from = q.settings.contains(QLatin1StringView("--total-from"))
+                     ? ohmsSetting(q, "--total-from", 0)
+                     : 0;
     total.to = ohmsSetting(q, "--total-to", total.to);
     if (total.from > total.to)
         throw Refused{QStringLiteral("the total runs backwards: %1 is above %2")
@@ -725,12 +782,12 @@ Answer answerDivider(const Query &q, Solvers &solvers)
     const PartValues parts = partValuesOf(q);
     const auto counts =
         solvers.of(parts.ohms).divide(ratio, mostParts, best, total, parts.tolerancePercent);
-    Answer a{q.json};
+    Answer a{q};
     QList<JsonObject> all;
     for (qsizetype i = 0; i < counts.size(); ++i) {
         const int partCount = int(i + 2);
         if (counts[i].isEmpty())
-            a.lines << partsWord(partCount) + QStringLiteral(": none");
+            a.line() += partsWord(partCount) + QStringLiteral(": none");
         for (const Division &d : counts[i]) {
             if (a.wantJson)
                 all << JsonObject()
@@ -742,15 +799,15 @@ Answer answerDivider(const Query &q, Solvers &solvers)
                            .add("total_ohms", d.totalOhms)
                            .add("ratio_min", d.ratioMin)
                            .add("ratio_max", d.ratioMax);
-            a.lines << QStringLiteral("%1: top %2, bottom %3, ratio %4, error %5, total %6, "
-                                      "%7 to %8 at %9")
-                           .arg(partsWord(partCount), d.top.text(), d.bottom.text(),
-                                ValueText::numberText(shortened(d.ratio)),
-                                errorPercentText(d.error),
-                                ValueText::ohmsText(shortened(d.totalOhms)),
-                                ValueText::numberText(shortened(d.ratioMin)),
-                                ValueText::numberText(shortened(d.ratioMax)),
-                                ValueText::percentText(parts.tolerancePercent));
+            a.line() +=
+                QStringLiteral("%1: top %2, bottom %3, ratio %4, error %5, total %6, "
+                               "%7 to %8 at %9")
+                    .arg(partsWord(partCount), d.top.text(), d.bottom.text(),
+                         ValueText::numberText(shortened(d.ratio)), errorPercentText(d.error),
+                         ValueText::ohmsText(shortened(d.totalOhms)),
+                         ValueText::numberText(shortened(d.ratioMin)),
+                         ValueText::numberText(shortened(d.ratioMax)),
+                         ValueText::percentText(parts.tolerancePercent));
         }
     }
     a.set("ratio", ratio);
@@ -779,7 +836,7 @@ Answer answer(const Query &q, const ColourNames &colourNames, Solvers &solvers)
         break;
     }
     Q_UNREACHABLE();
-    return Answer(q.json);
+    return Answer(q);
 }
 
 // Whether what was written so far has reached the output: false when the output cannot
@@ -822,16 +879,39 @@ int writeFailed(QTextStream &out, QTextStream &err)
 
 // A batch line as the options it stands for: "value 4k7 tolerance 1" is
 // --value 4k7 --tolerance 1.
-QStringList argumentsOfLine(const QString &line)
+QStringList argumentsOfLine(QStringView line)
 {
-    QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        if (words[i].startsWith(QLatin1Char('-')))
-            continue;
-        const QString option = QStringLiteral("--") + words[i].toLower();
-        const Option *named = optionNamed(option);
-        if (named && (i == 0 || named->kind == Kind::Setting))
-            words[i] = option;
+    QStringList words;
+    for (qsizetype i = 0, end = line.size(); i < end;) {
+        while (i < end && line[i].isSpace())
+            ++i;
+        const qsizetype start = i;
+        while (i < end && !line[i].isSpace())
+            ++i;
+        if (start == i)
+            break;
+        const QStringView word = line.sliced(start, i - start);
+        const Option *named = nullptr;
+        if (!word.startsWith(u'-') && !word.contains(u'=')) {
+            for (const Option &o : kOptions) { // the option's name without its dashes
+                const QLatin1StringView name(o.name + 2);
+                if (name.size() == word.size() && word.compare(name, Qt::CaseInsensitive) == 0) {
+                    named = &o;
+                    break;
+                }
+            }
+        } else if (!word.startsWith(u'-')) { // "tolerance=1"
+            const QString option = QStringLiteral("--") + word.toString().toLower();
+            if (const Option *o = optionNamed(option);
+                o && (words.isEmpty() || o->kind == Kind::Setting)) {
+                words << option;
+                continue;
+            }
+        }
+        if (named && (words.isEmpty() || named->kind == Kind::Setting))
+            words << QLatin1StringView(named->name);
+        else
+            words << word.toString();
     }
     return words;
 }
@@ -917,7 +997,7 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
         const BoundedLines::Kind kind = lines.next(&line);
         if (kind == BoundedLines::End)
             break;
-        const QString trimmed = line.trimmed();
+        const QStringView trimmed = QStringView(line).trimmed();
         if (kind == BoundedLines::Line &&
             (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))))
             continue;
@@ -934,8 +1014,9 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
             if (q.json)
                 throw Refused{QStringLiteral("--json goes with --batch, not on a line")};
             q.json = json;
+            q.partSeparator = QLatin1StringView("; ");
             const Answer a = answer(q, colourNames, solvers);
-            text = json ? jsonLine(a.json) : a.lines.join(QStringLiteral("; ")) + '\n';
+            text = json ? jsonLine(a.json) : a.text + '\n';
         } catch (const Refused &e) {
             anyFailed = true;
             text = errorText(e.message, json);
@@ -970,7 +1051,7 @@ bool pdfOnStandardOutput(const QStringList &arguments)
 
 QString pdfPathOf(const Query &q)
 {
-    const QString path = q.settings.value(QStringLiteral("--pdf"));
+    const QString path = q.settings.value(QLatin1StringView("--pdf"));
     if (path.isEmpty())
         throw Refused{QStringLiteral("%1 needs --pdf FILE").arg(QLatin1String(q.action->name))};
     // told before any input is read or any page drawn
@@ -983,7 +1064,7 @@ QString pdfPathOf(const Query &q)
 
 LabelSheet sheetOf(const Query &q)
 {
-    const QString name = q.settings.value(QStringLiteral("--sheet"));
+    const QString name = q.settings.value(QLatin1StringView("--sheet"));
     if (name.isEmpty())
         return LabelSheet::common().front();
     if (const auto sheet = LabelSheet::named(name))
@@ -1001,7 +1082,7 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
 {
     const QString pdf = pdfPathOf(q);
     Labels::Marking marking;
-    const QString countText = q.settings.value(QStringLiteral("--bands-count"));
+    const QString countText = q.settings.value(QLatin1StringView("--bands-count"));
     if (!countText.isEmpty()) {
         bool ok = false;
         marking.bandCount = countText.toInt(&ok);
@@ -1010,7 +1091,7 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
                 QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(quoted(countText))};
     }
     marking.tolerancePercent = toleranceSetting(q).value_or(marking.bandCount == 4 ? 5 : 1);
-    if (const QString ppm = q.settings.value(QStringLiteral("--ppm")); !ppm.isEmpty()) {
+    if (const QString ppm = q.settings.value(QLatin1StringView("--ppm")); !ppm.isEmpty()) {
         if (marking.bandCount != 6)
             throw Refused{QStringLiteral("--ppm goes with --bands-count 6")};
         bool ok = false;
@@ -1023,7 +1104,7 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
     const int copies = wholeSetting(q, "--copies", 1, 100, 1);
     sheet.usedCells = wholeSetting(q, "--skip", 0, sheet.labelsPerPage() - 1, 0);
     QList<Label> labels;
-    const QString seriesName = q.settings.value(QStringLiteral("--series"));
+    const QString seriesName = q.settings.value(QLatin1StringView("--series"));
     if (!seriesName.isEmpty()) {
         if (!q.words.isEmpty())
             throw Refused{QStringLiteral("--labels - reads a list: give no --series")};
@@ -1031,15 +1112,15 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
         if (!series)
             throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
                               .arg(seriesName)};
-        const QString from = q.settings.value(QStringLiteral("--from"));
-        const QString to = q.settings.value(QStringLiteral("--to"));
+        const QString from = q.settings.value(QLatin1StringView("--from"));
+        const QString to = q.settings.value(QLatin1StringView("--to"));
         if (from.isEmpty() || to.isEmpty())
             throw Refused{QStringLiteral("--labels --series needs --from and --to")};
         labels = Labels::ofSeries(*series, ValueText::markedValue(from), ValueText::markedValue(to),
                                   marking);
     } else {
-        if (q.settings.contains(QStringLiteral("--from")) ||
-            q.settings.contains(QStringLiteral("--to")))
+        if (q.settings.contains(QLatin1StringView("--from")) ||
+            q.settings.contains(QLatin1StringView("--to")))
             throw Refused{QStringLiteral("--from and --to go with --series")};
         // the list a line at a time, each line bounded
         QStringList list;
@@ -1072,7 +1153,7 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
 QString makeChart(const Query &q, const PaperOutput &paper)
 {
     const QString pdf = pdfPathOf(q);
-    QString language = q.settings.value(QStringLiteral("--language"));
+    QString language = q.settings.value(QLatin1StringView("--language"));
     const bool given = !language.isEmpty();
     if (!given)
         language = QStringLiteral("espa\u00F1ol.vtl");
@@ -1212,7 +1293,7 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
         default: {
             Solvers solvers;
             const Answer a = answer(q, colourNames, solvers);
-            text = q.json ? jsonLine(a.json) : a.lines.join(QLatin1Char('\n')) + '\n';
+            text = q.json ? jsonLine(a.json) : a.text + '\n';
             break;
         }
         }

@@ -1,5 +1,7 @@
 #include "JsonText.h"
 
+#include "core/numbers/Decimal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -60,10 +62,16 @@ JsonText::JsonText(double number)
         return;
     }
     // whole numbers as integers (2200000000, not 2.2e+09), others as short as they read back
-    if (number == std::trunc(number) && std::abs(number) < 1e15)
+    if (number == std::trunc(number) && std::abs(number) < 1e15) {
         end = std::to_chars(text, text + sizeof text, static_cast<long long>(number)).ptr;
-    else
+    } else if (const auto d = number >= 0.01 ? Decimal::nearestShort(number) : std::nullopt;
+               d && d->value() == number) {
+        // the fewest digits that read back, written from them: the same text
+        d->appendText(m_text);
+        return;
+    } else {
         end = std::to_chars(text, text + sizeof text, number).ptr;
+    }
     m_text = QString::fromLatin1(text, end - text);
 }
 

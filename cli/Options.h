@@ -65,7 +65,7 @@ inline constexpr Option kOptions[] = {
 };
 
 // Whether a call draws on paper (--labels, --chart): that needs Qt Gui, so the program
-// hands it to the window's library, not the command line's.
+// hands it to the window's program, not the command line.
 inline bool drawsOnPaper(const Option *option)
 {
     return option && option->kind == Kind::Action &&

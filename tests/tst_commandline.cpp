@@ -4,6 +4,7 @@
 #include "ProgramProcess.h"
 #include "Sanitizers.h"
 #include "cli/CommandLine.h"
+#include "cli/JsonText.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,9 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <charconv>
+#include <cmath>
+
 #include <sys/resource.h>
 
 class TestCommandLine : public QObject
@@ -30,6 +34,8 @@ private slots:
     void answers();
     void json_data();
     void json();
+    void jsonNumbers_data();
+    void jsonNumbers();
     void badInput_data();
     void badInput();
     void noDisplayAndNoSettings();
@@ -311,6 +317,36 @@ void TestCommandLine::json()
     QVERIFY(!want.isEmpty());
     for (auto it = want.begin(); it != want.end(); ++it)
         QVERIFY2(got.value(it.key()) == it.value(), qPrintable(it.key() + ": " + r.out));
+}
+
+void TestCommandLine::jsonNumbers_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 4700.0 << "4700";
+    QTest::newRow("whole, beyond what %g writes plainly") << 2.2e9 << "2200000000";
+    QTest::newRow("a few digits") << 4.37 << "4.37";
+    QTest::newRow("a product not quite its value") << 4.7 * 1.05 << "4.9350000000000005";
+    QTest::newRow("a hundredth") << 0.05 << "0.05";
+    QTest::newRow("a thousandth, shorter with an exponent") << 0.005 << "0.005";
+    QTest::newRow("smaller still") << 0.00005 << "5e-05";
+    QTest::newRow("a third") << 1.0 / 3 << "0.3333333333333333";
+    QTest::newRow("beyond whole numbers") << 1.5e15 << "1.5e+15";
+    QTest::newRow("huge") << 2.5e20 << "2.5e+20";
+    QTest::newRow("negative") << -0.25 << "-0.25";
+}
+
+// A number as short as it reads back, whichever way it is written: the long way's text.
+void TestCommandLine::jsonNumbers()
+{
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    char longWay[32];
+    const bool whole = x == std::trunc(x) && std::abs(x) < 1e15;
+    const auto end = whole ? std::to_chars(longWay, longWay + sizeof longWay, (long long)x).ptr
+                           : std::to_chars(longWay, longWay + sizeof longWay, x).ptr;
+    QCOMPARE(QString::fromLatin1(longWay, end - longWay), text);
+    QCOMPARE(vintoral::CommandLine::JsonText(x).text(), text);
 }
 
 void TestCommandLine::badInput_data()

@@ -2,10 +2,13 @@
 // letters, and every SMD code of every standard value read back to that value.
 
 #include "core/numbers/Decimal.h"
+#include "core/numbers/ValueText.h"
 #include "core/rules/MarkingCodes.h"
 #include "core/rules/StandardValues.h"
 
 #include <QTest>
+
+#include <charconv>
 
 using namespace vintoral;
 
@@ -23,6 +26,9 @@ private slots:
     void smdReadings_data();
     void smdReadings();
     void everySmdCodeReadsBack();
+    void numbersWrittenAsTwelveDigits_data();
+    void numbersWrittenAsTwelveDigits();
+    void everyRangeEndWrittenAsTwelveDigits();
     void decimalsCompareExactly_data();
     void decimalsCompareExactly();
     void neighboursAreStrict_data();
@@ -139,6 +145,72 @@ void TestMarkingCodes::everySmdCodeReadsBack()
         }
     }
     QVERIFY(checked > 3000);
+}
+
+namespace {
+
+// "%.12g" and the double it reads back as, the long way: what the command line's
+// numbers must come to, however they are written.
+std::pair<QString, double> twelveDigits(double x)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
+    double read = 0;
+    std::from_chars(text, end, read);
+    return {QString::fromLatin1(text, end - text), read};
+}
+
+} // namespace
+
+void TestMarkingCodes::numbersWrittenAsTwelveDigits_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("a product a bit over its value") << 4600 * 1.05;
+    QTest::newRow("a product a bit under its value") << 4600 * 0.95;
+    QTest::newRow("a twelfth digit") << 123456.789012;
+    QTest::newRow("a thirteenth digit, rounded away") << 1234.567890123;
+    QTest::newRow("just below a power of ten") << 999.9999999999;
+    QTest::newRow("just above one") << 1.0000000000001;
+    QTest::newRow("a ten-thousandth: still plain") << 1e-4;
+    QTest::newRow("below it: written with an exponent") << 5e-5;
+    QTest::newRow("a trillion: written with an exponent") << 1e12;
+    QTest::newRow("just below a trillion") << 999999999999.0;
+    QTest::newRow("many digits after the point") << 0.123456789012;
+    QTest::newRow("negative") << -4.7;
+    QTest::newRow("a third") << 1.0 / 3;
+}
+
+// Written from their digits where they are few, and the same text as the long way
+// every time; rounded() the double that text reads back as.
+void TestMarkingCodes::numbersWrittenAsTwelveDigits()
+{
+    QFETCH(double, x);
+    const auto [text, read] = twelveDigits(x);
+    QCOMPARE(ValueText::numberText(x), text);
+    QCOMPARE(ValueText::rounded(x), read);
+}
+
+// Every range end the command line prints: each value of three digits at every power
+// of ten it marks, times one less and one more its tolerance.
+void TestMarkingCodes::everyRangeEndWrittenAsTwelveDigits()
+{
+    int differ = 0;
+    for (int digits = 1; digits <= 999; ++digits) {
+        for (int exponent = -3; exponent <= 9; ++exponent) {
+            const double ohms = Decimal{digits, exponent}.value();
+            for (double tolerance : {0.05, 0.1, 0.25, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0}) {
+                for (double x : {ohms * (1 - tolerance / 100), ohms * (1 + tolerance / 100)}) {
+                    const auto [text, read] = twelveDigits(x);
+                    if (ValueText::numberText(x) != text || ValueText::rounded(x) != read) {
+                        if (++differ < 5)
+                            qWarning() << x << text << ValueText::numberText(x);
+                    }
+                }
+            }
+        }
+    }
+    QCOMPARE(differ, 0);
 }
 
 void TestMarkingCodes::decimalsCompareExactly_data()

@@ -21,11 +21,19 @@ std::optional<Decimal> Decimal::fromParts(QStringView whole, QStringView fractio
     return d;
 }
 
+double Decimal::powerOfTen(int n)
+{
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return n >= 0 && n < int(std::size(kExact)) ? kExact[n] : std::pow(10.0, n);
+}
+
 double Decimal::value() const
 {
     // divided by an exact power of ten, so that 47 × 10^-1 is the double nearest 4.7
-    return exponent >= 0 ? double(digits) * std::pow(10.0, exponent)
-                         : double(digits) / std::pow(10.0, -exponent);
+    return exponent >= 0 ? double(digits) * powerOfTen(exponent)
+                         : double(digits) / powerOfTen(-exponent);
 }
 
 Decimal Decimal::normalized() const
@@ -72,15 +80,61 @@ int Decimal::compare(const Decimal &a, const Decimal &b)
     return xs < ys ? -1 : xs > ys ? 1 : 0;
 }
 
+void Decimal::appendText(QString &to, QChar decimalMark) const
+{
+    Q_ASSERT(digits >= 0);
+    const Decimal d = normalized();
+    char16_t figures[20];
+    int count = 0;
+    qint64 m = d.digits;
+    do {
+        figures[count++] = char16_t(u'0' + m % 10);
+        m /= 10;
+    } while (m > 0);
+    std::reverse(figures, figures + count);
+    if (d.exponent >= 0) {
+        to.append(QStringView(figures, count));
+        for (int e = 0; e < d.exponent; ++e)
+            to.append(u'0');
+        return;
+    }
+    const int point = count + d.exponent; // the figures before the mark
+    if (point <= 0) { // "0.047"
+        to.append(u'0');
+        to.append(decimalMark);
+        for (int i = point; i < 0; ++i)
+            to.append(u'0');
+        to.append(QStringView(figures, count));
+    } else {
+        to.append(QStringView(figures, point));
+        to.append(decimalMark);
+        to.append(QStringView(figures + point, count - point));
+    }
+}
+
 QString Decimal::text(QChar decimalMark) const
 {
-    const Decimal d = normalized();
-    QString whole = QString::number(d.digits);
-    if (d.exponent >= 0)
-        return d.digits == 0 ? QStringLiteral("0") : whole + QString(d.exponent, QLatin1Char('0'));
-    while (whole.size() <= -d.exponent)
-        whole.prepend(QLatin1Char('0'));
-    return whole.left(whole.size() + d.exponent) + decimalMark + whole.right(-d.exponent);
+    QString text;
+    appendText(text, decimalMark);
+    return text;
+}
+
+std::optional<Decimal> Decimal::nearestShort(double x)
+{
+    if (!(x >= 0) || x >= 1e12)
+        return std::nullopt;
+    if (x == 0)
+        return Decimal{0, 0};
+    for (int k = 0; k <= 9; ++k) {
+        const double scaled = x * powerOfTen(k);
+        if (scaled >= 1e12)
+            break;
+        const double m = std::round(scaled);
+        // within a ten-millionth of the twelfth digit: the twelve-digit rounding of x
+        if (std::abs(scaled - m) <= 1e-13 * scaled)
+            return Decimal{qint64(m), -k}.normalized();
+    }
+    return std::nullopt;
 }
 
 bool operator==(const Decimal &a, const Decimal &b)

@@ -24,6 +24,9 @@ struct Decimal
                                             int exponent = 0);
 
     double value() const;
+    // 10^n as a double: exact up to 10^22, from a table there (the command line writes
+    // many values a second).
+    static double powerOfTen(int n);
     // The same number with the trailing zeros of its digits moved into the exponent.
     Decimal normalized() const;
     // How many significant digits it has (0 for zero).
@@ -34,6 +37,13 @@ struct Decimal
 
     // Plain decimal text, without exponent: "4.7", "4700", "0.047", with this mark.
     QString text(QChar decimalMark = QLatin1Char('.')) const;
+    // The same appended to a text the caller keeps. Digits must not be negative.
+    void appendText(QString &to, QChar decimalMark = QLatin1Char('.')) const;
+
+    // The decimal of at most twelve significant digits and at most nine after the
+    // point that x is the double of, give or take its last binary digits (a product
+    // such as 4600 × 1.05); none when there is none.
+    static std::optional<Decimal> nearestShort(double x);
 
     // -1, 0 or 1 as a is below, equal to or above b; exact for values of any exponent.
     // Both must not be negative.

@@ -1,5 +1,7 @@
 #include "core/numbers/Units.h"
 
+#include "core/numbers/Decimal.h"
+
 #include <array>
 #include <cmath>
 
@@ -34,7 +36,7 @@ ValueUnit unitOf(double ohms, ValueUnit highest)
 {
     ValueUnit unit = ValueUnit::Ohms;
     for (const UnitFacts &u : kUnits) {
-        if (std::abs(ohms) >= std::pow(10.0, u.exponent))
+        if (std::abs(ohms) >= Decimal::powerOfTen(u.exponent))
             unit = u.unit;
         if (u.unit == highest)
             break;

@@ -214,27 +214,61 @@ Decimal withinMarkings(Decimal value, const QString &given)
     return value;
 }
 
-QString numberText(double x)
+void appendNumber(QString &to, double x)
 {
+    // a value of a few digits, as nearly all are, written from its digits: the same text
+    if (x == 0 || x >= 1e-4) {
+        if (const auto d = Decimal::nearestShort(x)) {
+            d->appendText(to);
+            return;
+        }
+    }
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
-    return QString::fromLatin1(text, end - text);
+    to.append(QLatin1StringView(text, end - text));
+}
+
+QString numberText(double x)
+{
+    QString text;
+    appendNumber(text, x);
+    return text;
+}
+
+void appendOhms(QString &to, double ohms)
+{
+    const UnitFacts &unit = factsOf(unitOf(ohms, ValueUnit::Giga));
+    appendNumber(to, ohms / Decimal::powerOfTen(unit.exponent));
+    to.append(QStringView(unit.symbolWords));
 }
 
 QString ohmsText(double ohms)
 {
-    const ValueUnit unit = unitOf(ohms, ValueUnit::Giga);
-    return numberText(ohms / Decimal{1, exponentOfUnit(unit)}.value()) +
-           QString::fromUtf16(factsOf(unit).symbolWords);
+    QString text;
+    appendOhms(text, ohms);
+    return text;
+}
+
+void appendPercent(QString &to, double percent)
+{
+    to.append(u'\u00B1');
+    appendNumber(to, percent);
+    to.append(u'%');
 }
 
 QString percentText(double percent)
 {
-    return QStringLiteral("\u00B1") + numberText(percent) + QLatin1Char('%');
+    QString text;
+    appendPercent(text, percent);
+    return text;
 }
 
 double rounded(double x)
 {
+    if (x == 0 || x >= 1e-4) {
+        if (const auto d = Decimal::nearestShort(x))
+            return d->value(); // the double nearest the twelve-digit text, as reading it gives
+    }
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
     double read = x;

@@ -30,6 +30,10 @@ double rounded(double x);
 QString ohmsText(double ohms);
 // "±5%", "±0.25%".
 QString percentText(double percent);
+// The same texts appended to one the caller keeps (no string of their own made).
+void appendNumber(QString &to, double x);
+void appendOhms(QString &to, double ohms);
+void appendPercent(QString &to, double percent);
 
 } // namespace ValueText
 
