@@ -20,7 +20,6 @@
 
 #include <QDir>
 #include <QFileDevice>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 #include <QVarLengthArray>
@@ -152,12 +151,19 @@ struct Query
     QLatin1StringView partSeparator{"\n"};
 };
 
-// A unit given as a word of its own: "4.7 k", "4k7 Ω".
+// A unit given as a word of its own: "4.7 k", "4k7 Ω": a multiplier letter, "ohm",
+// "ohms" or omega (either sign, either case), or a letter and one of those.
 bool isUnitWord(const QString &word)
 {
-    static const QRegularExpression unit(QStringLiteral("^[RkKMG]?(ohms?|\u03A9|\u2126)?$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return !word.isEmpty() && unit.match(word).hasMatch();
+    QStringView rest(word);
+    if (rest.isEmpty())
+        return false;
+    if (QStringView(u"RrkKMmGg").contains(rest.front()))
+        rest = rest.sliced(1);
+    return rest.isEmpty() || rest.compare(QLatin1StringView("ohm"), Qt::CaseInsensitive) == 0 ||
+           rest.compare(QLatin1StringView("ohms"), Qt::CaseInsensitive) == 0 ||
+           rest == QStringView(u"\u03A9") || rest == QStringView(u"\u03C9") ||
+           rest == QStringView(u"\u2126");
 }
 
 Query parseQuery(const QStringList &arguments)
@@ -335,37 +341,45 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
     a.set("ohms", ohms);
     a.set("tolerance_percent", tolerance);
     const auto series = StandardValues::smallestSeriesHolding(value);
-    a.set("series", series ? std::optional(StandardValues::nameOf(*series)) : std::nullopt);
-    if (seriesLine == SeriesLine::Shown)
-        a.line() += QStringLiteral("standard: ") +
-                    (series ? StandardValues::nameOf(*series) : QStringLiteral("none"));
+    if (a.wantJson)
+        a.set("series", series ? std::optional(StandardValues::nameOf(*series)) : std::nullopt);
+    if (seriesLine == SeriesLine::Shown) {
+        a.line() += QLatin1StringView("standard: ");
+        if (series)
+            a.text += StandardValues::nameOf(*series);
+        else
+            a.text += QLatin1StringView("none");
+    }
     if (tolerance) {
         const double low = ValueText::rounded(ohms * (1 - *tolerance / 100));
         const double high = ValueText::rounded(ohms * (1 + *tolerance / 100));
         a.set("min_ohms", low);
         a.set("max_ohms", high);
-        a.line() += QStringLiteral("range: %1 to %2")
-                        .arg(ValueText::ohmsText(low), ValueText::ohmsText(high));
+        a.line() += QLatin1StringView("range: ");
+        ValueText::appendOhms(a.text, low);
+        a.text += QLatin1StringView(" to ");
+        ValueText::appendOhms(a.text, high);
     } else {
         a.set("min_ohms", std::nullopt);
         a.set("max_ohms", std::nullopt);
     }
     const QString code = MarkingCodes::letterCode(value, tolerance);
     a.set("code", code);
-    a.line() += QStringLiteral("code: ") + code;
+    a.line() += QLatin1StringView("code: ");
+    a.text += code;
     const MarkingCodes::SmdCodes smd = MarkingCodes::smdCodesOf(value);
     if (a.wantJson)
         a.set("smd", JsonObject()
                          .add("three_digits", unlessEmpty(smd.threeDigits))
                          .add("four_digits", unlessEmpty(smd.fourDigits))
                          .add("eia96", unlessEmpty(smd.eia96)));
-    QStringList codes;
-    for (const QString &c : {smd.threeDigits, smd.fourDigits, smd.eia96}) {
-        if (!c.isEmpty())
-            codes << c;
+    bool first = true;
+    for (const QString *c : {&smd.threeDigits, &smd.fourDigits, &smd.eia96}) {
+        if (c->isEmpty())
+            continue;
+        (first ? a.line() += QLatin1StringView("SMD: ") : a.text += QLatin1StringView(", ")) += *c;
+        first = false;
     }
-    if (!codes.isEmpty())
-        a.line() += QStringLiteral("SMD: ") + codes.join(QStringLiteral(", "));
 }
 
 void describeBands(Answer &a, const std::optional<Resistor> &r, const QString &missingBecause)

@@ -152,6 +152,14 @@ void TestCommandLine::answers_data()
     QTest::newRow("4.7 k as two words") << QStringList{"--value", "4.7", "k"}
                                         << u"yellow violet red gold\nrange: 4.465 kΩ to "
                                            "4.935 kΩ\ncode: 4K7J\nSMD: 472, 4701\n"_qs;
+    // the unit's own word: a letter and ohms, omega in either case or sign, ohm alone
+    for (const QString &unit : {u"KOhms"_qs, u"kω"_qs, u"k\u2126"_qs, u"kohm"_qs})
+        QTest::newRow(qPrintable(u"4.7 "_qs + unit))
+            << QStringList{"--value", "4.7", unit}
+            << u"yellow violet red gold\nrange: 4.465 kΩ to 4.935 kΩ\ncode: 4K7J\nSMD: 472, 4701\n"_qs;
+    QTest::newRow("470 ohms") << QStringList{"--value", "470", "Ohms"}
+                              << u"yellow violet brown gold\nrange: 446.5 Ω to 493.5 Ω\ncode: "
+                                 "470RJ\nSMD: 471, 4700\n"_qs;
     QTest::newRow("letter code with its tolerance")
         << QStringList{"--code", "4K7J"}
         << u"4.7 kΩ ±5%\nbands: yellow violet red gold\nstandard: E3\nrange: 4.465 kΩ to "

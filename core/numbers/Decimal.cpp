@@ -92,24 +92,31 @@ void Decimal::appendText(QString &to, QChar decimalMark) const
         m /= 10;
     } while (m > 0);
     std::reverse(figures, figures + count);
-    if (d.exponent >= 0) {
-        to.append(QStringView(figures, count));
-        for (int e = 0; e < d.exponent; ++e)
-            to.append(u'0');
-        return;
-    }
+    // written whole into a buffer of its own, then appended at once
+    char16_t text[64];
+    int n = 0;
+    const auto put = [&](char16_t c) {
+        if (n == int(std::size(text))) {
+            to.append(QStringView(text, n));
+            n = 0;
+        }
+        text[n++] = c;
+    };
     const int point = count + d.exponent; // the figures before the mark
-    if (point <= 0) { // "0.047"
-        to.append(u'0');
-        to.append(decimalMark);
+    if (point <= 0) {                     // "0.047"
+        put(u'0');
+        put(decimalMark.unicode());
         for (int i = point; i < 0; ++i)
-            to.append(u'0');
-        to.append(QStringView(figures, count));
-    } else {
-        to.append(QStringView(figures, point));
-        to.append(decimalMark);
-        to.append(QStringView(figures + point, count - point));
+            put(u'0');
     }
+    for (int i = 0; i < count; ++i) {
+        if (i == point && point > 0)
+            put(decimalMark.unicode());
+        put(figures[i]);
+    }
+    for (int i = count; i < point && d.digits != 0; ++i) // "4700"
+        put(u'0');
+    to.append(QStringView(text, n));
 }
 
 QString Decimal::text(QChar decimalMark) const
