@@ -55,7 +55,9 @@ const Option *optionNamed(const QString &argument)
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     const QStringView name = QStringView(argument).left(equals < 0 ? argument.size() : equals);
     for (const Option &o : kOptions) {
-        if (name == QLatin1StringView(o.name) ||
+        // the third character first: most names differ there
+        const bool maybe = name.size() > 2 ? name[2] == QLatin1Char(o.name[2]) : true;
+        if ((maybe && name == QLatin1StringView(o.name)) ||
             (o.shortName && argument == QLatin1StringView(o.shortName)))
             return &o;
     }
@@ -328,7 +330,7 @@ struct Answer
     void set(const char *key, const T &value)
     {
         if (wantJson)
-            json.add(key, JsonText(value));
+            json.add(key, value);
     }
 };
 
@@ -908,6 +910,8 @@ QStringList argumentsOfLine(QStringView line)
         const Option *named = nullptr;
         if (!word.startsWith(u'-') && !word.contains(u'=')) {
             for (const Option &o : kOptions) { // the option's name without its dashes
+                if (QChar::toLower(word.front().unicode()) != char16_t(o.name[2]))
+                    continue;
                 const QLatin1StringView name(o.name + 2);
                 if (name.size() == word.size() && word.compare(name, Qt::CaseInsensitive) == 0) {
                     named = &o;

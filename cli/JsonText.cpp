@@ -12,42 +12,8 @@ namespace {
 
 QString quoted(const QString &s)
 {
-    const bool plain = std::none_of(s.cbegin(), s.cend(), [](QChar c) {
-        return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20;
-    });
-    if (plain) { // as nearly every string here is
-        QString out;
-        out.reserve(s.size() + 2);
-        return out.append(QLatin1Char('"')).append(s).append(QLatin1Char('"'));
-    }
     QString out;
-    out.reserve(s.size() + 2);
-    out += QLatin1Char('"');
-    for (const QChar c : s) {
-        switch (c.unicode()) {
-        case '"':
-            out += QLatin1String("\\\"");
-            break;
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\t':
-            out += QLatin1String("\\t");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    out += QLatin1Char('"');
+    appendJsonString(out, s);
     return out;
 }
 
@@ -55,10 +21,15 @@ QString quoted(const QString &s)
 
 JsonText::JsonText(double number)
 {
+    appendJsonNumber(m_text, number);
+}
+
+void appendJsonNumber(QString &to, double number)
+{
     char text[32];
     char *end = text;
     if (!std::isfinite(number)) {
-        m_text = QStringLiteral("null"); // JSON has no infinity
+        to += QLatin1StringView("null"); // JSON has no infinity
         return;
     }
     // whole numbers as integers (2200000000, not 2.2e+09), others as short as they read back
@@ -67,12 +38,50 @@ JsonText::JsonText(double number)
     } else if (const auto d = number >= 0.01 ? Decimal::nearestShort(number) : std::nullopt;
                d && d->value() == number) {
         // the fewest digits that read back, written from them: the same text
-        d->appendText(m_text);
+        d->appendText(to);
         return;
     } else {
         end = std::to_chars(text, text + sizeof text, number).ptr;
     }
-    m_text = QString::fromLatin1(text, end - text);
+    to += QLatin1StringView(text, end - text);
+}
+
+void appendJsonString(QString &to, const QString &s)
+{
+    const bool plain = std::none_of(s.cbegin(), s.cend(), [](QChar c) {
+        return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20;
+    });
+    to += QLatin1Char('"');
+    if (plain) { // as nearly every string here is
+        to += s;
+        to += QLatin1Char('"');
+        return;
+    }
+    for (const QChar c : s) {
+        switch (c.unicode()) {
+        case '"':
+            to += QLatin1String("\\\"");
+            break;
+        case '\\':
+            to += QLatin1String("\\\\");
+            break;
+        case '\n':
+            to += QLatin1String("\\n");
+            break;
+        case '\t':
+            to += QLatin1String("\\t");
+            break;
+        case '\r':
+            to += QLatin1String("\\r");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                to += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                to += c;
+        }
+    }
+    to += QLatin1Char('"');
 }
 
 namespace {
@@ -108,14 +117,37 @@ JsonText::JsonText(const QList<JsonText> &values)
     : m_text(arrayText(values.size(), [&](qsizetype i) { return values[i].text(); }))
 {}
 
-JsonObject &JsonObject::add(const char *key, const JsonText &value)
+QString &JsonObject::key(const char *name)
 {
     if (m_fields.isEmpty())
         m_fields.reserve(400); // the size of an answer's object, grown at most once or twice
     else
         m_fields += QLatin1Char(',');
-    m_fields.append(QLatin1Char('"')).append(QLatin1String(key)).append(QLatin1String("\":"));
-    m_fields += value.text();
+    m_fields.append(QLatin1Char('"')).append(QLatin1String(name)).append(QLatin1String("\":"));
+    return m_fields;
+}
+
+JsonObject &JsonObject::add(const char *name, const JsonText &value)
+{
+    key(name) += value.text();
+    return *this;
+}
+
+JsonObject &JsonObject::add(const char *name, double number)
+{
+    appendJsonNumber(key(name), number);
+    return *this;
+}
+
+JsonObject &JsonObject::add(const char *name, const QString &string)
+{
+    appendJsonString(key(name), string);
+    return *this;
+}
+
+JsonObject &JsonObject::add(const char *name, std::nullopt_t)
+{
+    key(name) += QLatin1StringView("null");
     return *this;
 }
 

@@ -10,6 +10,11 @@ namespace vintoral::CommandLine {
 
 class JsonObject;
 
+// The JSON text of a number (whole ones as integers, others as short as they read back)
+// and of a string, appended.
+void appendJsonNumber(QString &to, double number);
+void appendJsonString(QString &to, const QString &string);
+
 // One JSON value, written as text at once: the command line prints many small objects,
 // and builds them field by field in the order it prints them.
 class JsonText
@@ -39,9 +44,21 @@ class JsonObject
 {
 public:
     JsonObject &add(const char *key, const JsonText &value);
+    // numbers, strings and nulls written straight into the object
+    JsonObject &add(const char *key, double number);
+    JsonObject &add(const char *key, int number) { return add(key, double(number)); }
+    JsonObject &add(const char *key, const QString &string);
+    JsonObject &add(const char *key, std::nullopt_t);
+    template <typename T>
+    JsonObject &add(const char *key, const std::optional<T> &value)
+    {
+        return value ? add(key, *value) : add(key, std::nullopt);
+    }
     QString text() const { return QLatin1Char('{') + m_fields + QLatin1Char('}'); }
 
 private:
+    QString &key(const char *name);
+
     QString m_fields;
 };
 

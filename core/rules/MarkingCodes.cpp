@@ -58,7 +58,9 @@ std::optional<double> toleranceOfLetter(QChar c)
 // takes the text as it is.
 QString rNotation(Decimal value, int length)
 {
-    QString text = value.text(QLatin1Char('R'));
+    QString text;
+    text.reserve(16);
+    value.appendText(text, QLatin1Char('R'));
     if (text.startsWith(QLatin1String("0R")))
         text.remove(0, 1);
     if (!text.contains(QLatin1Char('R')))
@@ -82,8 +84,11 @@ QString digitsAndPower(Decimal value, int digitCount)
     const int power = d.exponent - (digitCount - significant);
     if (power < 0 || power > 9)
         return {};
-    QString code = QString::number(digits).rightJustified(digitCount, QLatin1Char('0'));
-    return code += QChar(u'0' + power);
+    QString code(digitCount + 1, Qt::Uninitialized);
+    code[digitCount] = QChar(u'0' + power);
+    for (int i = digitCount - 1; i >= 0; --i, digits /= 10)
+        code[i] = QChar(char16_t(u'0' + digits % 10));
+    return code;
 }
 
 } // namespace
@@ -116,10 +121,11 @@ QString letterCode(Decimal value, std::optional<double> tolerancePercent)
         // as IEC 60062's Table 2a writes them: R47 below an ohm, 47L and 4L7 below a
         // tenth of one, the letter of the largest power at or below the value above
         const Letter *unit = &kValueLetters[1]; // R
-        if (d.magnitude() < -1)
+        const int magnitude = d.magnitude();
+        if (magnitude < -1)
             unit = &kValueLetters[0]; // L
         for (const Letter &l : kValueLetters) {
-            if (l.exponent > 0 && d.magnitude() >= l.exponent)
+            if (l.exponent > 0 && magnitude >= l.exponent)
                 unit = &l;
         }
         code = rNotation(Decimal{d.digits, d.exponent - unit->exponent}, 0);
@@ -194,9 +200,9 @@ SmdCodes smdCodesOf(Decimal value)
             int(StandardValues::values(StandardValues::Series::E96).indexOf(int(mantissa))) + 1;
         for (const Letter &l : kEia96Letters) {
             if (l.exponent == power) {
-                codes.eia96 = QStringLiteral("%1%2")
-                                  .arg(index, 2, 10, QLatin1Char('0'))
-                                  .arg(QLatin1Char(l.letter));
+                const char16_t code[] = {char16_t(u'0' + index / 10), char16_t(u'0' + index % 10),
+                                         char16_t(l.letter)};
+                codes.eia96 = QString(reinterpret_cast<const QChar *>(code), 3);
                 break;
             }
         }
