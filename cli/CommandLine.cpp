@@ -400,22 +400,30 @@ void describeBands(Answer &a, const std::optional<Resistor> &r, const QString &m
         a.set("bands_missing_because", missingBecause);
 }
 
-QString readingLine(Decimal value, std::optional<double> tolerance, std::optional<int> ppm)
+// "4.7 kΩ ±5%", with the coefficient where it is marked: " 50 ppm/K".
+void appendReading(QString &to, Decimal value, std::optional<double> tolerance,
+                   std::optional<int> ppm)
 {
-    QString text = ValueText::ohmsText(value.value());
-    if (tolerance)
-        text += QLatin1Char(' ') + ValueText::percentText(*tolerance);
+    ValueText::appendOhms(to, value.value());
+    if (tolerance) {
+        to += QLatin1Char(' ');
+        ValueText::appendPercent(to, *tolerance);
+    }
     if (ppm)
-        text += QStringLiteral(" %1 ppm/K").arg(*ppm);
-    return text;
+        to += QLatin1Char(' ') + QString::number(*ppm) + QLatin1StringView(" ppm/K");
 }
 
-QString bandsWords(const Resistor &r)
+// "yellow violet red gold".
+void appendBandsWords(QString &to, const Resistor &r)
 {
-    QStringList words;
-    for (int code : r.bands())
-        words << englishName(code);
-    return words.join(QLatin1Char(' '));
+    bool first = true;
+    for (int code : r.bands()) {
+        if (!first)
+            to += QLatin1Char(' ');
+        if (const ColourFacts *colour = factsOf(code))
+            to += QLatin1StringView(colour->englishName);
+        first = false;
+    }
 }
 
 // The usual marking of a value in a tolerance (none: not known, as of an SMD code), or
@@ -480,7 +488,7 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
                                     : why};
     }
     Answer a{q};
-    a.line() += readingLine(r->value(), r->tolerancePercent(), r->ppmPerKelvin());
+    appendReading(a.line(), r->value(), r->tolerancePercent(), r->ppmPerKelvin());
     describeBands(a, r, {});
     describeValue(a, r->value(), r->tolerancePercent());
     return a;
@@ -519,7 +527,7 @@ Answer answerValue(const Query &q)
         }
     }
     Answer a{q};
-    a.line() += bandsWords(r);
+    appendBandsWords(a.line(), r);
     describeBands(a, r, {});
     // the value is the user's own: whether it is standard is no news
     describeValue(a, r.value(), r.tolerancePercent(), SeriesLine::LeftOut);
@@ -536,9 +544,12 @@ Answer answerCode(const Query &q)
         refusedIfBad([&] { return ValueText::withinMarkings(code->value, q.words.front()); });
     const auto [r, missingBecause] = markingOf(value, code->tolerancePercent);
     Answer a{q};
-    a.line() += readingLine(value, code->tolerancePercent, std::nullopt);
-    a.line() += (r ? QStringLiteral("bands: ") + bandsWords(*r)
-                   : QStringLiteral("bands: none (%1)").arg(missingBecause));
+    appendReading(a.line(), value, code->tolerancePercent, std::nullopt);
+    a.line() += QLatin1StringView("bands: ");
+    if (r)
+        appendBandsWords(a.text, *r);
+    else
+        a.text += QLatin1StringView("none (") + missingBecause + QLatin1Char(')');
     describeBands(a, r, missingBecause);
     // without a tolerance letter, the tolerance the bands assume
     describeValue(a, value,
