@@ -188,12 +188,12 @@ Query parseQuery(const QStringList &arguments)
         if (seen.test(option - kOptions) && !repeats)
             throw Refused{QStringLiteral("%1 is given twice").arg(name)};
         seen.set(option - kOptions);
-        const bool inlineValue = argument.contains(QLatin1Char('=')) && argument.startsWith("--");
-        const QString given = argument.section(QLatin1Char('='), 1);
+        const bool inlineValue =
+            argument.startsWith(QLatin1StringView("--")) && argument.contains(QLatin1Char('='));
         // the words up to the next option
         QStringList following;
         if (inlineValue)
-            following << given;
+            following << argument.section(QLatin1Char('='), 1);
         const qsizetype firstWord = i + 1;
         qsizetype next = firstWord;
         while (next < arguments.size() && !looksLikeOption(arguments[next]))
@@ -1030,7 +1030,9 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
         if (kind == BoundedLines::Line &&
             (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))))
             continue;
-        QString text;
+        QString text; // an error's; an answer is written as it stands
+        const Answer *answered = nullptr;
+        std::optional<Answer> a;
         try {
             if (kind == BoundedLines::TooLong)
                 throw Refused{tooLongLine()};
@@ -1044,8 +1046,8 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
                 throw Refused{QStringLiteral("--json goes with --batch, not on a line")};
             q.json = json;
             q.partSeparator = QLatin1StringView("; ");
-            const Answer a = answer(q, colourNames, solvers);
-            text = json ? jsonLine(a.json) : a.text + '\n';
+            a.emplace(answer(q, colourNames, solvers));
+            answered = &*a;
         } catch (const Refused &e) {
             anyFailed = true;
             text = errorText(e.message, json);
@@ -1055,7 +1057,12 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
             err << "vintoral: line " << number << ": " << e.message << '\n';
             err.flush();
         }
-        out << text;
+        if (answered && json)
+            answered->json.writeLine(out);
+        else if (answered)
+            out << answered->text << '\n';
+        else
+            out << text;
         if (out.status() != QTextStream::Ok)
             return writeFailed(out, err);
     }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 #include <optional>
 
@@ -55,6 +56,8 @@ public:
         return value ? add(key, *value) : add(key, std::nullopt);
     }
     QString text() const { return QLatin1Char('{') + m_fields + QLatin1Char('}'); }
+    // The object and a line break, written out without a copy.
+    void writeLine(QTextStream &out) const { out << '{' << m_fields << "}\n"; }
 
 private:
     QString &key(const char *name);

@@ -57,10 +57,10 @@ double valueOf(int digits, int decade)
 
 } // namespace
 
-QString nameOf(Series series)
+QLatin1StringView nameOf(Series series)
 {
     static const char *const names[] = {"E3", "E6", "E12", "E24", "E48", "E96", "E192"};
-    return QString::fromLatin1(names[int(series)]);
+    return QLatin1StringView(names[int(series)]);
 }
 
 std::optional<Series> seriesNamed(const QString &name)

@@ -20,7 +20,7 @@ enum class Series { E3, E6, E12, E24, E48, E96, E192 };
 constexpr Series kAll[] = {Series::E3,  Series::E6,  Series::E12, Series::E24,
                            Series::E48, Series::E96, Series::E192};
 
-QString nameOf(Series series);
+QLatin1StringView nameOf(Series series);
 std::optional<Series> seriesNamed(const QString &name); // "E24", case ignored
 
 // The three-digit values of one decade, ascending.
