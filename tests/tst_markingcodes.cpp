@@ -81,8 +81,8 @@ void TestMarkingCodes::letterCodesBothWays()
 void TestMarkingCodes::notLetterCodes_data()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code :
-         {"", "K", "RJ", "4K7Q", "4K7JJ", "4.7K", "4K7.5", "47", "4X7", "1234567890123456K"})
+    for (const char *code : {"", "K", "RJ", "4K7Q", "4K7JJ", "4.7K", "4K7.5", "47", "4X7",
+                             "1234567890123456K", "4K7K7", "K47J1", "4\u00B2K7"})
         QTest::newRow(code) << code;
 }
 
@@ -107,6 +107,13 @@ void TestMarkingCodes::smdReadings_data()
     QTest::newRow("zero-ohm link") << "0" << QStringList{"0 zero-ohm link"};
     QTest::newRow("no code") << "97A" << QStringList{};
     QTest::newRow("no letter") << "68Q" << QStringList{};
+    QTest::newRow("lower case, spaces round it") << " 4r7 " << QStringList{"4.7 R notation"};
+    QTest::newRow("R alone") << "R" << QStringList{};
+    QTest::newRow("two Rs") << "4R7R" << QStringList{};
+    QTest::newRow("five digits") << "47000" << QStringList{};
+    QTest::newRow("four zeros: a link") << "0000" << QStringList{"0 zero-ohm link"};
+    QTest::newRow("five zeros") << "00000" << QStringList{};
+    QTest::newRow("not ASCII digits") << u"\u0664\u0667\u0662"_qs << QStringList{};
 }
 
 void TestMarkingCodes::smdReadings()

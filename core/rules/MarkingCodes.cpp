@@ -2,8 +2,6 @@
 
 #include "core/rules/StandardValues.h"
 
-#include <QRegularExpression>
-
 namespace vintoral::MarkingCodes {
 
 namespace {
@@ -56,6 +54,15 @@ std::optional<double> toleranceOfLetter(QChar c)
 // R notation: the value's text with R for the decimal mark, no leading zero, padded with
 // zeros after the R to this length ("4R7", "47R0", "R470"); empty when longer. Length 0
 // takes the text as it is.
+// How many ASCII digits a text begins with.
+qsizetype leadingDigits(QStringView text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text[n] >= u'0' && text[n] <= u'9')
+        ++n;
+    return n;
+}
+
 QString rNotation(Decimal value, int length)
 {
     QString text;
@@ -95,18 +102,27 @@ QString digitsAndPower(Decimal value, int digitCount)
 
 std::optional<LetterCode> readLetterCode(const QString &code)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d*)([RLKMGT])(\\d*)([A-Z]?)$"));
-    const auto m = form.match(code.trimmed().toUpper());
-    if (!m.hasMatch() || (m.capturedLength(1) == 0 && m.capturedLength(3) == 0))
+    // digits, a value letter, digits and perhaps a tolerance letter: "4K7J", "R47", "1M0"
+    const QString c = code.trimmed().toUpper();
+    const QStringView text(c);
+    const qsizetype letter = leadingDigits(text);
+    if (letter == text.size() || !QStringView(u"RLKMGT").contains(text[letter]))
+        return std::nullopt;
+    const QStringView whole = text.first(letter);
+    const QStringView rest = text.sliced(letter + 1);
+    const QStringView fraction = rest.first(leadingDigits(rest));
+    const QStringView tolerance = rest.sliced(fraction.size());
+    if ((whole.isEmpty() && fraction.isEmpty()) || tolerance.size() > 1 ||
+        (tolerance.size() == 1 && !(tolerance[0] >= u'A' && tolerance[0] <= u'Z')))
         return std::nullopt;
     LetterCode read;
-    const auto exponent = exponentOfLetter(m.captured(2).front(), kValueLetters);
-    const auto value = Decimal::fromParts(m.captured(1), m.captured(3), *exponent);
+    const auto exponent = exponentOfLetter(text[letter], kValueLetters);
+    const auto value = Decimal::fromParts(whole, fraction, *exponent);
     if (!value)
         return std::nullopt;
     read.value = *value;
-    if (m.capturedLength(4) > 0) {
-        read.tolerancePercent = toleranceOfLetter(m.captured(4).front());
+    if (!tolerance.isEmpty()) {
+        read.tolerancePercent = toleranceOfLetter(tolerance[0]);
         if (!read.tolerancePercent)
             return std::nullopt;
     }
@@ -152,26 +168,27 @@ std::optional<QChar> toleranceLetter(double percent)
 
 QList<SmdReading> readSmd(const QString &given)
 {
-    const QString code = given.trimmed().toUpper();
+    const QString upper = given.trimmed().toUpper();
+    const QStringView code(upper);
     QList<SmdReading> readings;
-    static const QRegularExpression zero(QStringLiteral("^0{1,4}$"));
-    static const QRegularExpression digits(QStringLiteral("^\\d{3,4}$"));
-    static const QRegularExpression rNotationForm(QStringLiteral("^(\\d*)R(\\d*)$"));
-    static const QRegularExpression eia96(QStringLiteral("^(\\d{2})([A-Z])$"));
-    if (zero.match(code).hasMatch())
+    const qsizetype digits = leadingDigits(code);
+    if (!code.isEmpty() && code.size() <= 4 && code.count(u'0') == code.size())
         return {{{0, 0}, QStringLiteral("zero-ohm link")}};
-    if (digits.match(code).hasMatch()) {
+    if (digits == code.size() && (digits == 3 || digits == 4)) { // "472", "4702"
         const qsizetype n = code.size() - 1;
-        readings.append({Decimal{code.left(n).toLongLong(), code.mid(n).toInt()},
+        readings.append({Decimal{code.first(n).toLongLong(), code.sliced(n).toInt()},
                          n == 2 ? QStringLiteral("three digits") : QStringLiteral("four digits")});
     }
-    if (const auto m = rNotationForm.match(code); m.hasMatch()) {
-        if (const auto d = Decimal::fromParts(m.captured(1), m.captured(2), 0))
-            readings.append({*d, QStringLiteral("R notation")});
+    if (digits < code.size() && code[digits] == u'R') { // "4R7", "R47"
+        const QStringView after = code.sliced(digits + 1);
+        if (leadingDigits(after) == after.size()) {
+            if (const auto d = Decimal::fromParts(code.first(digits), after, 0))
+                readings.append({*d, QStringLiteral("R notation")});
+        }
     }
-    if (const auto m = eia96.match(code); m.hasMatch()) {
-        const int index = m.captured(1).toInt();
-        const auto power = exponentOfLetter(m.captured(2).front(), kEia96Letters);
+    if (digits == 2 && code.size() == 3 && code[2] >= u'A' && code[2] <= u'Z') { // "01C"
+        const int index = code.first(2).toInt();
+        const auto power = exponentOfLetter(code[2], kEia96Letters);
         const QList<int> &e96 = StandardValues::values(StandardValues::Series::E96);
         if (index >= 1 && index <= 96 && power)
             readings.append({Decimal{e96[index - 1], *power}, QStringLiteral("EIA-96")});
