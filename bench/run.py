@@ -17,6 +17,8 @@ import sys
 import tempfile
 import time
 
+import startup_probe
+
 
 def run(exe, *args):
     start = time.perf_counter()
@@ -71,9 +73,15 @@ def main():
             ("start-up, main() to first full paint (ms)", p_v, p_b),
             ("peak memory (MiB)", m_v / 1024, m_b / 1024)]
     i_v = i_b = i_o = i_d = 0
+    probe = {}
     if args.instructions and shutil.which("valgrind"):
         i_v, i_o, i_d, i_b = (instructions(exe, m) for m in modes)
         rows.append(("start-up instructions (M)", i_v / 1e6, i_b / 1e6))
+        # the same as a user starts it (the launcher, then the window's program), each of
+        # the three ended by the same preloaded probe: bench/startup_probe.py
+        probe = startup_probe.counts(args.build, os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+        rows.append(("  as a user starts it, to the probe (M)", probe["vintoral"] / 1e6,
+                     probe["bare window with a menu bar"] / 1e6))
     # after the first paint, while the user already sees the window, the other four
     # windows are made: not start-up, but shown beside it
     later = [("  main() to the other windows made (ms)", p_o, p_b),
@@ -87,6 +95,9 @@ def main():
               ("  peak memory (MiB)", m_d / 1024, m_b / 1024)]
     if i_d:
         design.append(("  instructions (M)", i_d / 1e6, i_b / 1e6))
+        design.append(("  instructions, to the probe (M)",
+                       probe["the main window's design alone"] / 1e6,
+                       probe["bare window with a menu bar"] / 1e6))
 
     _, ops = run(exe, "interactions", str(args.runs))
     actions = [("open the picker", "open_picker"), ("a pick, to the result", "pick"),
@@ -119,10 +130,11 @@ def main():
              ("every interaction within a 16 ms frame (2 MB readme: 250 ms)", not slow)]
     for name, met in goals:
         print(f"goal: {name}: {'met' if met else 'MISSED'}")
-    # the start-up's instructions are held to their goal as a user starts the program,
-    # its window's library loaded by the launcher: bench/startup_probe.py
-    if i_v:
-        print("start-up instructions as a user starts the program: bench/startup_probe.py")
+    # the start-up's instructions are held to their goal as a user starts the program
+    if probe:
+        ratio = probe["vintoral"] / probe["bare window with a menu bar"]
+        print(f"goal: start-up instructions as a user starts it within "
+              f"{startup_probe.GOAL}x: {'met' if ratio <= startup_probe.GOAL else 'MISSED'}")
     return 0
 
 

@@ -25,6 +25,26 @@ def instructions(command, env):
     return callgrind.instructions(command, stdin_text="", env=env, check=True)[0]
 
 
+def counts(build, platform="offscreen"):
+    """The three counts, by name, in one run."""
+    build = os.path.abspath(build)
+    env = dict(os.environ, QT_QPA_PLATFORM=platform,
+               LD_PRELOAD=os.path.join(build, "bench", "libwindow_probe.so"))
+    with tempfile.TemporaryDirectory() as home:
+        # the program's settings and languages stay those of a first start
+        program = os.path.join(home, "program")
+        shutil.copytree(build, program, ignore=shutil.ignore_patterns(
+            "CMakeFiles", "tests", "bench", "fuzz", "tools", "*.ini", "Testing"))
+        env["HOME"] = home
+        return {
+            "bare window with a menu bar": instructions(
+                [os.path.join(build, "bench", "bare_window")], env),
+            "the main window's design alone": instructions(
+                [os.path.join(build, "bench", "designed_window")], env),
+            "vintoral": instructions([os.path.join(program, "vintoral")], env),
+        }
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "build"))
@@ -34,31 +54,16 @@ def main():
     if not shutil.which("valgrind"):
         print("needs valgrind", file=sys.stderr)
         return 2
-    build = os.path.abspath(args.build)
-    env = dict(os.environ, QT_QPA_PLATFORM=args.platform,
-               LD_PRELOAD=os.path.join(build, "bench", "libwindow_probe.so"))
-    with tempfile.TemporaryDirectory() as home:
-        # the program's settings and languages stay those of a first start
-        program = os.path.join(home, "program")
-        shutil.copytree(build, program, ignore=shutil.ignore_patterns(
-            "CMakeFiles", "tests", "bench", "fuzz", "tools", "*.ini", "Testing"))
-        env["HOME"] = home
-        counts = {
-            "bare window with a menu bar": instructions(
-                [os.path.join(build, "bench", "bare_window")], env),
-            "the main window's design alone": instructions(
-                [os.path.join(build, "bench", "designed_window")], env),
-            "vintoral": instructions([os.path.join(program, "vintoral")], env),
-        }
-    bare = counts["bare window with a menu bar"]
+    found = counts(args.build, args.platform)
+    bare = found["bare window with a menu bar"]
     print(f"{'start-up to the first paint (' + args.platform + ')':<40} {'instructions':>14} "
           f"{'ratio':>7} {'goal':>7}  met")
-    for name, count in counts.items():
+    for name, count in found.items():
         ratio = count / bare
         goal = f"<= {GOAL}" if name == "vintoral" else ""
         met = ("yes" if ratio <= GOAL else "NO") if goal else ""
         print(f"{name:<40} {count / 1e6:>12.2f} M {ratio:>7.3f} {goal:>7}  {met}")
-    return 0 if counts["vintoral"] / bare <= GOAL else 1
+    return 0 if found["vintoral"] / bare <= GOAL else 1
 
 
 if __name__ == "__main__":

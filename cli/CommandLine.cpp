@@ -310,7 +310,11 @@ std::optional<QString> unlessEmpty(const QString &text)
 // JSON fields.
 struct Answer
 {
-    explicit Answer(const Query &q) : wantJson(q.json), separator(q.partSeparator) {}
+    explicit Answer(const Query &q) : wantJson(q.json), separator(q.partSeparator)
+    {
+        if (!wantJson)
+            text.reserve(256); // an answer's length: grown at most once
+    }
 
     bool wantJson; // the JSON fields are worked out only when asked for
     QLatin1StringView separator;
@@ -388,13 +392,14 @@ void describeBands(Answer &a, const std::optional<Resistor> &r, const QString &m
 {
     if (!a.wantJson)
         return;
-    std::optional<QStringList> names;
     if (r) {
-        names.emplace();
-        for (int code : r->bands())
-            *names << englishName(code);
+        a.json.addStrings("bands", r->bands().size(), [&](qsizetype i) {
+            const ColourFacts *colour = factsOf(r->bands()[i]);
+            return QLatin1StringView(colour ? colour->englishName : "");
+        });
+    } else {
+        a.json.add("bands", std::nullopt);
     }
-    a.set("bands", names);
     a.set("ppm_per_kelvin", r ? r->ppmPerKelvin() : std::nullopt);
     if (!r)
         a.set("bands_missing_because", missingBecause);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace vintoral::CommandLine {
 
@@ -44,6 +45,17 @@ void appendJsonNumber(QString &to, double number)
         end = std::to_chars(text, text + sizeof text, number).ptr;
     }
     to += QLatin1StringView(text, end - text);
+}
+
+void appendJsonString(QString &to, QLatin1StringView s)
+{
+    const bool plain = std::none_of(
+        s.cbegin(), s.cend(), [](char c) { return c == '"' || c == '\\' || uchar(c) < 0x20; });
+    if (!plain)
+        return appendJsonString(to, QString(s));
+    to += QLatin1Char('"');
+    to += s;
+    to += QLatin1Char('"');
 }
 
 void appendJsonString(QString &to, const QString &s)
@@ -119,11 +131,20 @@ JsonText::JsonText(const QList<JsonText> &values)
 
 QString &JsonObject::key(const char *name)
 {
+    // ',"name":' made whole first and appended at once (names are plain ASCII)
+    Q_ASSERT(std::strlen(name) < 60);
+    char16_t text[64];
+    qsizetype n = 0;
     if (m_fields.isEmpty())
-        m_fields.reserve(400); // the size of an answer's object, grown at most once or twice
+        m_fields.reserve(512); // the size of an answer's object, grown at most once
     else
-        m_fields += QLatin1Char(',');
-    m_fields.append(QLatin1Char('"')).append(QLatin1String(name)).append(QLatin1String("\":"));
+        text[n++] = u',';
+    text[n++] = u'"';
+    for (const char *c = name; *c && n < qsizetype(std::size(text)) - 2; ++c)
+        text[n++] = char16_t(*c);
+    text[n++] = u'"';
+    text[n++] = u':';
+    m_fields.append(QStringView(text, n));
     return m_fields;
 }
 

@@ -15,6 +15,7 @@ class JsonObject;
 // and of a string, appended.
 void appendJsonNumber(QString &to, double number);
 void appendJsonString(QString &to, const QString &string);
+void appendJsonString(QString &to, QLatin1StringView string);
 
 // One JSON value, written as text at once: the command line prints many small objects,
 // and builds them field by field in the order it prints them.
@@ -54,6 +55,20 @@ public:
     JsonObject &add(const char *key, const std::optional<T> &value)
     {
         return value ? add(key, *value) : add(key, std::nullopt);
+    }
+    // An array of count strings of Latin-1, stringAt(i) the i-th.
+    template <typename StringAt>
+    JsonObject &addStrings(const char *name, qsizetype count, const StringAt &stringAt)
+    {
+        QString &to = key(name);
+        to += QLatin1Char('[');
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i > 0)
+                to += QLatin1Char(',');
+            appendJsonString(to, stringAt(i));
+        }
+        to += QLatin1Char(']');
+        return *this;
     }
     QString text() const { return QLatin1Char('{') + m_fields + QLatin1Char('}'); }
     // The object and a line break, written out without a copy.

@@ -48,18 +48,28 @@ Decimal Decimal::normalized() const
     return d;
 }
 
-int Decimal::significantDigits() const
+namespace {
+
+// How many figures a whole number has, its trailing zeros too (0 for zero).
+int figuresOf(qint64 m)
 {
     int n = 0;
-    for (qint64 m = normalized().digits; m > 0; m /= 10)
+    for (; m > 0; m /= 10)
         ++n;
     return n;
 }
 
+} // namespace
+
+int Decimal::significantDigits() const
+{
+    return figuresOf(normalized().digits);
+}
+
 int Decimal::magnitude() const
 {
-    const Decimal d = normalized();
-    return d.isZero() ? 0 : d.exponent + d.significantDigits() - 1;
+    // the trailing zeros' place is the same whether they are in the digits or the exponent
+    return digits == 0 ? 0 : exponent + figuresOf(digits) - 1;
 }
 
 int Decimal::compare(const Decimal &a, const Decimal &b)
