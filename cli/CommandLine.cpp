@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "JsonText.h"
 #include "Options.h"
+#include "TextBuffer.h"
 
 #include "core/errors/Error.h"
 #include "core/files/AppPaths.h"
@@ -310,19 +311,15 @@ std::optional<QString> unlessEmpty(const QString &text)
 // JSON fields.
 struct Answer
 {
-    explicit Answer(const Query &q) : wantJson(q.json), separator(q.partSeparator)
-    {
-        if (!wantJson)
-            text.reserve(256); // an answer's length: grown at most once
-    }
+    explicit Answer(const Query &q) : wantJson(q.json), separator(q.partSeparator) {}
 
     bool wantJson; // the JSON fields are worked out only when asked for
     QLatin1StringView separator;
-    QString text; // the parts of the text answer, separated
+    TextBuffer text; // the parts of the text answer, separated
     JsonObject json;
 
     // a new part of the text answer, to be written
-    QString &line()
+    TextBuffer &line()
     {
         if (!text.isEmpty())
             text += separator;
@@ -344,11 +341,27 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
                    SeriesLine seriesLine = SeriesLine::Shown)
 {
     const double ohms = value.value();
-    a.set("ohms", ohms);
-    a.set("tolerance_percent", tolerance);
     const auto series = StandardValues::smallestSeriesHolding(value);
-    if (a.wantJson)
-        a.set("series", series ? std::optional(StandardValues::nameOf(*series)) : std::nullopt);
+    const auto low =
+        tolerance ? std::optional(ValueText::rounded(ohms * (1 - *tolerance / 100))) : std::nullopt;
+    const auto high =
+        tolerance ? std::optional(ValueText::rounded(ohms * (1 + *tolerance / 100))) : std::nullopt;
+    const QString code = MarkingCodes::letterCode(value, tolerance);
+    const MarkingCodes::SmdCodes smd = MarkingCodes::smdCodesOf(value);
+    if (a.wantJson) {
+        a.json.add("ohms", ohms);
+        a.json.add("tolerance_percent", tolerance);
+        a.json.add("series",
+                   series ? std::optional(StandardValues::nameOf(*series)) : std::nullopt);
+        a.json.add("min_ohms", low);
+        a.json.add("max_ohms", high);
+        a.json.add("code", code);
+        a.json.add("smd", JsonObject()
+                              .add("three_digits", unlessEmpty(smd.threeDigits))
+                              .add("four_digits", unlessEmpty(smd.fourDigits))
+                              .add("eia96", unlessEmpty(smd.eia96)));
+        return;
+    }
     if (seriesLine == SeriesLine::Shown) {
         a.line() += QLatin1StringView("standard: ");
         if (series)
@@ -357,28 +370,13 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
             a.text += QLatin1StringView("none");
     }
     if (tolerance) {
-        const double low = ValueText::rounded(ohms * (1 - *tolerance / 100));
-        const double high = ValueText::rounded(ohms * (1 + *tolerance / 100));
-        a.set("min_ohms", low);
-        a.set("max_ohms", high);
         a.line() += QLatin1StringView("range: ");
-        ValueText::appendOhms(a.text, low);
+        ValueText::appendOhms(a.text, *low);
         a.text += QLatin1StringView(" to ");
-        ValueText::appendOhms(a.text, high);
-    } else {
-        a.set("min_ohms", std::nullopt);
-        a.set("max_ohms", std::nullopt);
+        ValueText::appendOhms(a.text, *high);
     }
-    const QString code = MarkingCodes::letterCode(value, tolerance);
-    a.set("code", code);
     a.line() += QLatin1StringView("code: ");
     a.text += code;
-    const MarkingCodes::SmdCodes smd = MarkingCodes::smdCodesOf(value);
-    if (a.wantJson)
-        a.set("smd", JsonObject()
-                         .add("three_digits", unlessEmpty(smd.threeDigits))
-                         .add("four_digits", unlessEmpty(smd.fourDigits))
-                         .add("eia96", unlessEmpty(smd.eia96)));
     bool first = true;
     for (const QString *c : {&smd.threeDigits, &smd.fourDigits, &smd.eia96}) {
         if (c->isEmpty())
@@ -406,7 +404,7 @@ void describeBands(Answer &a, const std::optional<Resistor> &r, const QString &m
 }
 
 // "4.7 kΩ ±5%", with the coefficient where it is marked: " 50 ppm/K".
-void appendReading(QString &to, Decimal value, std::optional<double> tolerance,
+void appendReading(TextBuffer &to, Decimal value, std::optional<double> tolerance,
                    std::optional<int> ppm)
 {
     ValueText::appendOhms(to, value.value());
@@ -419,7 +417,7 @@ void appendReading(QString &to, Decimal value, std::optional<double> tolerance,
 }
 
 // "yellow violet red gold".
-void appendBandsWords(QString &to, const Resistor &r)
+void appendBandsWords(TextBuffer &to, const Resistor &r)
 {
     bool first = true;
     for (int code : r.bands()) {
@@ -493,7 +491,8 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
                                     : why};
     }
     Answer a{q};
-    appendReading(a.line(), r->value(), r->tolerancePercent(), r->ppmPerKelvin());
+    if (!a.wantJson)
+        appendReading(a.line(), r->value(), r->tolerancePercent(), r->ppmPerKelvin());
     describeBands(a, r, {});
     describeValue(a, r->value(), r->tolerancePercent());
     return a;
@@ -532,7 +531,8 @@ Answer answerValue(const Query &q)
         }
     }
     Answer a{q};
-    appendBandsWords(a.line(), r);
+    if (!a.wantJson)
+        appendBandsWords(a.line(), r);
     describeBands(a, r, {});
     // the value is the user's own: whether it is standard is no news
     describeValue(a, r.value(), r.tolerancePercent(), SeriesLine::LeftOut);
@@ -549,12 +549,14 @@ Answer answerCode(const Query &q)
         refusedIfBad([&] { return ValueText::withinMarkings(code->value, q.words.front()); });
     const auto [r, missingBecause] = markingOf(value, code->tolerancePercent);
     Answer a{q};
-    appendReading(a.line(), value, code->tolerancePercent, std::nullopt);
-    a.line() += QLatin1StringView("bands: ");
-    if (r)
-        appendBandsWords(a.text, *r);
-    else
-        a.text += QLatin1StringView("none (") + missingBecause + QLatin1Char(')');
+    if (!a.wantJson) {
+        appendReading(a.line(), value, code->tolerancePercent, std::nullopt);
+        a.line() += QLatin1StringView("bands: ");
+        if (r)
+            appendBandsWords(a.text, *r);
+        else
+            a.text += QLatin1StringView("none (") + missingBecause + QLatin1Char(')');
+    }
     describeBands(a, r, missingBecause);
     // without a tolerance letter, the tolerance the bands assume
     describeValue(a, value,
@@ -571,23 +573,26 @@ Answer answerSmd(const Query &q)
         throw Refused{QStringLiteral("'%1' reads as no SMD code (472, 4702, 4R7, 01C)")
                           .arg(quoted(q.words.front()))};
     Answer a{q};
-    QList<JsonObject> all;
-    for (const MarkingCodes::SmdReading &r : readings) {
-        const QString code = MarkingCodes::letterCode(r.value);
-        if (a.wantJson)
-            all.append(JsonObject()
-                           .add("ohms", r.value.value())
-                           .add("notation", r.notation)
-                           .add("code", code));
-        a.line() += QStringLiteral("%1 (%2), code %3")
-                        .arg(ValueText::ohmsText(r.value.value()), r.notation, code);
+    if (!a.wantJson) { // "4.7 Ω (R notation), code 4R7", each reading
+        for (const MarkingCodes::SmdReading &r : readings) {
+            ValueText::appendOhms(a.line(), r.value.value());
+            a.text += QLatin1StringView(" (");
+            a.text += r.notation;
+            a.text += QLatin1StringView("), code ");
+            a.text += MarkingCodes::letterCode(r.value);
+        }
+        return a;
     }
+    QList<JsonObject> all;
+    for (const MarkingCodes::SmdReading &r : readings)
+        all.append(JsonObject()
+                       .add("ohms", r.value.value())
+                       .add("notation", r.notation)
+                       .add("code", MarkingCodes::letterCode(r.value)));
     // the first reading is described in full, with the bands of the usual part
     const auto [r, missingBecause] = markingOf(readings.front().value, std::nullopt);
-    Answer first{q};
-    describeBands(first, r, missingBecause);
-    describeValue(first, readings.front().value, r ? r->tolerancePercent() : std::nullopt);
-    a.json = first.json;
+    describeBands(a, r, missingBecause);
+    describeValue(a, readings.front().value, r ? r->tolerancePercent() : std::nullopt);
     a.set("readings", all);
     a.set("notation", readings.front().notation);
     return a;
@@ -616,24 +621,39 @@ Answer answerNearest(const Query &q)
     const auto n = StandardValues::neighboursOf(series, value);
     if (!n)
         throw Refused{QStringLiteral("%1 has no standard neighbours").arg(quoted(q.words.front()))};
-    const auto [r, missingBecause] = markingOf(value, tolerance);
     Answer a{q};
-    describeBands(a, r, missingBecause);
-    describeValue(a, value, tolerance ? tolerance : r ? r->tolerancePercent() : std::nullopt);
-    a.set("nearest_series", StandardValues::nameOf(series));
-    a.text.clear();
+    if (a.wantJson) { // the value itself, as its own query describes it
+        const auto [r, missingBecause] = markingOf(value, tolerance);
+        describeBands(a, r, missingBecause);
+        describeValue(a, value, tolerance ? tolerance : r ? r->tolerancePercent() : std::nullopt);
+        a.set("nearest_series", StandardValues::nameOf(series));
+    }
     // a neighbour beyond what bands mark is none
-    for (const auto &[word, neighbour] : {std::pair{"below", n->below}, {"above", n->above}}) {
-        const bool marked = ValueText::isMarked(neighbour);
-        const QString code = marked ? MarkingCodes::letterCode(neighbour, tolerance) : QString();
-        a.set(word, marked ? std::optional(neighbour.value()) : std::nullopt);
-        const QByteArray codeKey = QByteArray(word) + "_code";
-        a.set(codeKey.constData(), marked ? std::optional(code) : std::nullopt);
-        a.line() +=
-            (marked ? QStringLiteral("%1: %2, code %3")
-                          .arg(QLatin1String(word), ValueText::ohmsText(neighbour.value()), code)
-                    : QStringLiteral("%1: none within 0.001 \u03A9 to 999 G\u03A9")
-                          .arg(QLatin1String(word)));
+    struct Side
+    {
+        const char *word;
+        const char *codeKey;
+        Decimal neighbour;
+    };
+    for (const Side &side :
+         {Side{"below", "below_code", n->below}, {"above", "above_code", n->above}}) {
+        const bool marked = ValueText::isMarked(side.neighbour);
+        const QString code =
+            marked ? MarkingCodes::letterCode(side.neighbour, tolerance) : QString();
+        if (a.wantJson) {
+            a.set(side.word, marked ? std::optional(side.neighbour.value()) : std::nullopt);
+            a.set(side.codeKey, marked ? std::optional(code) : std::nullopt);
+            continue;
+        }
+        a.line() += QLatin1StringView(side.word);
+        if (marked) {
+            a.text += QLatin1StringView(": ");
+            ValueText::appendOhms(a.text, side.neighbour.value());
+            a.text += QLatin1StringView(", code ");
+            a.text += code;
+        } else {
+            a.text += QStringView(u": none within 0.001 \u03A9 to 999 G\u03A9");
+        }
     }
     return a;
 }
@@ -1065,7 +1085,7 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
         if (answered && json)
             answered->json.writeLine(out);
         else if (answered)
-            out << answered->text << '\n';
+            out << answered->text.view() << '\n';
         else
             out << text;
         if (out.status() != QTextStream::Ok)
@@ -1334,7 +1354,7 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
         default: {
             Solvers solvers;
             const Answer a = answer(q, colourNames, solvers);
-            text = q.json ? jsonLine(a.json) : a.text + '\n';
+            text = q.json ? jsonLine(a.json) : a.text.toString() + '\n';
             break;
         }
         }

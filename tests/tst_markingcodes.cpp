@@ -29,6 +29,8 @@ private slots:
     void numbersWrittenAsTwelveDigits_data();
     void numbersWrittenAsTwelveDigits();
     void everyRangeEndWrittenAsTwelveDigits();
+    void decimalsWrittenAtAnyLength_data();
+    void decimalsWrittenAtAnyLength();
     void decimalsCompareExactly_data();
     void decimalsCompareExactly();
     void neighboursAreStrict_data();
@@ -218,6 +220,29 @@ void TestMarkingCodes::everyRangeEndWrittenAsTwelveDigits()
         }
     }
     QCOMPARE(differ, 0);
+}
+
+void TestMarkingCodes::decimalsWrittenAtAnyLength_data()
+{
+    QTest::addColumn<Decimal>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << Decimal{0, 5} << "0";
+    QTest::newRow("whole") << Decimal{4700, 0} << "4700";
+    QTest::newRow("zeros from the exponent") << Decimal{47, 2} << "4700";
+    QTest::newRow("a point") << Decimal{47, -1} << "4.7";
+    QTest::newRow("zeros after the point") << Decimal{47, -4} << "0.0047";
+    QTest::newRow("trailing zeros dropped") << Decimal{4700, -3} << "4.7";
+    QTest::newRow("far beyond any marking") << Decimal{1, 50} << "1" + QString(50, '0');
+    QTest::newRow("far below any marking") << Decimal{15, -50} << "0." + QString(48, '0') + "15";
+}
+
+void TestMarkingCodes::decimalsWrittenAtAnyLength()
+{
+    QFETCH(Decimal, value);
+    QFETCH(QString, text);
+    QCOMPARE(value.text(), text);
+    QCOMPARE(value.textLength(), text.size());
+    QCOMPARE(value.text(QLatin1Char(',')), QString(text).replace('.', ','));
 }
 
 void TestMarkingCodes::decimalsCompareExactly_data()

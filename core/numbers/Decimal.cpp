@@ -90,7 +90,7 @@ int Decimal::compare(const Decimal &a, const Decimal &b)
     return xs < ys ? -1 : xs > ys ? 1 : 0;
 }
 
-void Decimal::appendText(QString &to, QChar decimalMark) const
+qsizetype Decimal::writeText(char16_t *to, QChar decimalMark) const
 {
     Q_ASSERT(digits >= 0);
     const Decimal d = normalized();
@@ -102,31 +102,34 @@ void Decimal::appendText(QString &to, QChar decimalMark) const
         m /= 10;
     } while (m > 0);
     std::reverse(figures, figures + count);
-    // written whole into a buffer of its own, then appended at once
-    char16_t text[64];
-    int n = 0;
-    const auto put = [&](char16_t c) {
-        if (n == int(std::size(text))) {
-            to.append(QStringView(text, n));
-            n = 0;
-        }
-        text[n++] = c;
-    };
+    qsizetype n = 0;
     const int point = count + d.exponent; // the figures before the mark
     if (point <= 0) {                     // "0.047"
-        put(u'0');
-        put(decimalMark.unicode());
+        to[n++] = u'0';
+        to[n++] = decimalMark.unicode();
         for (int i = point; i < 0; ++i)
-            put(u'0');
+            to[n++] = u'0';
     }
     for (int i = 0; i < count; ++i) {
         if (i == point && point > 0)
-            put(decimalMark.unicode());
-        put(figures[i]);
+            to[n++] = decimalMark.unicode();
+        to[n++] = figures[i];
     }
     for (int i = count; i < point && d.digits != 0; ++i) // "4700"
-        put(u'0');
-    to.append(QStringView(text, n));
+        to[n++] = u'0';
+    return n;
+}
+
+qsizetype Decimal::textLength() const
+{
+    const Decimal d = normalized();
+    qsizetype count = 0;
+    for (qint64 m = d.digits; m > 0 || count == 0; m /= 10)
+        ++count;
+    const qsizetype point = count + d.exponent;
+    return d.exponent >= 0 ? (d.digits == 0 ? 1 : point)
+           : point <= 0    ? 2 - point + count
+                           : count + 1;
 }
 
 QString Decimal::text(QChar decimalMark) const

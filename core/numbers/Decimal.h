@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVarLengthArray>
 #include <QtGlobal>
 
 #include <optional>
@@ -37,8 +38,25 @@ struct Decimal
 
     // Plain decimal text, without exponent: "4.7", "4700", "0.047", with this mark.
     QString text(QChar decimalMark = QLatin1Char('.')) const;
-    // The same appended to a text the caller keeps. Digits must not be negative.
-    void appendText(QString &to, QChar decimalMark = QLatin1Char('.')) const;
+    // The same appended to a text the caller keeps (a QString, or any text with the same
+    // append()), with no string of its own made. Digits must not be negative.
+    template <typename Text>
+    void appendText(Text &to, QChar decimalMark = QLatin1Char('.')) const
+    {
+        char16_t text[kShortText];
+        const qsizetype length = textLength();
+        if (length <= kShortText) {
+            to.append(QStringView(text, writeText(text, decimalMark)));
+        } else { // a power of ten far beyond any marking's
+            QVarLengthArray<char16_t> longer(length);
+            to.append(QStringView(longer.data(), writeText(longer.data(), decimalMark)));
+        }
+    }
+    // How long text() is, and the text written into to, which holds that many characters;
+    // its length. Values of resistors take at most kShortText.
+    static constexpr qsizetype kShortText = 40;
+    qsizetype textLength() const;
+    qsizetype writeText(char16_t *to, QChar decimalMark = QLatin1Char('.')) const;
 
     // The decimal of at most twelve significant digits and at most nine after the
     // point that x is the double of, give or take its last binary digits (a product

@@ -214,18 +214,17 @@ Decimal withinMarkings(Decimal value, const QString &given)
     return value;
 }
 
-void appendNumber(QString &to, double x)
+qsizetype writeNumber(char16_t *to, double x)
 {
     // a value of a few digits, as nearly all are, written from its digits: the same text
     if (x == 0 || x >= 1e-4) {
-        if (const auto d = Decimal::nearestShort(x)) {
-            d->appendText(to);
-            return;
-        }
+        if (const auto d = Decimal::nearestShort(x))
+            return d->writeText(to);
     }
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
-    to.append(QLatin1StringView(text, end - text));
+    std::copy(text, end, to);
+    return end - text;
 }
 
 QString numberText(double x)
@@ -235,25 +234,11 @@ QString numberText(double x)
     return text;
 }
 
-void appendOhms(QString &to, double ohms)
-{
-    const UnitFacts &unit = factsOf(unitOf(ohms, ValueUnit::Giga));
-    appendNumber(to, ohms / Decimal::powerOfTen(unit.exponent));
-    to.append(QStringView(unit.symbolWords));
-}
-
 QString ohmsText(double ohms)
 {
     QString text;
     appendOhms(text, ohms);
     return text;
-}
-
-void appendPercent(QString &to, double percent)
-{
-    to.append(u'\u00B1');
-    appendNumber(to, percent);
-    to.append(u'%');
 }
 
 QString percentText(double percent)

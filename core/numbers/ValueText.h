@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/numbers/Decimal.h"
+#include "core/numbers/Units.h"
 
 #include <QString>
 
@@ -30,10 +31,32 @@ double rounded(double x);
 QString ohmsText(double ohms);
 // "±5%", "±0.25%".
 QString percentText(double percent);
-// The same texts appended to one the caller keeps (no string of their own made).
-void appendNumber(QString &to, double x);
-void appendOhms(QString &to, double ohms);
-void appendPercent(QString &to, double percent);
+// numberText() written into to, which holds kLongestNumber characters; its length.
+inline constexpr qsizetype kLongestNumber = Decimal::kShortText;
+qsizetype writeNumber(char16_t *to, double x);
+
+// The same texts appended to one the caller keeps (a QString, or any text with the same
+// append()), with no string of their own made.
+template <typename Text>
+void appendNumber(Text &to, double x)
+{
+    char16_t text[kLongestNumber];
+    to.append(QStringView(text, writeNumber(text, x)));
+}
+template <typename Text>
+void appendOhms(Text &to, double ohms)
+{
+    const UnitFacts &unit = factsOf(unitOf(ohms, ValueUnit::Giga));
+    appendNumber(to, ohms / Decimal::powerOfTen(unit.exponent));
+    to.append(QStringView(unit.symbolWords));
+}
+template <typename Text>
+void appendPercent(Text &to, double percent)
+{
+    to.append(QChar(u'\u00B1'));
+    appendNumber(to, percent);
+    to.append(QChar(u'%'));
+}
 
 } // namespace ValueText
 
