@@ -26,6 +26,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <memory>
@@ -192,14 +193,18 @@ Query parseQuery(const QStringList &arguments)
         const bool inlineValue =
             argument.startsWith(QLatin1StringView("--")) && argument.contains(QLatin1Char('='));
         // the words up to the next option
-        QStringList following;
-        if (inlineValue)
-            following << argument.section(QLatin1Char('='), 1);
         const qsizetype firstWord = i + 1;
         qsizetype next = firstWord;
         while (next < arguments.size() && !looksLikeOption(arguments[next]))
             ++next;
-        following << arguments.mid(firstWord, next - firstWord);
+        QStringList following;
+        if (inlineValue) {
+            following.reserve(next - firstWord + 1);
+            following << argument.section(QLatin1Char('='), 1);
+            following << arguments.mid(firstWord, next - firstWord);
+        } else if (next > firstWord) {
+            following = arguments.mid(firstWord, next - firstWord);
+        }
         qsizetype used = 0; // of the words after the option (not the inline one)
         const auto take = [&](qsizetype count) {
             used = std::max<qsizetype>(0, count - (inlineValue ? 1 : 0));
@@ -931,18 +936,30 @@ int writeFailed(QTextStream &out, QTextStream &err)
 
 // A batch line as the options it stands for: "value 4k7 tolerance 1" is
 // --value 4k7 --tolerance 1.
-QStringList argumentsOfLine(QStringView line)
+//
+// The words are the line's own characters, not copies: the line must outlive them.
+QStringList argumentsOfLine(const QString &line)
 {
+    // the options' names as strings, made once
+    static const auto names = [] {
+        std::array<QString, std::size(kOptions)> made;
+        for (std::size_t i = 0; i < std::size(kOptions); ++i)
+            made[i] = QLatin1StringView(kOptions[i].name);
+        return made;
+    }();
     QStringList words;
-    for (qsizetype i = 0, end = line.size(); i < end;) {
-        while (i < end && line[i].isSpace())
+    words.reserve(8);
+    const QStringView text = QStringView(line).trimmed();
+    const qsizetype offset = text.data() - line.constData();
+    for (qsizetype i = 0, end = text.size(); i < end;) {
+        while (i < end && text[i].isSpace())
             ++i;
         const qsizetype start = i;
-        while (i < end && !line[i].isSpace())
+        while (i < end && !text[i].isSpace())
             ++i;
         if (start == i)
             break;
-        const QStringView word = line.sliced(start, i - start);
+        const QStringView word = text.sliced(start, i - start);
         const Option *named = nullptr;
         if (!word.startsWith(u'-') && !word.contains(u'=')) {
             for (const Option &o : kOptions) { // the option's name without its dashes
@@ -963,9 +980,9 @@ QStringList argumentsOfLine(QStringView line)
             }
         }
         if (named && (words.isEmpty() || named->kind == Kind::Setting))
-            words << QLatin1StringView(named->name);
+            words << names[named - kOptions];
         else
-            words << word.toString();
+            words << QString::fromRawData(line.constData() + offset + start, word.size());
     }
     return words;
 }
@@ -1061,7 +1078,7 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
         try {
             if (kind == BoundedLines::TooLong)
                 throw Refused{tooLongLine()};
-            Query q = parseQuery(argumentsOfLine(trimmed));
+            Query q = parseQuery(argumentsOfLine(line));
             const Action action = q.action->action;
             if (action == Action::Batch || action == Action::Help || action == Action::Version ||
                 action == Action::Labels || action == Action::Chart)
