@@ -29,6 +29,7 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <span>
 
@@ -56,10 +57,18 @@ const Option *optionNamed(const QString &argument)
 {
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     const QStringView name = QStringView(argument).left(equals < 0 ? argument.size() : equals);
+    // the names' lengths, found once
+    static const auto lengths = [] {
+        std::array<qsizetype, std::size(kOptions)> found{};
+        for (std::size_t i = 0; i < std::size(kOptions); ++i)
+            found[i] = qsizetype(std::strlen(kOptions[i].name));
+        return found;
+    }();
     for (const Option &o : kOptions) {
-        // the third character first: most names differ there
-        const bool maybe = name.size() > 2 ? name[2] == QLatin1Char(o.name[2]) : true;
-        if ((maybe && name == QLatin1StringView(o.name)) ||
+        // the length and the third character first: most names differ there
+        const bool maybe =
+            name.size() == lengths[&o - kOptions] && name[2] == QLatin1Char(o.name[2]);
+        if ((maybe && name == QLatin1StringView(o.name, lengths[&o - kOptions])) ||
             (o.shortName && argument == QLatin1StringView(o.shortName)))
             return &o;
     }

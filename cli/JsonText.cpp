@@ -25,7 +25,8 @@ JsonText::JsonText(double number)
     appendJsonNumber(m_text, number);
 }
 
-void appendJsonNumber(QString &to, double number)
+template <typename Text>
+void appendJsonNumber(Text &to, double number)
 {
     char text[32];
     char *end = text;
@@ -47,7 +48,8 @@ void appendJsonNumber(QString &to, double number)
     to += QLatin1StringView(text, end - text);
 }
 
-void appendJsonString(QString &to, QLatin1StringView s)
+template <typename Text>
+void appendJsonString(Text &to, QLatin1StringView s)
 {
     const bool plain = std::none_of(
         s.cbegin(), s.cend(), [](char c) { return c == '"' || c == '\\' || uchar(c) < 0x20; });
@@ -58,7 +60,8 @@ void appendJsonString(QString &to, QLatin1StringView s)
     to += QLatin1Char('"');
 }
 
-void appendJsonString(QString &to, const QString &s)
+template <typename Text>
+void appendJsonString(Text &to, const QString &s)
 {
     const bool plain = std::none_of(s.cbegin(), s.cend(), [](QChar c) {
         return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20;
@@ -129,15 +132,13 @@ JsonText::JsonText(const QList<JsonText> &values)
     : m_text(arrayText(values.size(), [&](qsizetype i) { return values[i].text(); }))
 {}
 
-QString &JsonObject::key(const char *name)
+TextBuffer &JsonObject::key(const char *name)
 {
     // ',"name":' made whole first and appended at once (names are plain ASCII)
     Q_ASSERT(std::strlen(name) < 60);
     char16_t text[64];
     qsizetype n = 0;
-    if (m_fields.isEmpty())
-        m_fields.reserve(512); // the size of an answer's object, grown at most once
-    else
+    if (!m_fields.isEmpty())
         text[n++] = u',';
     text[n++] = u'"';
     for (const char *c = name; *c && n < qsizetype(std::size(text)) - 2; ++c)
@@ -171,5 +172,12 @@ JsonObject &JsonObject::add(const char *name, std::nullopt_t)
     key(name) += QLatin1StringView("null");
     return *this;
 }
+
+template void appendJsonNumber(QString &, double);
+template void appendJsonNumber(TextBuffer &, double);
+template void appendJsonString(QString &, const QString &);
+template void appendJsonString(TextBuffer &, const QString &);
+template void appendJsonString(QString &, QLatin1StringView);
+template void appendJsonString(TextBuffer &, QLatin1StringView);
 
 } // namespace vintoral::CommandLine

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "TextBuffer.h"
+
 #include <optional>
 
 namespace vintoral::CommandLine {
@@ -13,9 +15,13 @@ class JsonObject;
 
 // The JSON text of a number (whole ones as integers, others as short as they read back)
 // and of a string, appended.
-void appendJsonNumber(QString &to, double number);
-void appendJsonString(QString &to, const QString &string);
-void appendJsonString(QString &to, QLatin1StringView string);
+// Into a QString or the command line's TextBuffer.
+template <typename Text>
+void appendJsonNumber(Text &to, double number);
+template <typename Text>
+void appendJsonString(Text &to, const QString &string);
+template <typename Text>
+void appendJsonString(Text &to, QLatin1StringView string);
 
 // One JSON value, written as text at once: the command line prints many small objects,
 // and builds them field by field in the order it prints them.
@@ -60,7 +66,7 @@ public:
     template <typename StringAt>
     JsonObject &addStrings(const char *name, qsizetype count, const StringAt &stringAt)
     {
-        QString &to = key(name);
+        TextBuffer &to = key(name);
         to += QLatin1Char('[');
         for (qsizetype i = 0; i < count; ++i) {
             if (i > 0)
@@ -70,14 +76,19 @@ public:
         to += QLatin1Char(']');
         return *this;
     }
-    QString text() const { return QLatin1Char('{') + m_fields + QLatin1Char('}'); }
+    QString text() const
+    {
+        QString text;
+        text.reserve(m_fields.size() + 2);
+        return text.append(QLatin1Char('{')).append(m_fields.view()).append(QLatin1Char('}'));
+    }
     // The object and a line break, written out without a copy.
-    void writeLine(QTextStream &out) const { out << '{' << m_fields << "}\n"; }
+    void writeLine(QTextStream &out) const { out << '{' << m_fields.view() << "}\n"; }
 
 private:
-    QString &key(const char *name);
+    TextBuffer &key(const char *name);
 
-    QString m_fields;
+    TextBuffer m_fields;
 };
 
 } // namespace vintoral::CommandLine

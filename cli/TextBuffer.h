@@ -20,10 +20,8 @@ public:
     }
     TextBuffer &append(QLatin1StringView s)
     {
-        const qsizetype at = m_text.size();
-        m_text.resize(at + s.size());
-        for (qsizetype i = 0; i < s.size(); ++i)
-            m_text[at + i] = char16_t(uchar(s[i].toLatin1()));
+        for (const char c : s)
+            m_text.append(char16_t(uchar(c)));
         return *this;
     }
     TextBuffer &append(QChar c)
