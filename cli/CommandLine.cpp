@@ -356,10 +356,9 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
 {
     const double ohms = value.value();
     const auto series = StandardValues::smallestSeriesHolding(value);
-    const auto low =
-        tolerance ? std::optional(ValueText::rounded(ohms * (1 - *tolerance / 100))) : std::nullopt;
-    const auto high =
-        tolerance ? std::optional(ValueText::rounded(ohms * (1 + *tolerance / 100))) : std::nullopt;
+    // the range, where the tolerance is known
+    const double low = tolerance ? ValueText::rounded(ohms * (1 - *tolerance / 100)) : 0;
+    const double high = tolerance ? ValueText::rounded(ohms * (1 + *tolerance / 100)) : 0;
     const QString code = MarkingCodes::letterCode(value, tolerance);
     const MarkingCodes::SmdCodes smd = MarkingCodes::smdCodesOf(value);
     if (a.wantJson) {
@@ -367,8 +366,8 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
         a.json.add("tolerance_percent", tolerance);
         a.json.add("series",
                    series ? std::optional(StandardValues::nameOf(*series)) : std::nullopt);
-        a.json.add("min_ohms", low);
-        a.json.add("max_ohms", high);
+        a.json.add("min_ohms", tolerance ? std::optional(low) : std::nullopt);
+        a.json.add("max_ohms", tolerance ? std::optional(high) : std::nullopt);
         a.json.add("code", code);
         a.json.add("smd", JsonObject()
                               .add("three_digits", unlessEmpty(smd.threeDigits))
@@ -385,9 +384,9 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
     }
     if (tolerance) {
         a.line() += QLatin1StringView("range: ");
-        ValueText::appendOhms(a.text, *low);
+        ValueText::appendOhms(a.text, low);
         a.text += QLatin1StringView(" to ");
-        ValueText::appendOhms(a.text, *high);
+        ValueText::appendOhms(a.text, high);
     }
     a.line() += QLatin1StringView("code: ");
     a.text += code;
