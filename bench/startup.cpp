@@ -274,18 +274,33 @@ int interactions(int n)
     });
     int row = 2;
     report("pick", n, [&] {
-        double ms = -1;
+        // The window takes the pick once the picker has closed, as the modal dialog
+        // returns: the clock runs from the click on the row to the result's repaint.
         row = row == 2 ? 3 : 2;
+        struct ResultPaint : QObject
+        {
+            QElapsedTimer sinceClick;
+            double ms = -1;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint && sinceClick.isValid() && ms < 0)
+                    ms = sinceClick.nsecsElapsed() / 1e6;
+                return false;
+            }
+        } paint;
+        result->installEventFilter(&paint);
         timeToPaint(
             Form2, [&] { QTest::mouseClick(band, Qt::LeftButton); },
             [&] {
-                ms = timeToPaint(result, [&] {
-                    QTest::mouseClick(
-                        Form2->findChild<QWidget *>(QStringLiteral("SpeedButton%1").arg(row)),
-                        Qt::LeftButton);
-                });
+                paint.sinceClick.start();
+                QTest::mouseClick(
+                    Form2->findChild<QWidget *>(QStringLiteral("SpeedButton%1").arg(row)),
+                    Qt::LeftButton);
             });
-        return ms;
+        while (paint.ms < 0 && paint.sinceClick.isValid() && paint.sinceClick.elapsed() < 10000)
+            QApplication::processEvents();
+        result->removeEventFilter(&paint);
+        return paint.ms;
     });
     report("bare_pick", n, [&] {
         double ms = -1;
