@@ -214,13 +214,22 @@ Decimal withinMarkings(Decimal value, const QString &given)
     return value;
 }
 
+namespace {
+
+// The decimal "%.12g" writes x as, where that is a plain decimal of a few digits (as
+// nearly every value is): from a ten-thousandth up; below, it takes an exponent.
+std::optional<Decimal> plainTwelveDigits(double x)
+{
+    return x == 0 || x >= 1e-4 ? Decimal::nearestShort(x) : std::nullopt;
+}
+
+} // namespace
+
 qsizetype writeNumber(char16_t *to, double x)
 {
-    // a value of a few digits, as nearly all are, written from its digits: the same text
-    if (x == 0 || x >= 1e-4) {
-        if (const auto d = Decimal::nearestShort(x))
-            return d->writeText(to);
-    }
+    // written from its digits: the same text
+    if (const auto d = plainTwelveDigits(x))
+        return d->writeText(to);
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
     std::copy(text, end, to);
@@ -250,10 +259,8 @@ QString percentText(double percent)
 
 double rounded(double x)
 {
-    if (x == 0 || x >= 1e-4) {
-        if (const auto d = Decimal::nearestShort(x))
-            return d->value(); // the double nearest the twelve-digit text, as reading it gives
-    }
+    if (const auto d = plainTwelveDigits(x))
+        return d->value(); // the double nearest the twelve-digit text, as reading it gives
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 12).ptr;
     double read = x;
