@@ -30,6 +30,7 @@
 #include <bitset>
 #include <cmath>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <span>
 
@@ -52,11 +53,20 @@ struct Refused
     QString message;
 };
 
-// The option an argument names, if it is one of ours (as the header's, without a copy).
-const Option *optionNamed(const QString &argument)
+// The words of a call or of a batch line, as views of text that outlives the query.
+using Words = QVarLengthArray<QStringView, 16>;
+
+// An argument up to its "=", if it has one.
+QStringView beforeEquals(QStringView argument)
 {
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
-    const QStringView name = QStringView(argument).left(equals < 0 ? argument.size() : equals);
+    return equals < 0 ? argument : argument.first(equals);
+}
+
+// The option an argument names, if it is one of ours (as the header's, without a copy).
+const Option *optionNamed(QStringView argument)
+{
+    const QStringView name = beforeEquals(argument);
     // the names' lengths, found once
     static const auto lengths = [] {
         std::array<qsizetype, std::size(kOptions)> found{};
@@ -77,7 +87,7 @@ const Option *optionNamed(const QString &argument)
 
 // Anything that begins with "-" is an option, ours or not, but a value that does: "-"
 // alone (standard input or output) and a number ("--from -1", refused as a value later).
-bool looksLikeOption(const QString &argument)
+bool looksLikeOption(QStringView argument)
 {
     if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
         return false;
@@ -129,8 +139,8 @@ bool takes(Action action, QLatin1StringView setting)
 class QuerySettings
 {
 public:
-    void insert(QLatin1StringView name, const QString &value) { m_given.append({name, value}); }
-    const QString *find(QLatin1StringView name) const
+    void insert(QLatin1StringView name, QStringView value) { m_given.append({name, value}); }
+    const QStringView *find(QLatin1StringView name) const
     {
         for (const auto &[given, value] : m_given) {
             if (given == name)
@@ -139,26 +149,31 @@ public:
         return nullptr;
     }
     bool contains(QLatin1StringView name) const { return find(name) != nullptr; }
-    QString value(QLatin1StringView name, const QString &otherwise = {}) const
+    QStringView value(QLatin1StringView name, QStringView otherwise = {}) const
     {
-        const QString *given = find(name);
+        const QStringView *given = find(name);
         return given ? *given : otherwise;
     }
     auto begin() const { return m_given.cbegin(); }
     auto end() const { return m_given.cend(); }
 
 private:
-    QVarLengthArray<std::pair<QLatin1StringView, QString>, 8> m_given;
+    QVarLengthArray<std::pair<QLatin1StringView, QStringView>, 8> m_given;
 };
 
 // One query as given: what to do, its words (the colours, or a value and its unit) and
-// the settings that go with it.
+// the settings that go with it, as views of the words it was read from.
 struct Query
 {
+    Query() = default;
+    Query(Query &&) = default;
+    Query(const Query &) = delete; // the words may be views of its own joined value
+
     const Option *action = nullptr;
-    QStringList words;
+    QVarLengthArray<QStringView, 6> words;
+    QString joinedValue; // a value and its unit given as two words: "4.7 k"
     QuerySettings settings;
-    QStringList excluded; // --exclude, which may be given more than once
+    QVarLengthArray<QStringView, 4> excluded; // --exclude, which may be given more than once
     bool json = false;
     // between the parts of a text answer: a line each, or "; " on a batch's one line
     QLatin1StringView partSeparator{"\n"};
@@ -166,9 +181,9 @@ struct Query
 
 // A unit given as a word of its own: "4.7 k", "4k7 Ω": a multiplier letter, "ohm",
 // "ohms" or omega (either sign, either case), or a letter and one of those.
-bool isUnitWord(const QString &word)
+bool isUnitWord(QStringView word)
 {
-    QStringView rest(word);
+    QStringView rest = word;
     if (rest.isEmpty())
         return false;
     if (QStringView(u"RrkKMmGg").contains(rest.front()))
@@ -179,21 +194,22 @@ bool isUnitWord(const QString &word)
            rest == QStringView(u"\u2126");
 }
 
-Query parseQuery(const QStringList &arguments)
+Query parseQuery(std::span<const QStringView> arguments)
 {
     Query q;
     std::bitset<std::size(kOptions)> seen; // by their place in the table
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
+    const qsizetype argumentCount = qsizetype(arguments.size());
+    for (qsizetype i = 0; i < argumentCount; ++i) {
+        const QStringView argument = arguments[i];
         if (!looksLikeOption(argument))
             throw Refused{QStringLiteral("stray word '%1' (see --help)").arg(quoted(argument))};
         const Option *option = optionNamed(argument);
         if (!option && qtOptionNamed(argument.toLocal8Bit().constData()))
             throw Refused{QStringLiteral("%1 is an option of the window's (Qt's), not of a query")
-                              .arg(quoted(argument.section(QLatin1Char('='), 0, 0)))};
+                              .arg(quoted(beforeEquals(argument)))};
         if (!option)
             throw Refused{QStringLiteral("unknown option %1 (see --help)")
-                              .arg(quoted(argument.section(QLatin1Char('='), 0, 0)))};
+                              .arg(quoted(beforeEquals(argument)))};
         const QLatin1StringView name(option->name);
         const bool repeats = name == QLatin1StringView("--exclude");
         if (seen.test(option - kOptions) && !repeats)
@@ -204,16 +220,13 @@ Query parseQuery(const QStringList &arguments)
         // the words up to the next option
         const qsizetype firstWord = i + 1;
         qsizetype next = firstWord;
-        while (next < arguments.size() && !looksLikeOption(arguments[next]))
+        while (next < argumentCount && !looksLikeOption(arguments[next]))
             ++next;
-        QStringList following;
-        if (inlineValue) {
-            following.reserve(next - firstWord + 1);
-            following << argument.section(QLatin1Char('='), 1);
-            following << arguments.mid(firstWord, next - firstWord);
-        } else if (next > firstWord) {
-            following = arguments.mid(firstWord, next - firstWord);
-        }
+        QVarLengthArray<QStringView, 8> following;
+        if (inlineValue)
+            following.append(argument.sliced(argument.indexOf(QLatin1Char('=')) + 1));
+        for (qsizetype w = firstWord; w < next; ++w)
+            following.append(arguments[w]);
         qsizetype used = 0; // of the words after the option (not the inline one)
         const auto take = [&](qsizetype count) {
             used = std::max<qsizetype>(0, count - (inlineValue ? 1 : 0));
@@ -228,7 +241,7 @@ Query parseQuery(const QStringList &arguments)
             if (following.isEmpty() || following.front().isEmpty())
                 throw Refused{QStringLiteral("%1 needs a value").arg(name)};
             if (repeats)
-                q.excluded << following.front();
+                q.excluded.append(following.front());
             else
                 q.settings.insert(name, following.front());
             take(1);
@@ -240,7 +253,8 @@ Query parseQuery(const QStringList &arguments)
             q.action = option;
             switch (option->action) {
             case Action::Bands:
-                q.words = following;
+                q.words.clear();
+                q.words.append(following.constData(), following.size());
                 take(following.size());
                 break;
             case Action::Value:
@@ -251,17 +265,20 @@ Query parseQuery(const QStringList &arguments)
             case Action::Divider: {
                 if (following.isEmpty() || following.front().isEmpty())
                     throw Refused{QStringLiteral("%1 needs a value").arg(name)};
-                QString value = following.front();
+                QStringView value = following.front();
                 qsizetype count = 1;
                 const bool takesUnit = option->action == Action::Value ||
                                        option->action == Action::Nearest ||
                                        option->action == Action::Combine;
-                if (takesUnit && count < following.size() && isUnitWord(following[count]))
-                    value += QLatin1Char(' ') + following[count++];
+                if (takesUnit && count < following.size() && isUnitWord(following[count])) {
+                    q.joinedValue = value.toString();
+                    q.joinedValue.append(QLatin1Char(' ')).append(following[count++]);
+                    value = q.joinedValue;
+                }
                 // "nearest 4k8 E24", as a batch line reads
                 if (option->action == Action::Nearest && count < following.size() &&
                     StandardValues::seriesNamed(following[count])) {
-                    const Option *seriesOption = optionNamed("--series");
+                    const Option *seriesOption = optionNamed(u"--series");
                     if (seen.test(seriesOption - kOptions))
                         throw Refused{QStringLiteral("--series is given twice")};
                     seen.set(seriesOption - kOptions);
@@ -316,9 +333,9 @@ auto refusedIfBad(F f)
     }
 }
 
-std::optional<QString> unlessEmpty(const QString &text)
+std::optional<QStringView> unlessEmpty(const MarkingCodes::Code &code)
 {
-    return text.isEmpty() ? std::nullopt : std::optional(text);
+    return code.isEmpty() ? std::nullopt : std::optional(code.view());
 }
 
 // What the command line says of a value: its series, range and codes, in text lines and
@@ -359,7 +376,7 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
     // the range, where the tolerance is known
     const double low = tolerance ? ValueText::rounded(ohms * (1 - *tolerance / 100)) : 0;
     const double high = tolerance ? ValueText::rounded(ohms * (1 + *tolerance / 100)) : 0;
-    const QString code = MarkingCodes::letterCode(value, tolerance);
+    const MarkingCodes::Code code = MarkingCodes::letterCode(value, tolerance);
     const MarkingCodes::SmdCodes smd = MarkingCodes::smdCodesOf(value);
     if (a.wantJson) {
         a.json.add("ohms", ohms);
@@ -368,7 +385,7 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
                    series ? std::optional(StandardValues::nameOf(*series)) : std::nullopt);
         a.json.add("min_ohms", tolerance ? std::optional(low) : std::nullopt);
         a.json.add("max_ohms", tolerance ? std::optional(high) : std::nullopt);
-        a.json.add("code", code);
+        a.json.add("code", code.view());
         a.json.add("smd", JsonObject()
                               .add("three_digits", unlessEmpty(smd.threeDigits))
                               .add("four_digits", unlessEmpty(smd.fourDigits))
@@ -391,10 +408,11 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance,
     a.line() += QLatin1StringView("code: ");
     a.text += code;
     bool first = true;
-    for (const QString *c : {&smd.threeDigits, &smd.fourDigits, &smd.eia96}) {
+    for (const MarkingCodes::Code *c : {&smd.threeDigits, &smd.fourDigits, &smd.eia96}) {
         if (c->isEmpty())
             continue;
-        (first ? a.line() += QLatin1StringView("SMD: ") : a.text += QLatin1StringView(", ")) += *c;
+        (first ? a.line() += QLatin1StringView("SMD: ") : a.text += QLatin1StringView(", ")) +=
+            c->view();
         first = false;
     }
 }
@@ -454,16 +472,18 @@ std::pair<std::optional<Resistor>, QString> markingOf(Decimal value,
     }
 }
 
-double parsePercent(const QString &text)
+double parsePercent(QStringView text)
 {
-    QString t = text.trimmed();
+    QStringView t = text.trimmed();
     if (t.endsWith(QLatin1Char('%')))
         t.chop(1);
-    if (t.startsWith(QStringLiteral("\u00B1")))
-        t.remove(0, 1);
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.startsWith(u'\u00B1'))
+        t = t.sliced(1);
+    InlineText<32> point; // a comma read as the point
+    for (const QChar c : t)
+        point += c == QLatin1Char(',') ? QLatin1Char('.') : c;
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    const double v = point.view().toDouble(&ok);
     if (!ok || !(v > 0) || v >= 100)
         throw Refused{
             QStringLiteral("'%1' is not a tolerance in percent (5, 1, 0.5 ...)").arg(quoted(text))};
@@ -472,24 +492,24 @@ double parsePercent(const QString &text)
 
 std::optional<double> toleranceSetting(const Query &q)
 {
-    const QString *given = q.settings.find(QLatin1StringView("--tolerance"));
+    const QStringView *given = q.settings.find(QLatin1StringView("--tolerance"));
     return given ? std::optional(parsePercent(*given)) : std::nullopt;
 }
 
 Answer answerBands(const Query &q, const ColourNames &colourNames)
 {
-    const QStringList &names = q.words;
+    const auto &names = q.words;
     if (names.size() != 1 && (names.size() < 3 || names.size() > 6))
         throw Refused{QStringLiteral("--bands takes 3 to 6 colours (or black alone), not %1")
                           .arg(names.size())};
     std::optional<QHash<QString, int>> languageNames;
     QList<int> codes;
-    for (const QString &name : names) {
+    for (const QStringView name : names) {
         auto code = codeOfEnglishName(name);
         if (!code) {
             if (!languageNames)
                 languageNames = colourNames ? colourNames() : QHash<QString, int>();
-            const auto it = languageNames->constFind(name.toLower());
+            const auto it = languageNames->constFind(name.toString().toLower());
             if (it == languageNames->cend())
                 throw Refused{QStringLiteral("unknown colour '%1'").arg(quoted(name))};
             code = *it;
@@ -499,9 +519,13 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
     const auto r = Resistor::read(codes);
     if (!r) {
         const QString why = Resistor::whyUnread(codes);
-        throw Refused{why.isEmpty() ? QStringLiteral("these colours read as no resistor: %1")
-                                          .arg(quoted(names.join(' ')))
-                                    : why};
+        QString given;
+        for (const QStringView name : names)
+            (given.isEmpty() ? given : given.append(QLatin1Char(' '))).append(name);
+        throw Refused{
+            why.isEmpty()
+                ? QStringLiteral("these colours read as no resistor: %1").arg(quoted(given))
+                : why};
     }
     Answer a{q};
     if (!a.wantJson)
@@ -514,7 +538,7 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
 Answer answerValue(const Query &q)
 {
     const Decimal value = refusedIfBad([&] { return ValueText::markedValue(q.words.front()); });
-    const QString countText = q.settings.value(QLatin1StringView("--bands-count"));
+    const QStringView countText = q.settings.value(QLatin1StringView("--bands-count"));
     int count = 4;
     if (!countText.isEmpty()) {
         bool ok = false;
@@ -525,7 +549,7 @@ Answer answerValue(const Query &q)
     }
     const double tolerance = toleranceSetting(q).value_or(count == 4 ? 5 : 1);
     int ppmCode = kDefaultCoefficient;
-    if (const QString ppm = q.settings.value(QLatin1StringView("--ppm")); !ppm.isEmpty()) {
+    if (const QStringView ppm = q.settings.value(QLatin1StringView("--ppm")); !ppm.isEmpty()) {
         if (count != 6)
             throw Refused{QStringLiteral("--ppm goes with --bands-count 6")};
         bool ok = false;
@@ -601,7 +625,7 @@ Answer answerSmd(const Query &q)
         all.append(JsonObject()
                        .add("ohms", r.value.value())
                        .add("notation", r.notation)
-                       .add("code", MarkingCodes::letterCode(r.value)));
+                       .add("code", MarkingCodes::letterCode(r.value).view()));
     // the first reading is described in full, with the bands of the usual part
     const auto [r, missingBecause] = markingOf(readings.front().value, std::nullopt);
     describeBands(a, r, missingBecause);
@@ -618,7 +642,7 @@ Answer answerNearest(const Query &q)
     Series series = Series::E24;
     if (tolerance && q.settings.contains(QLatin1StringView("--series")))
         throw Refused{QStringLiteral("--nearest takes --series or --tolerance, not both")};
-    if (const QString name = q.settings.value(QLatin1StringView("--series")); !name.isEmpty()) {
+    if (const QStringView name = q.settings.value(QLatin1StringView("--series")); !name.isEmpty()) {
         const auto named = StandardValues::seriesNamed(name);
         if (!named)
             throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
@@ -651,11 +675,11 @@ Answer answerNearest(const Query &q)
     for (const Side &side :
          {Side{"below", "below_code", n->below}, {"above", "above_code", n->above}}) {
         const bool marked = ValueText::isMarked(side.neighbour);
-        const QString code =
-            marked ? MarkingCodes::letterCode(side.neighbour, tolerance) : QString();
+        const MarkingCodes::Code code =
+            marked ? MarkingCodes::letterCode(side.neighbour, tolerance) : MarkingCodes::Code();
         if (a.wantJson) {
             a.set(side.word, marked ? std::optional(side.neighbour.value()) : std::nullopt);
-            a.set(side.codeKey, marked ? std::optional(code) : std::nullopt);
+            a.set(side.codeKey, marked ? std::optional(code.view()) : std::nullopt);
             continue;
         }
         a.line() += QLatin1StringView(side.word);
@@ -694,7 +718,7 @@ private:
 // A value given to a combination's setting, in ohms.
 double ohmsSetting(const Query &q, const char *option, double otherwise)
 {
-    const QString given = q.settings.value(QLatin1StringView(option));
+    const QStringView given = q.settings.value(QLatin1StringView(option));
     if (given.isEmpty())
         return otherwise;
     const double ohms = refusedIfBad([&] { return ValueText::parse(given).value(); });
@@ -706,7 +730,7 @@ double ohmsSetting(const Query &q, const char *option, double otherwise)
 
 int wholeSetting(const Query &q, const char *option, int least, int most, int otherwise)
 {
-    const QString given = q.settings.value(QLatin1StringView(option));
+    const QStringView given = q.settings.value(QLatin1StringView(option));
     if (given.isEmpty())
         return otherwise;
     bool ok = false;
@@ -727,7 +751,7 @@ PartValues partValuesOf(const Query &q)
     const double from = ohmsSetting(q, "--from", 10);
     const double to = ohmsSetting(q, "--to", 1e6);
     PartValues parts;
-    const QString stock = q.settings.value(QLatin1StringView("--stock"));
+    const QString stock = q.settings.value(QLatin1StringView("--stock")).toString();
     if (!stock.isEmpty()) {
         if (q.settings.contains(QLatin1StringView("--series")))
             throw Refused{QStringLiteral("give --series or --stock, not both")};
@@ -738,7 +762,7 @@ PartValues partValuesOf(const Query &q)
         parts =
             refusedIfBad([&] { return PartValues::ofStock(cp1252::decode(file.bytes), from, to); });
     } else {
-        const QString name = q.settings.value(QLatin1StringView("--series"), QStringLiteral("E24"));
+        const QStringView name = q.settings.value(QLatin1StringView("--series"), u"E24");
         const auto series = StandardValues::seriesNamed(name);
         if (!series)
             throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
@@ -746,7 +770,7 @@ PartValues partValuesOf(const Query &q)
         parts = refusedIfBad([&] { return PartValues::ofSeries(*series, from, to); });
     }
     QList<double> excluded;
-    for (const QString &given : q.excluded)
+    for (const QStringView given : q.excluded)
         excluded << refusedIfBad([&] { return ValueText::parse(given).value(); });
     refusedIfBad([&] {
         parts.exclude(excluded);
@@ -789,7 +813,7 @@ JsonText networkJson(const Network &n)
 
 Answer answerCombine(const Query &q, Solvers &solvers)
 {
-    const QString &given = q.words.front();
+    const QStringView given = q.words.front();
     const double target = refusedIfBad([&] { return ValueText::parse(given).value(); });
     if (!(target > 0) || !std::isfinite(target))
         throw Refused{
@@ -833,7 +857,8 @@ Answer answerCombine(const Query &q, Solvers &solvers)
 
 Answer answerDivider(const Query &q, Solvers &solvers)
 {
-    const double ratio = refusedIfBad([&] { return CombinationSolver::ratioOf(q.words.front()); });
+    const double ratio =
+        refusedIfBad([&] { return CombinationSolver::ratioOf(q.words.front().toString()); });
     const int mostParts = wholeSetting(q, "--parts", 2, CombinationSolver::kMostDividerParts, 2);
     const int best = wholeSetting(q, "--top", 1, 100, 1);
     CombinationSolver::TotalRange total;
@@ -943,57 +968,75 @@ int writeFailed(QTextStream &out, QTextStream &err)
 }
 
 // A batch line as the options it stands for: "value 4k7 tolerance 1" is
-// --value 4k7 --tolerance 1.
-//
-// The words are the line's own characters, not copies: the line must outlive them.
-QStringList argumentsOfLine(const QString &line)
+// --value 4k7 --tolerance 1. The words are views of the line's own characters and of
+// the options' names: the line must outlive them.
+class LineArguments
 {
+public:
+    explicit LineArguments(const QString &line)
+    {
+        const QStringView text = QStringView(line).trimmed();
+        for (qsizetype i = 0, end = text.size(); i < end;) {
+            while (i < end && text[i].isSpace())
+                ++i;
+            const qsizetype start = i;
+            while (i < end && !text[i].isSpace())
+                ++i;
+            if (start < i)
+                add(text.sliced(start, i - start));
+        }
+    }
+
+    std::span<const QStringView> words() const
+    {
+        return {m_words.constData(), std::size_t(m_words.size())};
+    }
+
+private:
     // the options' names as strings, made once
-    static const auto names = [] {
-        std::array<QString, std::size(kOptions)> made;
-        for (std::size_t i = 0; i < std::size(kOptions); ++i)
-            made[i] = QLatin1StringView(kOptions[i].name);
-        return made;
-    }();
-    QStringList words;
-    words.reserve(8);
-    const QStringView text = QStringView(line).trimmed();
-    const qsizetype offset = text.data() - line.constData();
-    for (qsizetype i = 0, end = text.size(); i < end;) {
-        while (i < end && text[i].isSpace())
-            ++i;
-        const qsizetype start = i;
-        while (i < end && !text[i].isSpace())
-            ++i;
-        if (start == i)
-            break;
-        const QStringView word = text.sliced(start, i - start);
-        const Option *named = nullptr;
+    static QStringView nameOf(const Option &o)
+    {
+        static const auto names = [] {
+            std::array<QString, std::size(kOptions)> made;
+            for (std::size_t i = 0; i < std::size(kOptions); ++i)
+                made[i] = QLatin1StringView(kOptions[i].name);
+            return made;
+        }();
+        return names[&o - kOptions];
+    }
+
+    // an option's name in either case and without its dashes is that option, first on
+    // the line or as a setting after it
+    void add(QStringView word)
+    {
+        const bool first = m_words.isEmpty();
         if (!word.startsWith(u'-') && !word.contains(u'=')) {
-            for (const Option &o : kOptions) { // the option's name without its dashes
+            for (const Option &o : kOptions) {
                 if (QChar::toLower(word.front().unicode()) != char16_t(o.name[2]))
                     continue;
                 const QLatin1StringView name(o.name + 2);
                 if (name.size() == word.size() && word.compare(name, Qt::CaseInsensitive) == 0) {
-                    named = &o;
+                    if (first || o.kind == Kind::Setting) {
+                        m_words.append(nameOf(o));
+                        return;
+                    }
                     break;
                 }
             }
         } else if (!word.startsWith(u'-')) { // "tolerance=1"
-            const QString option = QStringLiteral("--") + word.toString().toLower();
-            if (const Option *o = optionNamed(option);
-                o && (words.isEmpty() || o->kind == Kind::Setting)) {
-                words << option;
-                continue;
+            QString option = QStringLiteral("--") + word.toString().toLower();
+            if (const Option *o = optionNamed(option); o && (first || o->kind == Kind::Setting)) {
+                m_made.push_back(std::move(option));
+                m_words.append(m_made.back());
+                return;
             }
         }
-        if (named && (words.isEmpty() || named->kind == Kind::Setting))
-            words << names[named - kOptions];
-        else
-            words << QString::fromRawData(line.constData() + offset + start, word.size());
+        m_words.append(word);
     }
-    return words;
-}
+
+    Words m_words;
+    std::list<QString> m_made; // "--tolerance=1" of "tolerance=1": kept where they are
+};
 
 // The lines of an input, one at a time as they come (a script may wait for each
 // answer): however long a line is, no more than the bound of it is held at once. A line
@@ -1086,7 +1129,8 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
         try {
             if (kind == BoundedLines::TooLong)
                 throw Refused{tooLongLine()};
-            Query q = parseQuery(argumentsOfLine(line));
+            const LineArguments arguments(line);
+            Query q = parseQuery(arguments.words());
             const Action action = q.action->action;
             if (action == Action::Batch || action == Action::Help || action == Action::Version ||
                 action == Action::Labels || action == Action::Chart)
@@ -1137,7 +1181,7 @@ bool pdfOnStandardOutput(const QStringList &arguments)
 
 QString pdfPathOf(const Query &q)
 {
-    const QString path = q.settings.value(QLatin1StringView("--pdf"));
+    const QString path = q.settings.value(QLatin1StringView("--pdf")).toString();
     if (path.isEmpty())
         throw Refused{QStringLiteral("%1 needs --pdf FILE").arg(QLatin1String(q.action->name))};
     // told before any input is read or any page drawn
@@ -1150,7 +1194,7 @@ QString pdfPathOf(const Query &q)
 
 LabelSheet sheetOf(const Query &q)
 {
-    const QString name = q.settings.value(QLatin1StringView("--sheet"));
+    const QString name = q.settings.value(QLatin1StringView("--sheet")).toString();
     if (name.isEmpty())
         return LabelSheet::common().front();
     if (const auto sheet = LabelSheet::named(name))
@@ -1168,7 +1212,7 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
 {
     const QString pdf = pdfPathOf(q);
     Labels::Marking marking;
-    const QString countText = q.settings.value(QLatin1StringView("--bands-count"));
+    const QStringView countText = q.settings.value(QLatin1StringView("--bands-count"));
     if (!countText.isEmpty()) {
         bool ok = false;
         marking.bandCount = countText.toInt(&ok);
@@ -1177,7 +1221,7 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
                 QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(quoted(countText))};
     }
     marking.tolerancePercent = toleranceSetting(q).value_or(marking.bandCount == 4 ? 5 : 1);
-    if (const QString ppm = q.settings.value(QLatin1StringView("--ppm")); !ppm.isEmpty()) {
+    if (const QStringView ppm = q.settings.value(QLatin1StringView("--ppm")); !ppm.isEmpty()) {
         if (marking.bandCount != 6)
             throw Refused{QStringLiteral("--ppm goes with --bands-count 6")};
         bool ok = false;
@@ -1190,7 +1234,7 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
     const int copies = wholeSetting(q, "--copies", 1, 100, 1);
     sheet.usedCells = wholeSetting(q, "--skip", 0, sheet.labelsPerPage() - 1, 0);
     QList<Label> labels;
-    const QString seriesName = q.settings.value(QLatin1StringView("--series"));
+    const QStringView seriesName = q.settings.value(QLatin1StringView("--series"));
     if (!seriesName.isEmpty()) {
         if (!q.words.isEmpty())
             throw Refused{QStringLiteral("--labels - reads a list: give no --series")};
@@ -1198,8 +1242,8 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
         if (!series)
             throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
                               .arg(seriesName)};
-        const QString from = q.settings.value(QLatin1StringView("--from"));
-        const QString to = q.settings.value(QLatin1StringView("--to"));
+        const QStringView from = q.settings.value(QLatin1StringView("--from"));
+        const QStringView to = q.settings.value(QLatin1StringView("--to"));
         if (from.isEmpty() || to.isEmpty())
             throw Refused{QStringLiteral("--labels --series needs --from and --to")};
         labels = Labels::ofSeries(*series, ValueText::markedValue(from), ValueText::markedValue(to),
@@ -1239,7 +1283,7 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
 QString makeChart(const Query &q, const PaperOutput &paper)
 {
     const QString pdf = pdfPathOf(q);
-    QString language = q.settings.value(QLatin1StringView("--language"));
+    QString language = q.settings.value(QLatin1StringView("--language")).toString();
     const bool given = !language.isEmpty();
     if (!given)
         language = QStringLiteral("espa\u00F1ol.vtl");
@@ -1354,7 +1398,10 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
             throw Refused{
                 QStringLiteral("unknown option %1 (see --help)")
                     .arg(quoted(QString::fromLocal8Bit(unknown).section(QLatin1Char('='), 0, 0)))};
-        const Query q = parseQuery(arguments);
+        Words words;
+        for (const QString &a : arguments)
+            words.append(a);
+        const Query q = parseQuery(words);
         switch (q.action->action) {
         case Action::Help:
             text = usage();

@@ -54,14 +54,14 @@ void appendJsonString(Text &to, QLatin1StringView s)
     const bool plain = std::none_of(
         s.cbegin(), s.cend(), [](char c) { return c == '"' || c == '\\' || uchar(c) < 0x20; });
     if (!plain)
-        return appendJsonString(to, QString(s));
+        return appendJsonString(to, QStringView(QString(s)));
     to += QLatin1Char('"');
     to += s;
     to += QLatin1Char('"');
 }
 
 template <typename Text>
-void appendJsonString(Text &to, const QString &s)
+void appendJsonString(Text &to, QStringView s)
 {
     const bool plain = std::none_of(s.cbegin(), s.cend(), [](QChar c) {
         return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20;
@@ -161,7 +161,13 @@ JsonObject &JsonObject::add(const char *name, double number)
     return *this;
 }
 
-JsonObject &JsonObject::add(const char *name, const QString &string)
+JsonObject &JsonObject::add(const char *name, QStringView string)
+{
+    appendJsonString(key(name), string);
+    return *this;
+}
+
+JsonObject &JsonObject::add(const char *name, QLatin1StringView string)
 {
     appendJsonString(key(name), string);
     return *this;
@@ -175,8 +181,8 @@ JsonObject &JsonObject::add(const char *name, std::nullopt_t)
 
 template void appendJsonNumber(QString &, double);
 template void appendJsonNumber(TextBuffer &, double);
-template void appendJsonString(QString &, const QString &);
-template void appendJsonString(TextBuffer &, const QString &);
+template void appendJsonString(QString &, QStringView);
+template void appendJsonString(TextBuffer &, QStringView);
 template void appendJsonString(QString &, QLatin1StringView);
 template void appendJsonString(TextBuffer &, QLatin1StringView);
 

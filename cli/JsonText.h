@@ -19,7 +19,7 @@ class JsonObject;
 template <typename Text>
 void appendJsonNumber(Text &to, double number);
 template <typename Text>
-void appendJsonString(Text &to, const QString &string);
+void appendJsonString(Text &to, QStringView string);
 template <typename Text>
 void appendJsonString(Text &to, QLatin1StringView string);
 
@@ -55,7 +55,12 @@ public:
     // numbers, strings and nulls written straight into the object
     JsonObject &add(const char *key, double number);
     JsonObject &add(const char *key, int number) { return add(key, double(number)); }
-    JsonObject &add(const char *key, const QString &string);
+    JsonObject &add(const char *key, QStringView string);
+    JsonObject &add(const char *key, const QString &string)
+    {
+        return add(key, QStringView(string));
+    }
+    JsonObject &add(const char *key, QLatin1StringView string);
     JsonObject &add(const char *key, std::nullopt_t);
     template <typename T>
     JsonObject &add(const char *key, const std::optional<T> &value)

@@ -9,7 +9,7 @@ QString errorBoxText(const QString &text)
     return text;
 }
 
-QString quoted(const QString &input)
+QString quoted(QStringView input)
 {
     constexpr qsizetype kMost = 40;
     QString text;

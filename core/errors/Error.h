@@ -30,7 +30,7 @@ QString errorBoxText(const QString &text);
 // A user's input as a message quotes it: at most 40 characters, then "…", with each
 // control character written \xNN, so that no message echoes a flood or a terminal's
 // escape sequence.
-QString quoted(const QString &input);
+QString quoted(QStringView input);
 
 // "Cannot open file "path". reason" and "Cannot create file ..." with the system's
 // reason cut of trailing blanks, line breaks and full stops.

@@ -1,6 +1,7 @@
 #include "core/numbers/ValueText.h"
 
 #include "core/errors/Error.h"
+#include "core/numbers/InlineText.h"
 #include "core/numbers/Units.h"
 
 #include <charconv>
@@ -119,20 +120,28 @@ std::optional<Plain> plainForm(QStringView t)
 
 } // namespace
 
-Decimal parse(const QString &given)
+Decimal parse(QStringView given)
 {
-    QString t = given.trimmed();
-    for (const QString &suffix : {QStringLiteral("ohms"), QStringLiteral("ohm"),
-                                  QStringLiteral("\u03A9"), QStringLiteral("\u2126")}) {
-        if (t.endsWith(suffix, Qt::CaseInsensitive)) {
-            t.chop(suffix.size());
+    QStringView trimmed = given.trimmed();
+    for (const QStringView suffix : {QStringView(u"ohms"), QStringView(u"ohm"),
+                                     QStringView(u"\u03A9"), QStringView(u"\u2126")}) {
+        if (trimmed.endsWith(suffix, Qt::CaseInsensitive)) {
+            trimmed.chop(suffix.size());
             break;
         }
     }
-    t.remove(QLatin1Char(' '));
-    // SPICE's mega-ohms, "1meg", as M
-    if (t.endsWith(QLatin1String("meg"), Qt::CaseInsensitive))
-        t = t.chopped(3) + QLatin1Char('M');
+    // the spaces go ("4.7 k"), and SPICE's mega-ohms, "1meg", are M
+    InlineText<64> compact;
+    for (const QChar c : trimmed) {
+        if (c != QLatin1Char(' '))
+            compact += c;
+    }
+    if (compact.view().endsWith(QLatin1StringView("meg"), Qt::CaseInsensitive)) {
+        InlineText<64> mega(compact.view().chopped(3));
+        mega += QLatin1Char('M');
+        compact = mega;
+    }
+    const QStringView t = compact.view();
     const auto exponentOf = [](QChar letter) -> std::optional<int> {
         switch (letter.unicode()) {
         case 'L': // milli-ohms, as IEC 60062 writes them: 4L7
@@ -166,25 +175,24 @@ Decimal parse(const QString &given)
         if (const auto e = exponentOf(m->letter))
             d = Decimal::fromParts(m->before, m->after, *e);
     } else if (const auto p = plainForm(t)) {
-        const QString whole = p->whole.toString(), fraction = p->fraction.toString();
-        const QString letter = p->letter.toString();
+        const QStringView whole = p->whole, fraction = p->fraction, letter = p->letter;
         // "1,000" or "4.700k": a thousands separator to one reader, a decimal mark to
         // another; either reading is offered, written with no mark at all ("4k7" for the
         // decimal one where a letter can take the mark's place)
         if (fraction.size() == 3 && whole.size() <= 3 && whole != QLatin1String("0")) {
-            QString digits = fraction;
+            QStringView digits = fraction;
             while (digits.endsWith(QLatin1Char('0')))
                 digits.chop(1);
             // three digits after a mark would be ambiguous again: R takes its place
             QString decimalReading = Decimal::fromParts(whole, fraction)->text();
             if (!letter.isEmpty())
-                decimalReading = whole + letter + digits;
+                decimalReading = whole.toString().append(letter).append(digits);
             else if (digits.size() == 3)
-                decimalReading = whole + QLatin1Char('R') + digits;
+                decimalReading = whole.toString().append(QLatin1Char('R')).append(digits);
             throw Error{QStringLiteral("'%1' is ambiguous: the '%2' may be a decimal mark or a "
                                        "thousands separator (write %3 or %4)")
-                            .arg(quoted(given), QString(p->mark), whole + fraction + letter,
-                                 decimalReading)};
+                            .arg(quoted(given), QString(p->mark),
+                                 whole.toString().append(fraction).append(letter), decimalReading)};
         }
         const auto e = letter.isEmpty() ? std::optional<int>(0) : exponentOf(letter.front());
         if (letter == QLatin1String("m"))
@@ -205,7 +213,7 @@ bool isMarked(Decimal value)
                               Decimal::compare(value, kLargestMarked) <= 0);
 }
 
-Decimal withinMarkings(Decimal value, const QString &given)
+Decimal withinMarkings(Decimal value, QStringView given)
 {
     if (!isMarked(value))
         throw Error{QStringLiteral("%1 is beyond what resistors are marked with "
@@ -268,7 +276,7 @@ double rounded(double x)
     return read;
 }
 
-Decimal markedValue(const QString &given)
+Decimal markedValue(QStringView given)
 {
     return withinMarkings(parse(given), given);
 }

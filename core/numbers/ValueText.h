@@ -14,13 +14,13 @@ namespace ValueText {
 // "4k7", "4.7k", "4,7k", "4R7", "R47", "2M2", "1G", "470", "4.7 k", "4k7 Ω", "4.7kohm".
 // Throws Error with the reason for anything else, and for "1,000" or "4.700k", where the
 // mark may be a thousands separator.
-Decimal parse(const QString &given);
+Decimal parse(QStringView given);
 // Throws Error for a value beyond what bands mark (0.001 Ω to 999 GΩ); zero is marked.
-Decimal withinMarkings(Decimal value, const QString &given);
+Decimal withinMarkings(Decimal value, QStringView given);
 // Whether bands mark this value: zero, or 0.001 Ω to 999 GΩ.
 bool isMarked(Decimal value);
 // parse() and withinMarkings() at once.
-Decimal markedValue(const QString &given);
+Decimal markedValue(QStringView given);
 
 // Twelve significant digits ("%.12g"): a value and a tolerance of a few digits each come
 // out exact, with no trace of binary rounding.

@@ -1,5 +1,7 @@
 #include "core/rules/ColourTable.h"
 
+#include "core/numbers/InlineText.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -182,9 +184,10 @@ QString englishName(int code)
     return f ? QString::fromLatin1(f->englishName) : QString();
 }
 
-std::optional<int> codeOfEnglishName(const QString &name)
+std::optional<int> codeOfEnglishName(QStringView name)
 {
-    const QString key = name.toLower();
+    const InlineText<16> lowered = inSmallLetters<16>(name);
+    const QStringView key = lowered.view();
     for (const ColourFacts &f : kFacts) {
         if (f.code == kNoBandPicked)
             continue; // no band is no colour to name

@@ -86,7 +86,7 @@ std::optional<int> coefficientOfCode(int code);
 std::optional<int> codeOfCoefficient(int ppmPerKelvin);
 // The English name ("grey"), and the colour of a name (English, any case, "gray" too).
 QString englishName(int code);
-std::optional<int> codeOfEnglishName(const QString &name);
+std::optional<int> codeOfEnglishName(QStringView name);
 
 // The tolerance the designed four-band palette gives a band-4 code ("±1%"), or empty
 // when its table shows none there: brown, red, green, gold, silver and no band (±20%).

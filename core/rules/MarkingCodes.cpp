@@ -2,6 +2,8 @@
 
 #include "core/rules/StandardValues.h"
 
+#include <algorithm>
+
 namespace vintoral::MarkingCodes {
 
 namespace {
@@ -51,9 +53,6 @@ std::optional<double> toleranceOfLetter(QChar c)
     return std::nullopt;
 }
 
-// R notation: the value's text with R for the decimal mark, no leading zero, padded with
-// zeros after the R to this length ("4R7", "47R0", "R470"); empty when longer. Length 0
-// takes the text as it is.
 // How many ASCII digits a text begins with.
 qsizetype leadingDigits(QStringView text)
 {
@@ -63,23 +62,27 @@ qsizetype leadingDigits(QStringView text)
     return n;
 }
 
-QString rNotation(Decimal value, int length)
+// R notation: the value's text with R (or another letter) for the decimal mark, no
+// leading zero, padded with zeros after the letter to this length ("4R7", "47R0",
+// "R470"); empty when longer. Length 0 takes the text as it is.
+Code rNotation(Decimal value, int length, QChar letter = QLatin1Char('R'))
 {
-    QString text;
-    text.reserve(16);
-    value.appendText(text, QLatin1Char('R'));
-    if (text.startsWith(QLatin1String("0R")))
-        text.remove(0, 1);
-    if (!text.contains(QLatin1Char('R')))
-        text += QLatin1Char('R');
-    while (text.size() < length)
-        text += QLatin1Char('0');
-    return length == 0 || text.size() == length ? text : QString();
+    Code written;
+    value.appendText(written, letter);
+    QStringView text = written.view();
+    if (text.size() > 1 && text[0] == u'0' && text[1] == letter)
+        text = text.sliced(1);
+    Code code(text);
+    if (!text.contains(letter))
+        code += letter;
+    while (code.size() < length)
+        code += u'0';
+    return length == 0 || code.size() == length ? code : Code();
 }
 
 // Digits and a power of ten as the code of that many digits and one for the power:
 // "472" for 4.7 kΩ in three characters. Empty when it cannot.
-QString digitsAndPower(Decimal value, int digitCount)
+Code digitsAndPower(Decimal value, int digitCount)
 {
     const Decimal d = value.normalized();
     const int significant = d.significantDigits();
@@ -91,20 +94,20 @@ QString digitsAndPower(Decimal value, int digitCount)
     const int power = d.exponent - (digitCount - significant);
     if (power < 0 || power > 9)
         return {};
-    QString code(digitCount + 1, Qt::Uninitialized);
-    code[digitCount] = QChar(u'0' + power);
+    char16_t code[8];
+    code[digitCount] = char16_t(u'0' + power);
     for (int i = digitCount - 1; i >= 0; --i, digits /= 10)
-        code[i] = QChar(char16_t(u'0' + digits % 10));
-    return code;
+        code[i] = char16_t(u'0' + digits % 10);
+    return Code(QStringView(code, digitCount + 1));
 }
 
 } // namespace
 
-std::optional<LetterCode> readLetterCode(const QString &code)
+std::optional<LetterCode> readLetterCode(QStringView code)
 {
     // digits, a value letter, digits and perhaps a tolerance letter: "4K7J", "R47", "1M0"
-    const QString c = code.trimmed().toUpper();
-    const QStringView text(c);
+    const Code c = inCapitals<24>(code.trimmed());
+    const QStringView text = c.view();
     const qsizetype letter = leadingDigits(text);
     if (letter == text.size() || !QStringView(u"RLKMGT").contains(text[letter]))
         return std::nullopt;
@@ -129,10 +132,10 @@ std::optional<LetterCode> readLetterCode(const QString &code)
     return read;
 }
 
-QString letterCode(Decimal value, std::optional<double> tolerancePercent)
+Code letterCode(Decimal value, std::optional<double> tolerancePercent)
 {
     const Decimal d = value.normalized();
-    QString code = QStringLiteral("0R");
+    Code code(u"0R");
     if (!d.isZero()) {
         // as IEC 60062's Table 2a writes them: R47 below an ohm, 47L and 4L7 below a
         // tenth of one, the letter of the largest power at or below the value above
@@ -144,11 +147,11 @@ QString letterCode(Decimal value, std::optional<double> tolerancePercent)
             if (l.exponent > 0 && magnitude >= l.exponent)
                 unit = &l;
         }
-        code = rNotation(Decimal{d.digits, d.exponent - unit->exponent}, 0);
-        code.replace(QLatin1Char('R'), QLatin1Char(unit->letter));
+        code =
+            rNotation(Decimal{d.digits, d.exponent - unit->exponent}, 0, QLatin1Char(unit->letter));
         // three characters at the least: a zero after the letter (1K0, 2M2, R10)
         while (code.size() < 3)
-            code += QLatin1Char('0');
+            code += u'0';
     }
     if (tolerancePercent) {
         if (const auto letter = toleranceLetter(*tolerancePercent))
@@ -166,10 +169,10 @@ std::optional<QChar> toleranceLetter(double percent)
     return std::nullopt;
 }
 
-QList<SmdReading> readSmd(const QString &given)
+QList<SmdReading> readSmd(QStringView given)
 {
-    const QString upper = given.trimmed().toUpper();
-    const QStringView code(upper);
+    const Code upper = inCapitals<24>(given.trimmed());
+    const QStringView code = upper.view();
     QList<SmdReading> readings;
     const qsizetype digits = leadingDigits(code);
     if (!code.isEmpty() && code.size() <= 4 && code.count(u'0') == code.size())
@@ -200,7 +203,7 @@ SmdCodes smdCodesOf(Decimal value)
 {
     SmdCodes codes;
     if (value.isZero())
-        return {QStringLiteral("000"), QStringLiteral("0000"), {}};
+        return {Code(u"000"), Code(u"0000"), {}};
     // below ten (three characters) or a hundred (four), R takes the decimal mark's place
     const int magnitude = value.magnitude();
     codes.threeDigits = magnitude < 1 ? rNotation(value, 3) : digitsAndPower(value, 2);
@@ -213,13 +216,14 @@ SmdCodes smdCodesOf(Decimal value)
             mantissa *= 10;
             --power;
         }
+        const QList<int> &e96 = StandardValues::values(StandardValues::Series::E96);
         const int index =
-            int(StandardValues::values(StandardValues::Series::E96).indexOf(int(mantissa))) + 1;
+            int(std::lower_bound(e96.cbegin(), e96.cend(), int(mantissa)) - e96.cbegin()) + 1;
         for (const Letter &l : kEia96Letters) {
             if (l.exponent == power) {
                 const char16_t code[] = {char16_t(u'0' + index / 10), char16_t(u'0' + index % 10),
                                          char16_t(l.letter)};
-                codes.eia96 = QString(reinterpret_cast<const QChar *>(code), 3);
+                codes.eia96 = Code(QStringView(code, 3));
                 break;
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/numbers/Decimal.h"
+#include "core/numbers/InlineText.h"
 
 #include <QList>
 #include <QString>
@@ -14,6 +15,9 @@ namespace vintoral {
 // ("472", "4701", "4R7", EIA-96 "68C").
 namespace MarkingCodes {
 
+// A code as it is written: a few characters, kept inline.
+using Code = InlineText<24>;
+
 // A letter code: the value with R, K, M or G in place of the decimal mark ("4K7", "R47",
 // "1M0", "10K") and, after it, a tolerance letter if one is known ("4K7J").
 struct LetterCode
@@ -22,9 +26,9 @@ struct LetterCode
     std::optional<double> tolerancePercent;
 };
 // Any case; nothing when the text is no letter code.
-std::optional<LetterCode> readLetterCode(const QString &code);
+std::optional<LetterCode> readLetterCode(QStringView code);
 // The code of a value, with the tolerance's letter where the standard has one.
-QString letterCode(Decimal value, std::optional<double> tolerancePercent = std::nullopt);
+Code letterCode(Decimal value, std::optional<double> tolerancePercent = std::nullopt);
 // The tolerance letter of a tolerance in percent: J for ±5%, F for ±1%, B for ±0.1%...
 std::optional<QChar> toleranceLetter(double percent);
 
@@ -36,14 +40,14 @@ struct SmdReading
     QString notation; // "three digits", "four digits", "R notation", "EIA-96", "zero-ohm link"
 };
 // Every reading of a code, any case; none when it reads no way.
-QList<SmdReading> readSmd(const QString &code);
+QList<SmdReading> readSmd(QStringView code);
 
 // The SMD codes of a value; empty where that kind of code cannot show it.
 struct SmdCodes
 {
-    QString threeDigits; // "472", "4R7"
-    QString fourDigits;  // "4701", "47R0"
-    QString eia96;       // "68C", for E96 values only
+    Code threeDigits; // "472", "4R7"
+    Code fourDigits;  // "4701", "47R0"
+    Code eia96;       // "68C", for E96 values only
 };
 SmdCodes smdCodesOf(Decimal value);
 

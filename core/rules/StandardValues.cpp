@@ -1,6 +1,7 @@
 #include "core/rules/StandardValues.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vintoral::StandardValues {
@@ -63,10 +64,11 @@ QLatin1StringView nameOf(Series series)
     return QLatin1StringView(names[int(series)]);
 }
 
-std::optional<Series> seriesNamed(const QString &name)
+std::optional<Series> seriesNamed(QStringView name)
 {
+    const QStringView given = name.trimmed();
     for (Series s : kAll) {
-        if (nameOf(s).compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+        if (nameOf(s).compare(given, Qt::CaseInsensitive) == 0)
             return s;
     }
     return std::nullopt;
@@ -167,10 +169,20 @@ std::optional<int> mantissaOf(Decimal value)
     return int(mantissa);
 }
 
+// For each three-digit value, 100 to 999, the series that hold it, a bit each: asked for
+// every value the command line describes.
 bool holdsMantissa(Series series, int mantissa)
 {
-    const QList<int> &all = values(series);
-    return std::binary_search(all.cbegin(), all.cend(), mantissa);
+    static const auto seriesOfMantissa = [] {
+        std::array<quint8, 900> bits{};
+        for (Series s : kAll) {
+            for (int m : values(s))
+                bits[m - 100] |= quint8(1u << int(s));
+        }
+        return bits;
+    }();
+    return mantissa >= 100 && mantissa <= 999 &&
+           (seriesOfMantissa[mantissa - 100] & (1u << int(series))) != 0;
 }
 
 } // namespace

@@ -21,7 +21,7 @@ constexpr Series kAll[] = {Series::E3,  Series::E6,  Series::E12, Series::E24,
                            Series::E48, Series::E96, Series::E192};
 
 QLatin1StringView nameOf(Series series);
-std::optional<Series> seriesNamed(const QString &name); // "E24", case ignored
+std::optional<Series> seriesNamed(QStringView name); // "E24", case ignored
 
 // The three-digit values of one decade, ascending.
 const QList<int> &values(Series series);
