@@ -56,30 +56,53 @@ struct Refused
 // The words of a call or of a batch line, as views of text that outlives the query.
 using Words = QVarLengthArray<QStringView, 16>;
 
+// Where an argument's "=" is; -1 where it has none.
+qsizetype equalsIn(QStringView argument)
+{
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        if (argument[i] == u'=')
+            return i;
+    }
+    return -1;
+}
+
 // An argument up to its "=", if it has one.
 QStringView beforeEquals(QStringView argument)
 {
-    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const qsizetype equals = equalsIn(argument);
     return equals < 0 ? argument : argument.first(equals);
 }
+
+// Whether a text is these ASCII characters, exactly.
+bool isExactly(QStringView text, const char *ascii, qsizetype length)
+{
+    if (text.size() != length)
+        return false;
+    for (qsizetype i = 0; i < length; ++i) {
+        if (text[i] != QLatin1Char(ascii[i]))
+            return false;
+    }
+    return true;
+}
+
+// The options' names' lengths.
+constexpr auto kNameLengths = [] {
+    std::array<qsizetype, std::size(kOptions)> found{};
+    for (std::size_t i = 0; i < std::size(kOptions); ++i)
+        found[i] = qsizetype(std::char_traits<char>::length(kOptions[i].name));
+    return found;
+}();
 
 // The option an argument names, if it is one of ours (as the header's, without a copy).
 const Option *optionNamed(QStringView argument)
 {
     const QStringView name = beforeEquals(argument);
-    // the names' lengths, found once
-    static const auto lengths = [] {
-        std::array<qsizetype, std::size(kOptions)> found{};
-        for (std::size_t i = 0; i < std::size(kOptions); ++i)
-            found[i] = qsizetype(std::strlen(kOptions[i].name));
-        return found;
-    }();
     for (const Option &o : kOptions) {
         // the length and the third character first: most names differ there
-        const bool maybe =
-            name.size() == lengths[&o - kOptions] && name[2] == QLatin1Char(o.name[2]);
-        if ((maybe && name == QLatin1StringView(o.name, lengths[&o - kOptions])) ||
-            (o.shortName && argument == QLatin1StringView(o.shortName)))
+        const qsizetype length = kNameLengths[&o - kOptions];
+        if ((name.size() == length && name[2] == QLatin1Char(o.name[2]) &&
+             isExactly(name, o.name, length)) ||
+            (o.shortName && argument.size() == 2 && isExactly(argument, o.shortName, 2)))
             return &o;
     }
     return nullptr;
@@ -215,8 +238,8 @@ Query parseQuery(std::span<const QStringView> arguments)
         if (seen.test(option - kOptions) && !repeats)
             throw Refused{QStringLiteral("%1 is given twice").arg(name)};
         seen.set(option - kOptions);
-        const bool inlineValue =
-            argument.startsWith(QLatin1StringView("--")) && argument.contains(QLatin1Char('='));
+        const bool inlineValue = argument.size() > 1 && argument[0] == u'-' &&
+                                 argument[1] == u'-' && equalsIn(argument) >= 0;
         // the words up to the next option
         const qsizetype firstWord = i + 1;
         qsizetype next = firstWord;
@@ -224,7 +247,7 @@ Query parseQuery(std::span<const QStringView> arguments)
             ++next;
         QVarLengthArray<QStringView, 8> following;
         if (inlineValue)
-            following.append(argument.sliced(argument.indexOf(QLatin1Char('=')) + 1));
+            following.append(argument.sliced(equalsIn(argument) + 1));
         for (qsizetype w = firstWord; w < next; ++w)
             following.append(arguments[w]);
         qsizetype used = 0; // of the words after the option (not the inline one)
@@ -342,9 +365,16 @@ std::optional<QStringView> unlessEmpty(const MarkingCodes::Code &code)
 // JSON fields.
 struct Answer
 {
-    explicit Answer(const Query &q) : wantJson(q.json), separator(q.partSeparator) {}
+    // emptied for the next query: a batch answers every line into the same one
+    void reset(const Query &q)
+    {
+        wantJson = q.json;
+        separator = q.partSeparator;
+        text.clear();
+        json.clear();
+    }
 
-    bool wantJson; // the JSON fields are worked out only when asked for
+    bool wantJson = false; // the JSON fields are worked out only when asked for
     QLatin1StringView separator;
     TextBuffer text; // the parts of the text answer, separated
     JsonObject json;
@@ -496,7 +526,7 @@ std::optional<double> toleranceSetting(const Query &q)
     return given ? std::optional(parsePercent(*given)) : std::nullopt;
 }
 
-Answer answerBands(const Query &q, const ColourNames &colourNames)
+void answerBands(const Query &q, const ColourNames &colourNames, Answer &a)
 {
     const auto &names = q.words;
     if (names.size() != 1 && (names.size() < 3 || names.size() > 6))
@@ -527,15 +557,15 @@ Answer answerBands(const Query &q, const ColourNames &colourNames)
                 ? QStringLiteral("these colours read as no resistor: %1").arg(quoted(given))
                 : why};
     }
-    Answer a{q};
+    a.reset(q);
     if (!a.wantJson)
         appendReading(a.line(), r->value(), r->tolerancePercent(), r->ppmPerKelvin());
     describeBands(a, r, {});
     describeValue(a, r->value(), r->tolerancePercent());
-    return a;
+    return;
 }
 
-Answer answerValue(const Query &q)
+void answerValue(const Query &q, Answer &a)
 {
     const Decimal value = refusedIfBad([&] { return ValueText::markedValue(q.words.front()); });
     const QStringView countText = q.settings.value(QLatin1StringView("--bands-count"));
@@ -567,16 +597,16 @@ Answer answerValue(const Query &q)
             throw Refused{e.text()};
         }
     }
-    Answer a{q};
+    a.reset(q);
     if (!a.wantJson)
         appendBandsWords(a.line(), r);
     describeBands(a, r, {});
     // the value is the user's own: whether it is standard is no news
     describeValue(a, r.value(), r.tolerancePercent(), SeriesLine::LeftOut);
-    return a;
+    return;
 }
 
-Answer answerCode(const Query &q)
+void answerCode(const Query &q, Answer &a)
 {
     const auto code = MarkingCodes::readLetterCode(q.words.front());
     if (!code)
@@ -585,7 +615,7 @@ Answer answerCode(const Query &q)
     const Decimal value =
         refusedIfBad([&] { return ValueText::withinMarkings(code->value, q.words.front()); });
     const auto [r, missingBecause] = markingOf(value, code->tolerancePercent);
-    Answer a{q};
+    a.reset(q);
     if (!a.wantJson) {
         appendReading(a.line(), value, code->tolerancePercent, std::nullopt);
         a.line() += QLatin1StringView("bands: ");
@@ -600,16 +630,16 @@ Answer answerCode(const Query &q)
                   code->tolerancePercent ? code->tolerancePercent
                   : r                    ? r->tolerancePercent()
                                          : std::nullopt);
-    return a;
+    return;
 }
 
-Answer answerSmd(const Query &q)
+void answerSmd(const Query &q, Answer &a)
 {
     const QList<MarkingCodes::SmdReading> readings = MarkingCodes::readSmd(q.words.front());
     if (readings.isEmpty())
         throw Refused{QStringLiteral("'%1' reads as no SMD code (472, 4702, 4R7, 01C)")
                           .arg(quoted(q.words.front()))};
-    Answer a{q};
+    a.reset(q);
     if (!a.wantJson) { // "4.7 Ω (R notation), code 4R7", each reading
         for (const MarkingCodes::SmdReading &r : readings) {
             ValueText::appendOhms(a.line(), r.value.value());
@@ -618,7 +648,7 @@ Answer answerSmd(const Query &q)
             a.text += QLatin1StringView("), code ");
             a.text += MarkingCodes::letterCode(r.value);
         }
-        return a;
+        return;
     }
     QList<JsonObject> all;
     for (const MarkingCodes::SmdReading &r : readings)
@@ -632,10 +662,10 @@ Answer answerSmd(const Query &q)
     describeValue(a, readings.front().value, r ? r->tolerancePercent() : std::nullopt);
     a.set("readings", all);
     a.set("notation", readings.front().notation);
-    return a;
+    return;
 }
 
-Answer answerNearest(const Query &q)
+void answerNearest(const Query &q, Answer &a)
 {
     const Decimal value = refusedIfBad([&] { return ValueText::markedValue(q.words.front()); });
     const auto tolerance = toleranceSetting(q);
@@ -658,7 +688,7 @@ Answer answerNearest(const Query &q)
     const auto n = StandardValues::neighboursOf(series, value);
     if (!n)
         throw Refused{QStringLiteral("%1 has no standard neighbours").arg(quoted(q.words.front()))};
-    Answer a{q};
+    a.reset(q);
     if (a.wantJson) { // the value itself, as its own query describes it
         const auto [r, missingBecause] = markingOf(value, tolerance);
         describeBands(a, r, missingBecause);
@@ -692,7 +722,7 @@ Answer answerNearest(const Query &q)
             a.text += QStringView(u": none within 0.001 \u03A9 to 999 G\u03A9");
         }
     }
-    return a;
+    return;
 }
 
 // The solver of the last combination or divider, kept while the next query asks for the
@@ -811,7 +841,7 @@ JsonText networkJson(const Network &n)
     return JsonObject().add(n.kind() == Network::Kind::Series ? "series" : "parallel", members);
 }
 
-Answer answerCombine(const Query &q, Solvers &solvers)
+void answerCombine(const Query &q, Solvers &solvers, Answer &a)
 {
     const QStringView given = q.words.front();
     const double target = refusedIfBad([&] { return ValueText::parse(given).value(); });
@@ -823,7 +853,7 @@ Answer answerCombine(const Query &q, Solvers &solvers)
     const PartValues parts = partValuesOf(q);
     const auto counts =
         solvers.of(parts.ohms).combine(target, mostParts, best, parts.tolerancePercent);
-    Answer a{q};
+    a.reset(q);
     QList<JsonObject> all;
     for (qsizetype i = 0; i < counts.size(); ++i) {
         if (counts[i].isEmpty())
@@ -852,10 +882,10 @@ Answer answerCombine(const Query &q, Solvers &solvers)
     }
     a.set("target_ohms", target);
     a.set("answers", all);
-    return a;
+    return;
 }
 
-Answer answerDivider(const Query &q, Solvers &solvers)
+void answerDivider(const Query &q, Solvers &solvers, Answer &a)
 {
     const double ratio =
         refusedIfBad([&] { return CombinationSolver::ratioOf(q.words.front().toString()); });
@@ -872,7 +902,7 @@ Answer answerDivider(const Query &q, Solvers &solvers)
     const PartValues parts = partValuesOf(q);
     const auto counts =
         solvers.of(parts.ohms).divide(ratio, mostParts, best, total, parts.tolerancePercent);
-    Answer a{q};
+    a.reset(q);
     QList<JsonObject> all;
     for (qsizetype i = 0; i < counts.size(); ++i) {
         const int partCount = int(i + 2);
@@ -902,31 +932,30 @@ Answer answerDivider(const Query &q, Solvers &solvers)
     }
     a.set("ratio", ratio);
     a.set("answers", all);
-    return a;
+    return;
 }
 
-Answer answer(const Query &q, const ColourNames &colourNames, Solvers &solvers)
+void answer(const Query &q, const ColourNames &colourNames, Solvers &solvers, Answer &a)
 {
     switch (q.action->action) {
     case Action::Bands:
-        return answerBands(q, colourNames);
+        return answerBands(q, colourNames, a);
     case Action::Value:
-        return answerValue(q);
+        return answerValue(q, a);
     case Action::Code:
-        return answerCode(q);
+        return answerCode(q, a);
     case Action::Smd:
-        return answerSmd(q);
+        return answerSmd(q, a);
     case Action::Nearest:
-        return answerNearest(q);
+        return answerNearest(q, a);
     case Action::Combine:
-        return answerCombine(q, solvers);
+        return answerCombine(q, solvers, a);
     case Action::Divider:
-        return answerDivider(q, solvers);
+        return answerDivider(q, solvers, a);
     default:
         break;
     }
     Q_UNREACHABLE();
-    return Answer(q);
 }
 
 // Whether what was written so far has reached the output: false when the output cannot
@@ -1010,9 +1039,10 @@ private:
     void add(QStringView word)
     {
         const bool first = m_words.isEmpty();
-        if (!word.startsWith(u'-') && !word.contains(u'=')) {
+        if (!word.startsWith(u'-') && equalsIn(word) < 0) {
+            const char16_t initial = word.front().toLower().unicode();
             for (const Option &o : kOptions) {
-                if (QChar::toLower(word.front().unicode()) != char16_t(o.name[2]))
+                if (initial != char16_t(o.name[2]))
                     continue;
                 const QLatin1StringView name(o.name + 2);
                 if (name.size() == word.size() && word.compare(name, Qt::CaseInsensitive) == 0) {
@@ -1110,6 +1140,7 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
     QString line;
     BoundedLines lines(in);
     Solvers solvers;
+    Answer a; // each line's, in turn
     // The answers go out in blocks while more input is waiting, and all of them before
     // the program waits for more: a script that writes a line and waits gets its answer
     // at once, and a file of queries is not answered a write a line.
@@ -1124,8 +1155,7 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
             (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))))
             continue;
         QString text; // an error's; an answer is written as it stands
-        const Answer *answered = nullptr;
-        std::optional<Answer> a;
+        bool answered = false;
         try {
             if (kind == BoundedLines::TooLong)
                 throw Refused{tooLongLine()};
@@ -1140,8 +1170,8 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
                 throw Refused{QStringLiteral("--json goes with --batch, not on a line")};
             q.json = json;
             q.partSeparator = QLatin1StringView("; ");
-            a.emplace(answer(q, colourNames, solvers));
-            answered = &*a;
+            answer(q, colourNames, solvers, a);
+            answered = true;
         } catch (const Refused &e) {
             anyFailed = true;
             text = errorText(e.message, json);
@@ -1152,9 +1182,9 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
             err.flush();
         }
         if (answered && json)
-            answered->json.writeLine(out);
+            a.json.writeLine(out);
         else if (answered)
-            out << answered->text.view() << '\n';
+            out << a.text.view() << '\n';
         else
             out << text;
         if (out.status() != QTextStream::Ok)
@@ -1425,7 +1455,8 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
             break;
         default: {
             Solvers solvers;
-            const Answer a = answer(q, colourNames, solvers);
+            Answer a;
+            answer(q, colourNames, solvers, a);
             text = q.json ? jsonLine(a.json) : a.text.toString() + '\n';
             break;
         }

@@ -87,6 +87,7 @@ public:
         text.reserve(m_fields.size() + 2);
         return text.append(QLatin1Char('{')).append(m_fields.view()).append(QLatin1Char('}'));
     }
+    void clear() { m_fields.clear(); }
     // The object and a line break, written out without a copy.
     void writeLine(QTextStream &out) const { out << '{' << m_fields.view() << "}\n"; }
 
