@@ -509,11 +509,20 @@ double parsePercent(QStringView text)
         t.chop(1);
     if (t.startsWith(u'\u00B1'))
         t = t.sliced(1);
-    InlineText<32> point; // a comma read as the point
-    for (const QChar c : t)
-        point += c == QLatin1Char(',') ? QLatin1Char('.') : c;
-    bool ok = false;
-    const double v = point.view().toDouble(&ok);
+    // digits with a point or a comma, as nearly every tolerance is, read from the digits
+    // (the same double); anything else as Qt reads a number
+    const qsizetype mark = t.indexOf(QLatin1Char(',')) >= 0 ? t.indexOf(QLatin1Char(','))
+                                                            : t.indexOf(QLatin1Char('.'));
+    const auto plain = mark < 0 ? Decimal::fromParts(t, {})
+                                : Decimal::fromParts(t.first(mark), t.sliced(mark + 1));
+    bool ok = plain.has_value();
+    double v = plain ? plain->value() : 0;
+    if (!plain) {
+        InlineText<32> point; // a comma read as the point
+        for (const QChar c : t)
+            point += c == QLatin1Char(',') ? QLatin1Char('.') : c;
+        v = point.view().toDouble(&ok);
+    }
     if (!ok || !(v > 0) || v >= 100)
         throw Refused{
             QStringLiteral("'%1' is not a tolerance in percent (5, 1, 0.5 ...)").arg(quoted(text))};

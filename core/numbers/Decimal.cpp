@@ -21,14 +21,6 @@ std::optional<Decimal> Decimal::fromParts(QStringView whole, QStringView fractio
     return d;
 }
 
-double Decimal::powerOfTen(int n)
-{
-    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    return n >= 0 && n < int(std::size(kExact)) ? kExact[n] : std::pow(10.0, n);
-}
-
 double Decimal::value() const
 {
     // divided by an exact power of ten, so that 47 × 10^-1 is the double nearest 4.7

@@ -4,6 +4,8 @@
 #include <QVarLengthArray>
 #include <QtGlobal>
 
+#include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace vintoral {
@@ -27,7 +29,10 @@ struct Decimal
     double value() const;
     // 10^n as a double: exact up to 10^22, from a table there (the command line writes
     // many values a second).
-    static double powerOfTen(int n);
+    static double powerOfTen(int n)
+    {
+        return n >= 0 && n < int(std::size(kExactPowers)) ? kExactPowers[n] : std::pow(10.0, n);
+    }
     // The same number with the trailing zeros of its digits moved into the exponent.
     Decimal normalized() const;
     // How many significant digits it has (0 for zero).
@@ -68,6 +73,11 @@ struct Decimal
     static int compare(const Decimal &a, const Decimal &b);
 
     friend bool operator==(const Decimal &a, const Decimal &b);
+
+private:
+    static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 };
 
 } // namespace vintoral

@@ -209,8 +209,13 @@ Decimal parse(QStringView given)
 
 bool isMarked(Decimal value)
 {
-    return value.isZero() || (Decimal::compare(value, kSmallestMarked) >= 0 &&
-                              Decimal::compare(value, kLargestMarked) <= 0);
+    if (value.isZero())
+        return true;
+    // by the leading digit's power first: only 100 GΩ to 999 GΩ takes a comparison
+    const int magnitude = value.magnitude();
+    if (magnitude < kSmallestMarked.magnitude() || magnitude > kLargestMarked.magnitude())
+        return false;
+    return magnitude < kLargestMarked.magnitude() || Decimal::compare(value, kLargestMarked) <= 0;
 }
 
 Decimal withinMarkings(Decimal value, QStringView given)

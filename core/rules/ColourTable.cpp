@@ -188,12 +188,17 @@ std::optional<int> codeOfEnglishName(QStringView name)
 {
     const InlineText<16> lowered = inSmallLetters<16>(name);
     const QStringView key = lowered.view();
+    // American English too: gray, purple
+    if (key == QLatin1StringView("gray"))
+        return 8;
+    if (key == QLatin1StringView("purple"))
+        return 7;
     for (const ColourFacts &f : kFacts) {
         if (f.code == kNoBandPicked)
             continue; // no band is no colour to name
-        // American English too: gray, purple
-        if (key == QLatin1String(f.englishName) || (key == QLatin1String("gray") && f.code == 8) ||
-            (key == QLatin1String("purple") && f.code == 7))
+        // the first letter first: most names differ there
+        if (!key.isEmpty() && key.front() == QLatin1Char(f.englishName[0]) &&
+            key == QLatin1StringView(f.englishName))
             return f.code;
     }
     return std::nullopt;

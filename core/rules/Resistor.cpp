@@ -12,6 +12,22 @@ QString ohmsWords(Decimal value)
     return value.text() + QStringLiteral(" \u03A9");
 }
 
+// The value of count digit bands and a multiplier band after them.
+std::optional<Decimal> valueOfCodes(const int *codes, qsizetype count)
+{
+    qint64 number = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto digit = digitOfCode(codes[i]);
+        if (!digit)
+            return std::nullopt;
+        number = number * 10 + *digit;
+    }
+    const auto exponent = exponentOfCode(codes[count]);
+    if (!exponent)
+        return std::nullopt;
+    return Decimal{number, *exponent};
+}
+
 } // namespace
 
 std::optional<Resistor> Resistor::read(const QList<int> &bands)
@@ -28,7 +44,7 @@ std::optional<Resistor> Resistor::read(const QList<int> &bands)
     if (n < 3 || n > 6)
         return std::nullopt;
     const int digitCount = n >= 5 ? 3 : 2;
-    const auto value = valueOf(bands.mid(0, digitCount + 1));
+    const auto value = valueOfCodes(bands.constData(), digitCount);
     if (!value || !whyUnread(bands).isEmpty())
         return std::nullopt;
     r.m_value = *value;
@@ -59,17 +75,7 @@ std::optional<Decimal> Resistor::valueOf(const QList<int> &digitsAndMultiplier)
 {
     if (digitsAndMultiplier.size() < 2)
         return std::nullopt;
-    qint64 number = 0;
-    for (qsizetype i = 0; i + 1 < digitsAndMultiplier.size(); ++i) {
-        const auto digit = digitOfCode(digitsAndMultiplier[i]);
-        if (!digit)
-            return std::nullopt;
-        number = number * 10 + *digit;
-    }
-    const auto exponent = exponentOfCode(digitsAndMultiplier.back());
-    if (!exponent)
-        return std::nullopt;
-    return Decimal{number, *exponent};
+    return valueOfCodes(digitsAndMultiplier.constData(), digitsAndMultiplier.size() - 1);
 }
 
 Resistor Resistor::mark(Decimal value, int bandCount, std::optional<double> tolerancePercent,
@@ -103,6 +109,7 @@ Resistor Resistor::mark(Decimal value, int bandCount, std::optional<double> tole
                         .arg(ohmsWords(value))
                         .arg(bandCount));
     QList<int> bands;
+    bands.reserve(bandCount);
     for (qint64 place = digitCount == 2 ? 10 : 100; place > 0; place /= 10)
         bands << int(shown / place % 10);
     bands << *codeOfExponent(exponent);
