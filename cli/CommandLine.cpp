@@ -93,16 +93,37 @@ constexpr auto kNameLengths = [] {
     return found;
 }();
 
+// The options by the length of their names: each length's places in the table, ended by -1.
+constexpr qsizetype kLongestName = 16;
+constexpr auto kOptionsOfLength = [] {
+    std::array<std::array<int, std::size(kOptions) + 1>, kLongestName + 1> found{};
+    for (auto &places : found)
+        places.fill(-1);
+    std::array<std::size_t, kLongestName + 1> counts{};
+    for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+        const auto length = std::size_t(kNameLengths[i]);
+        found[length][counts[length]++] = int(i);
+    }
+    return found;
+}();
+static_assert(std::all_of(kNameLengths.begin(), kNameLengths.end(),
+                          [](qsizetype n) { return n <= kLongestName; }));
+
 // The option an argument names, if it is one of ours (as the header's, without a copy).
 const Option *optionNamed(QStringView argument)
 {
     const QStringView name = beforeEquals(argument);
+    if (name.size() <= kLongestName) {
+        for (const int place : kOptionsOfLength[std::size_t(name.size())]) {
+            if (place < 0)
+                break;
+            const Option &o = kOptions[place];
+            if (isExactly(name, o.name, name.size()))
+                return &o;
+        }
+    }
     for (const Option &o : kOptions) {
-        // the length and the third character first: most names differ there
-        const qsizetype length = kNameLengths[&o - kOptions];
-        if ((name.size() == length && name[2] == QLatin1Char(o.name[2]) &&
-             isExactly(name, o.name, length)) ||
-            (o.shortName && argument.size() == 2 && isExactly(argument, o.shortName, 2)))
+        if (o.shortName && argument.size() == 2 && isExactly(argument, o.shortName, 2))
             return &o;
     }
     return nullptr;
@@ -1054,7 +1075,7 @@ private:
                 if (initial != char16_t(o.name[2]))
                     continue;
                 const QLatin1StringView name(o.name + 2);
-                if (name.size() == word.size() && word.compare(name, Qt::CaseInsensitive) == 0) {
+                if (isNameInAnyCase(word, name)) {
                     if (first || o.kind == Kind::Setting) {
                         m_words.append(nameOf(o));
                         return;

@@ -141,7 +141,9 @@ std::optional<Decimal> Decimal::nearestShort(double x)
         const double scaled = x * powerOfTen(k);
         if (scaled >= 1e12)
             break;
-        const double m = std::round(scaled);
+        // the nearest whole number, or one next to it at a half, which fails the test
+        // below as the nearest would (scaled is below 10^12)
+        const double m = double(qint64(scaled + 0.5));
         // within a ten-millionth of the twelfth digit: the twelve-digit rounding of x
         if (std::abs(scaled - m) <= 1e-13 * scaled)
             return Decimal{qint64(m), -k}.normalized();

@@ -3,7 +3,9 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
-#include <QVarLengthArray>
+
+#include <algorithm>
+#include <vector>
 
 namespace vintoral {
 
@@ -16,21 +18,31 @@ class InlineText
 public:
     InlineText() = default;
     explicit InlineText(QStringView s) { append(s); }
+    InlineText(const InlineText &other) { append(other.view()); }
+    InlineText &operator=(const InlineText &other)
+    {
+        if (this != &other) {
+            m_size = 0;
+            append(other.view());
+        }
+        return *this;
+    }
 
     InlineText &append(QStringView s)
     {
-        m_text.append(reinterpret_cast<const char16_t *>(s.data()), s.size());
+        std::copy_n(s.utf16(), s.size(), room(s.size()));
         return *this;
     }
     InlineText &append(QLatin1StringView s)
     {
+        char16_t *to = room(s.size());
         for (const char c : s)
-            m_text.append(char16_t(uchar(c)));
+            *to++ = char16_t(uchar(c));
         return *this;
     }
     InlineText &append(QChar c)
     {
-        m_text.append(c.unicode());
+        *room(1) = c.unicode();
         return *this;
     }
     InlineText &append(const QString &s) { return append(QStringView(s)); }
@@ -46,17 +58,54 @@ public:
     }
     InlineText &operator+=(char16_t c) { return append(QChar(c)); }
 
-    bool isEmpty() const { return m_text.isEmpty(); }
-    qsizetype size() const { return m_text.size(); }
-    void clear() { m_text.clear(); }
-    QStringView view() const { return QStringView(m_text.data(), m_text.size()); }
+    bool isEmpty() const { return m_size == 0; }
+    qsizetype size() const { return m_size; }
+    void clear() { m_size = 0; }
+    QStringView view() const { return QStringView(data(), m_size); }
     QString toString() const { return view().toString(); }
 
     friend bool operator==(const InlineText &a, QStringView b) { return a.view() == b; }
 
 private:
-    QVarLengthArray<char16_t, Room> m_text;
+    const char16_t *data() const { return m_longer.empty() ? m_inline : m_longer.data(); }
+    // room for count more characters at the end, where they are then written
+    char16_t *room(qsizetype count)
+    {
+        const qsizetype size = m_size + count;
+        m_size = size;
+        if (m_longer.empty() && size <= Room)
+            return m_inline + size - count;
+        if (m_longer.empty())
+            m_longer.assign(m_inline, m_inline + size - count);
+        m_longer.resize(std::size_t(size));
+        return m_longer.data() + size - count;
+    }
+
+    char16_t m_inline[Room];
+    qsizetype m_size = 0;
+    std::vector<char16_t> m_longer; // once the text is longer than Room, all of it
 };
+
+// Whether a text is a name of ASCII letters in any case: ASCII compared in place, any
+// other character as Qt folds it.
+inline bool isNameInAnyCase(QStringView text, QLatin1StringView name)
+{
+    if (text.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return text.compare(name, Qt::CaseInsensitive) == 0;
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c - u'A' + u'a');
+        char16_t n = name[i].unicode();
+        if (n >= u'A' && n <= u'Z')
+            n = char16_t(n - u'A' + u'a');
+        if (c != n)
+            return false;
+    }
+    return true;
+}
 
 // A text in capitals or in small letters: ASCII changed in place, any other letter as Qt
 // changes it (which may change the length).

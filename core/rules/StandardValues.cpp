@@ -1,5 +1,7 @@
 #include "core/rules/StandardValues.h"
 
+#include "core/numbers/InlineText.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -68,7 +70,7 @@ std::optional<Series> seriesNamed(QStringView name)
 {
     const QStringView given = name.trimmed();
     for (Series s : kAll) {
-        if (nameOf(s).compare(given, Qt::CaseInsensitive) == 0)
+        if (isNameInAnyCase(given, nameOf(s)))
             return s;
     }
     return std::nullopt;
