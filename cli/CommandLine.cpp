@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QSet>
+#include <QStringConverter>
 #include <QTextStream>
 #include <QVarLengthArray>
 
@@ -1032,9 +1033,9 @@ int writeFailed(QTextStream &out, QTextStream &err)
 class LineArguments
 {
 public:
-    explicit LineArguments(const QString &line)
+    explicit LineArguments(QStringView line)
     {
-        const QStringView text = QStringView(line).trimmed();
+        const QStringView text = line.trimmed();
         for (qsizetype i = 0, end = text.size(); i < end;) {
             while (i < end && text[i].isSpace())
                 ++i;
@@ -1163,24 +1164,184 @@ QString unreadableInput(const QString &reason)
     return QStringLiteral("cannot read the standard input: %1").arg(reason);
 }
 
+// A batch's input, a line at a time as it comes: the lines BoundedLines gives, read from
+// the device in blocks and decoded as the text stream decodes them (UTF-8, or the
+// Unicode a byte-order mark names), each line a view of the text read, not a string of
+// its own. A stream on a string is read from its string.
+class BatchInput
+{
+public:
+    explicit BatchInput(QTextStream &in) : m_device(in.device())
+    {
+        if (!m_device && in.string()) {
+            m_text = in.string()->sliced(std::min<qsizetype>(in.pos(), in.string()->size()));
+            m_atEnd = true;
+        }
+        if (!m_device)
+            m_atEnd = true;
+    }
+
+    // The next line, valid until the next call.
+    BoundedLines::Kind next(QStringView *line)
+    {
+        for (bool tooLong = false;;) {
+            const QStringView pending = QStringView(m_text).sliced(m_start);
+            const qsizetype end = pending.indexOf(u'\n');
+            if (end >= 0 || (m_atEnd && !pending.isEmpty())) {
+                QStringView found = end >= 0 ? pending.first(end) : pending;
+                m_start += end >= 0 ? end + 1 : pending.size();
+                if (end >= 0 && found.endsWith(u'\r')) // the text stream's "\r\n"
+                    found.chop(1);
+                if (tooLong || found.size() > BoundedLines::kLongestLine) {
+                    *line = {};
+                    return BoundedLines::TooLong;
+                }
+                if (found.endsWith(u'\r'))
+                    found.chop(1);
+                *line = found;
+                return BoundedLines::Line;
+            }
+            if (m_atEnd) {
+                *line = {};
+                return tooLong ? BoundedLines::TooLong : BoundedLines::End;
+            }
+            // no line end yet: a line over the bound is dropped as it comes
+            if (pending.size() > BoundedLines::kLongestLine) {
+                tooLong = true;
+                m_text.clear();
+                m_start = 0;
+            } else if (m_start > 0) {
+                m_text.remove(0, m_start);
+                m_start = 0;
+            }
+            readMore();
+        }
+    }
+
+    // Whether more input can be read without waiting for it: a whole line already read,
+    // a file, or a pipe whose writer is ahead.
+    bool moreWaiting() const
+    {
+        if (QStringView(m_text).sliced(m_start).contains(u'\n') || m_atEnd)
+            return true;
+#ifdef Q_OS_UNIX
+        const auto *file = qobject_cast<const QFileDevice *>(m_device);
+        if (!file || file->handle() < 0)
+            return true;
+        pollfd ready{file->handle(), POLLIN, 0};
+        return ::poll(&ready, 1, 0) > 0;
+#else
+        return false;
+#endif
+    }
+
+    // Why the input could not be read to its end; empty when it could.
+    QString failure() const
+    {
+        const auto *file = qobject_cast<const QFileDevice *>(m_device);
+        return file && file->error() != QFileDevice::NoError ? file->errorString() : QString();
+    }
+
+private:
+    void readMore()
+    {
+        char bytes[16384];
+        const qint64 count = m_device->read(bytes, sizeof bytes);
+        if (count <= 0) {
+            m_atEnd = true;
+            return;
+        }
+        const QByteArrayView read(bytes, count);
+        if (m_first) { // a byte-order mark of UTF-16 or UTF-32 names the text's encoding
+            m_first = false;
+            const auto named = QStringConverter::encodingForData(read);
+            if (named && *named != QStringConverter::Latin1 && *named != QStringConverter::Utf8)
+                m_decoder = QStringDecoder(*named);
+        }
+        m_text += m_decoder(read);
+    }
+
+    QIODevice *m_device;
+    QStringDecoder m_decoder{QStringConverter::Utf8};
+    QString m_text; // read and not yet given, from m_start on
+    qsizetype m_start = 0;
+    bool m_first = true;
+    bool m_atEnd = false;
+};
+
+// A batch's output: the answers gathered as UTF-8 and written to the device in blocks,
+// encoded as the text stream encodes them. A stream on a string is written to as it stands.
+class BatchOutput
+{
+public:
+    explicit BatchOutput(QTextStream &out) : m_out(out), m_device(out.device())
+    {
+        m_bytes.reserve(kBlock + 4096);
+    }
+
+    void write(QStringView text)
+    {
+        if (!m_device) {
+            m_out << text;
+            return;
+        }
+        const qsizetype start = m_bytes.size();
+        m_bytes.resize(start + m_encoder.requiredSpace(text.size()));
+        char *end = m_encoder.appendToBuffer(m_bytes.data() + start, text);
+        m_bytes.resize(end - m_bytes.data());
+        if (m_bytes.size() >= kBlock)
+            push();
+    }
+    void write(QLatin1StringView text) { write(QStringView(QString(text))); }
+
+    // Whether everything written so far has reached the output (false when the output
+    // cannot take it: a full disk, a closed pipe).
+    bool delivered()
+    {
+        if (m_device && !push())
+            return false;
+        return CommandLine::delivered(m_out);
+    }
+    // Whether a write has failed so far.
+    bool failed() const { return m_failed || m_out.status() != QTextStream::Ok; }
+
+private:
+    static constexpr qsizetype kBlock = 16384;
+
+    bool push()
+    {
+        if (!m_bytes.isEmpty() && !m_failed)
+            m_failed = m_device->write(m_bytes) != m_bytes.size();
+        m_bytes.clear();
+        return !m_failed;
+    }
+
+    QTextStream &m_out;
+    QIODevice *m_device;
+    QStringEncoder m_encoder{QStringConverter::Utf8};
+    QByteArray m_bytes;
+    bool m_failed = false;
+};
+
 int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
              const ColourNames &colourNames)
 {
     bool anyFailed = false;
-    QString line;
-    BoundedLines lines(in);
+    QStringView line;
+    BatchInput lines(in);
+    BatchOutput output(out);
     Solvers solvers;
     Answer a; // each line's, in turn
     // The answers go out in blocks while more input is waiting, and all of them before
     // the program waits for more: a script that writes a line and waits gets its answer
     // at once, and a file of queries is not answered a write a line.
     for (int number = 1;; ++number) {
-        if (!lines.moreWaiting() && !delivered(out))
+        if (!lines.moreWaiting() && !output.delivered())
             return writeFailed(out, err);
         const BoundedLines::Kind kind = lines.next(&line);
         if (kind == BoundedLines::End)
             break;
-        const QStringView trimmed = QStringView(line).trimmed();
+        const QStringView trimmed = line.trimmed();
         if (kind == BoundedLines::Line &&
             (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))))
             continue;
@@ -1206,21 +1367,25 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
             anyFailed = true;
             text = errorText(e.message, json);
             // the answers before it are out first, so that a terminal shows them in order
-            if (!delivered(out))
+            if (!output.delivered())
                 return writeFailed(out, err);
             err << "vintoral: line " << number << ": " << e.message << '\n';
             err.flush();
         }
-        if (answered && json)
-            a.json.writeLine(out);
-        else if (answered)
-            out << a.text.view() << '\n';
-        else
-            out << text;
-        if (out.status() != QTextStream::Ok)
+        if (answered && json) {
+            output.write(u"{");
+            output.write(a.json.fields());
+            output.write(u"}\n");
+        } else if (answered) {
+            output.write(a.text.view());
+            output.write(u"\n");
+        } else {
+            output.write(text);
+        }
+        if (output.failed())
             return writeFailed(out, err);
     }
-    if (!delivered(out))
+    if (!output.delivered())
         return writeFailed(out, err);
     if (const QString failure = lines.failure(); !failure.isEmpty()) {
         err << "vintoral: " << unreadableInput(failure) << '\n';

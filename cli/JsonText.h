@@ -88,6 +88,8 @@ public:
         return text.append(QLatin1Char('{')).append(m_fields.view()).append(QLatin1Char('}'));
     }
     void clear() { m_fields.clear(); }
+    // The fields, without the braces.
+    QStringView fields() const { return m_fields.view(); }
     // The object and a line break, written out without a copy.
     void writeLine(QTextStream &out) const { out << '{' << m_fields.view() << "}\n"; }
 

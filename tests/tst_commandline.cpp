@@ -45,6 +45,8 @@ private slots:
     void batchGoesOnAfterABadLine();
     void batchAnswersEachLineAsItComes();
     void batchErrorsKeepTheirPlace();
+    void batchReadsLinesAsTextIsRead_data();
+    void batchReadsLinesAsTextIsRead();
     void overlongLinesAreRefusedUnread_data();
     void overlongLinesAreRefusedUnread();
     void unreadableInputIsAnError();
@@ -875,6 +877,43 @@ void TestCommandLine::batchErrorsKeepTheirPlace()
     const QByteArray merged = p.readAll();
     QCOMPARE(merged.count('\n'), expected.count('\n'));
     QCOMPARE(merged, expected);
+}
+
+// The lines of a batch are read as a text stream reads them, whatever the blocks they
+// arrive in: a byte-order mark, UTF-16, line ends, a character split between blocks, a
+// last line with no line end and a line at the bound.
+void TestCommandLine::batchReadsLinesAsTextIsRead_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("plain"); // the same queries, as plainly as they go
+    const QByteArray queries = "smd 472\nvalue 4,7 k\xCE\xA9\nbands red red red\n";
+    QTest::newRow("a UTF-8 byte-order mark") << "\xEF\xBB\xBF" + queries << queries;
+    QByteArray utf16 = "\xFF\xFE";
+    for (const QChar c : QString::fromUtf8(queries))
+        utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+    QTest::newRow("UTF-16 with its mark") << utf16 << queries;
+    QTest::newRow("CR LF, two CRs, no last line end")
+        << QByteArray("smd 472\r\nvalue 4,7 k\xCE\xA9\r\r\nbands red red red") << queries;
+    // the omega's two bytes either side of the first block's end (16384 bytes)
+    const QByteArray padding = "# " + QByteArray(16384 - 2 - 1 - 12, 'x') + "\n";
+    QTest::newRow("a character split between blocks") << padding + "value 4,7 k\xCE\xA9\n"
+                                                      << QByteArray("value 4,7 k\xCE\xA9\n");
+    const QByteArray atBound = "smd 472" + QByteArray(65536 - 7, ' ');
+    QTest::newRow("a line at the bound, then one over it")
+        << atBound + "\n" + atBound + " \nsmd 472\n"
+        << QByteArray("smd 472\n" + QByteArray(65537, 'x') + "\nsmd 472\n");
+}
+
+void TestCommandLine::batchReadsLinesAsTextIsRead()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, plain);
+    const Run read = run({"--batch"}, input);
+    const Run expected = run({"--batch"}, plain);
+    QVERIFY(!expected.out.isEmpty());
+    QCOMPARE(read.out, expected.out);
+    QCOMPARE(read.err, expected.err);
+    QCOMPARE(read.status, expected.status);
 }
 
 void TestCommandLine::failedWriteIsAnError_data()
