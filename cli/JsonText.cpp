@@ -134,18 +134,17 @@ JsonText::JsonText(const QList<JsonText> &values)
 
 TextBuffer &JsonObject::key(const char *name)
 {
-    // ',"name":' made whole first and appended at once (names are plain ASCII)
-    Q_ASSERT(std::strlen(name) < 60);
-    char16_t text[64];
-    qsizetype n = 0;
-    if (!m_fields.isEmpty())
-        text[n++] = u',';
-    text[n++] = u'"';
-    for (const char *c = name; *c && n < qsizetype(std::size(text)) - 2; ++c)
-        text[n++] = char16_t(*c);
-    text[n++] = u'"';
-    text[n++] = u':';
-    m_fields.append(QStringView(text, n));
+    // ',"name":' written at once (names are plain ASCII)
+    const qsizetype length = qsizetype(std::strlen(name));
+    const bool first = m_fields.isEmpty();
+    char16_t *to = m_fields.room(length + (first ? 3 : 4));
+    if (!first)
+        *to++ = u',';
+    *to++ = u'"';
+    for (qsizetype i = 0; i < length; ++i)
+        *to++ = char16_t(uchar(name[i]));
+    *to++ = u'"';
+    *to = u':';
     return m_fields;
 }
 

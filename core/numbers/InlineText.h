@@ -66,9 +66,7 @@ public:
 
     friend bool operator==(const InlineText &a, QStringView b) { return a.view() == b; }
 
-private:
-    const char16_t *data() const { return m_longer.empty() ? m_inline : m_longer.data(); }
-    // room for count more characters at the end, where they are then written
+    // Room for count more characters at the end, to be written there at once.
     char16_t *room(qsizetype count)
     {
         const qsizetype size = m_size + count;
@@ -80,6 +78,9 @@ private:
         m_longer.resize(std::size_t(size));
         return m_longer.data() + size - count;
     }
+
+private:
+    const char16_t *data() const { return m_longer.empty() ? m_inline : m_longer.data(); }
 
     char16_t m_inline[Room];
     qsizetype m_size = 0;

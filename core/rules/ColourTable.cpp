@@ -99,6 +99,10 @@ BandLook lookOfCode(int code)
 
 const ColourFacts *factsOf(int code)
 {
+    if (code >= 0 && code <= 9) { // the digits stand in their own places
+        Q_ASSERT(kFacts[std::size_t(code)].code == code);
+        return &kFacts[std::size_t(code)];
+    }
     if (code == kNoBandTyped)
         code = kNoBandPicked;
     for (const ColourFacts &f : kFacts) {
