@@ -114,10 +114,12 @@ template <qsizetype Room>
 InlineText<Room> inCapitals(QStringView text)
 {
     InlineText<Room> changed;
+    char16_t *to = changed.room(text.size());
     for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
             return InlineText<Room>(text.toString().toUpper());
-        changed += c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c;
+        *to++ = u >= u'a' && u <= u'z' ? char16_t(u - u'a' + u'A') : u;
     }
     return changed;
 }
@@ -125,10 +127,12 @@ template <qsizetype Room>
 InlineText<Room> inSmallLetters(QStringView text)
 {
     InlineText<Room> changed;
+    char16_t *to = changed.room(text.size());
     for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
             return InlineText<Room>(text.toString().toLower());
-        changed += c >= u'A' && c <= u'Z' ? QChar(c.unicode() - u'A' + u'a') : c;
+        *to++ = u >= u'A' && u <= u'Z' ? char16_t(u - u'A' + u'a') : u;
     }
     return changed;
 }

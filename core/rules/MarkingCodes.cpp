@@ -67,14 +67,30 @@ qsizetype leadingDigits(QStringView text)
 // "R470"); empty when longer. Length 0 takes the text as it is.
 Code rNotation(Decimal value, int length, QChar letter = QLatin1Char('R'))
 {
-    Code written;
-    value.appendText(written, letter);
-    QStringView text = written.view();
-    if (text.size() > 1 && text[0] == u'0' && text[1] == letter)
-        text = text.sliced(1);
-    Code code(text);
-    if (!text.contains(letter))
+    const Decimal d = value.normalized();
+    char16_t figures[20];
+    int count = 0;
+    for (qint64 m = d.digits; m > 0 || count == 0; m /= 10)
+        figures[count++] = char16_t(u'0' + m % 10);
+    std::reverse(figures, figures + count);
+    const QStringView all(figures, count);
+    const qsizetype point = qsizetype(count) + d.exponent; // the figures before the mark
+    Code code;
+    if (point <= 0) { // "R47", "R047"
         code += letter;
+        for (qsizetype i = point; i < 0; ++i)
+            code += u'0';
+        code += all;
+    } else if (point < count) { // "4R7"
+        code += all.first(point);
+        code += letter;
+        code += all.sliced(point);
+    } else { // "47R", "470R"
+        code += all;
+        for (qsizetype i = count; i < point; ++i)
+            code += u'0';
+        code += letter;
+    }
     while (code.size() < length)
         code += u'0';
     return length == 0 || code.size() == length ? code : Code();
