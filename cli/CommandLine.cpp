@@ -110,6 +110,20 @@ constexpr auto kOptionsOfLength = [] {
 static_assert(std::all_of(kNameLengths.begin(), kNameLengths.end(),
                           [](qsizetype n) { return n <= kLongestName; }));
 
+// The options by the first letter of their names after the dashes: each letter's places
+// in the table, ended by -1.
+constexpr auto kOptionsOfInitial = [] {
+    std::array<std::array<int, std::size(kOptions) + 1>, 26> found{};
+    for (auto &places : found)
+        places.fill(-1);
+    std::array<std::size_t, 26> counts{};
+    for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+        const auto initial = std::size_t(kOptions[i].name[2] - 'a');
+        found[initial][counts[initial]++] = int(i);
+    }
+    return found;
+}();
+
 // The option an argument names, if it is one of ours (as the header's, without a copy).
 const Option *optionNamed(QStringView argument)
 {
@@ -1071,10 +1085,15 @@ private:
     {
         const bool first = m_words.isEmpty();
         if (!word.startsWith(u'-') && equalsIn(word) < 0) {
-            const char16_t initial = word.front().toLower().unicode();
-            for (const Option &o : kOptions) {
-                if (initial != char16_t(o.name[2]))
-                    continue;
+            const char16_t c = word.front().unicode();
+            const char16_t initial = c >= 0x80                ? word.front().toLower().unicode()
+                                     : c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a')
+                                                              : c;
+            const bool letter = initial >= u'a' && initial <= u'z';
+            for (const int place : kOptionsOfInitial[letter ? initial - u'a' : 0]) {
+                if (place < 0 || !letter)
+                    break;
+                const Option &o = kOptions[place];
                 const QLatin1StringView name(o.name + 2);
                 if (isNameInAnyCase(word, name)) {
                     if (first || o.kind == Kind::Setting) {
@@ -1274,25 +1293,36 @@ private:
 class BatchOutput
 {
 public:
-    explicit BatchOutput(QTextStream &out) : m_out(out), m_device(out.device())
-    {
-        m_bytes.reserve(kBlock + 4096);
-    }
+    explicit BatchOutput(QTextStream &out)
+        : m_out(out), m_device(out.device()), m_block(m_device ? kBlock : 0)
+    {}
 
-    void write(QStringView text)
+    // Texts written one after another.
+    void write(std::initializer_list<QStringView> texts)
     {
         if (!m_device) {
-            m_out << text;
+            for (const QStringView text : texts)
+                m_out << text;
             return;
         }
-        const qsizetype start = m_bytes.size();
-        m_bytes.resize(start + m_encoder.requiredSpace(text.size()));
-        char *end = m_encoder.appendToBuffer(m_bytes.data() + start, text);
-        m_bytes.resize(end - m_bytes.data());
-        if (m_bytes.size() >= kBlock)
+        qsizetype length = 0;
+        for (const QStringView text : texts)
+            length += text.size();
+        const qsizetype most = m_encoder.requiredSpace(length);
+        if (m_used + most > kBlock)
             push();
+        if (most > kBlock) { // longer than a block: written alone
+            QByteArray bytes;
+            for (const QStringView text : texts)
+                bytes += m_encoder.encode(text);
+            m_failed = m_failed || m_device->write(bytes) != bytes.size();
+            return;
+        }
+        char *to = m_block.data() + m_used;
+        for (const QStringView text : texts)
+            to = m_encoder.appendToBuffer(to, text);
+        m_used = to - m_block.data();
     }
-    void write(QLatin1StringView text) { write(QStringView(QString(text))); }
 
     // Whether everything written so far has reached the output (false when the output
     // cannot take it: a full disk, a closed pipe).
@@ -1310,16 +1340,17 @@ private:
 
     bool push()
     {
-        if (!m_bytes.isEmpty() && !m_failed)
-            m_failed = m_device->write(m_bytes) != m_bytes.size();
-        m_bytes.clear();
+        if (m_used > 0 && !m_failed)
+            m_failed = m_device->write(m_block.data(), m_used) != m_used;
+        m_used = 0;
         return !m_failed;
     }
 
     QTextStream &m_out;
     QIODevice *m_device;
     QStringEncoder m_encoder{QStringConverter::Utf8};
-    QByteArray m_bytes;
+    std::vector<char> m_block; // what is gathered, up to a block
+    qsizetype m_used = 0;
     bool m_failed = false;
 };
 
@@ -1372,16 +1403,12 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
             err << "vintoral: line " << number << ": " << e.message << '\n';
             err.flush();
         }
-        if (answered && json) {
-            output.write(u"{");
-            output.write(a.json.fields());
-            output.write(u"}\n");
-        } else if (answered) {
-            output.write(a.text.view());
-            output.write(u"\n");
-        } else {
-            output.write(text);
-        }
+        if (answered && json)
+            output.write({u"{", a.json.fields(), u"}\n"});
+        else if (answered)
+            output.write({a.text.view(), u"\n"});
+        else
+            output.write({text});
         if (output.failed())
             return writeFailed(out, err);
     }
