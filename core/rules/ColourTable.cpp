@@ -36,7 +36,7 @@ const std::array<ColourRow, kPinkRow> kRows = {{
 // What each colour means, by IEC 60062, and where the design's four-band palette
 // agrees.
 constexpr auto none = std::nullopt;
-const std::array<ColourFacts, 14> kFacts = {{
+constexpr std::array<ColourFacts, 14> kFacts = {{
     {0, "black", 0, 0, nullptr, 0, false, 250},
     {1, "brown", 1, 1, u"\u00B11%", 1, true, 100},
     {2, "red", 2, 2, u"\u00B12%", 2, true, 50},
@@ -99,10 +99,15 @@ BandLook lookOfCode(int code)
 
 const ColourFacts *factsOf(int code)
 {
-    if (code >= 0 && code <= 9) { // the digits stand in their own places
-        Q_ASSERT(kFacts[std::size_t(code)].code == code);
+    static_assert([] {
+        for (int digit = 0; digit <= 9; ++digit) {
+            if (kFacts[std::size_t(digit)].code != digit)
+                return false;
+        }
+        return true;
+    }());
+    if (code >= 0 && code <= 9) // the digits stand in their own places
         return &kFacts[std::size_t(code)];
-    }
     if (code == kNoBandTyped)
         code = kNoBandPicked;
     for (const ColourFacts &f : kFacts) {

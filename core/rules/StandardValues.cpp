@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace vintoral::StandardValues {
@@ -162,29 +163,32 @@ namespace {
 std::optional<int> mantissaOf(Decimal value)
 {
     const Decimal d = value.normalized();
-    const int significant = d.significantDigits();
-    if (d.isZero() || significant > 3)
+    if (d.isZero() || d.digits >= 1000)
         return std::nullopt;
-    qint64 mantissa = d.digits;
-    for (int i = significant; i < 3; ++i)
-        mantissa *= 10;
+    const qint64 mantissa = d.digits < 10    ? d.digits * 100
+                            : d.digits < 100 ? d.digits * 10
+                                             : d.digits;
     return int(mantissa);
 }
 
 // For each three-digit value, 100 to 999, the series that hold it, a bit each: asked for
 // every value the command line describes.
-bool holdsMantissa(Series series, int mantissa)
+quint8 seriesOfMantissa(int mantissa)
 {
-    static const auto seriesOfMantissa = [] {
-        std::array<quint8, 900> bits{};
+    static const auto bits = [] {
+        std::array<quint8, 900> found{};
         for (Series s : kAll) {
             for (int m : values(s))
-                bits[m - 100] |= quint8(1u << int(s));
+                found[m - 100] |= quint8(1u << int(s));
         }
-        return bits;
+        return found;
     }();
-    return mantissa >= 100 && mantissa <= 999 &&
-           (seriesOfMantissa[mantissa - 100] & (1u << int(series))) != 0;
+    return mantissa >= 100 && mantissa <= 999 ? bits[mantissa - 100] : 0;
+}
+
+bool holdsMantissa(Series series, int mantissa)
+{
+    return (seriesOfMantissa(mantissa) & (1u << int(series))) != 0;
 }
 
 } // namespace
@@ -198,14 +202,18 @@ bool holds(Series series, Decimal value)
 std::optional<Series> smallestSeriesHolding(Decimal value)
 {
     const auto mantissa = mantissaOf(value);
-    if (!mantissa)
+    const quint8 holding = mantissa ? seriesOfMantissa(*mantissa) : 0;
+    if (holding == 0)
         return std::nullopt;
-    for (Series s : kAll) {
-        if (holdsMantissa(s, *mantissa))
-            return s;
-    }
-    return std::nullopt;
+    return Series(std::countr_zero(unsigned(holding))); // the series in kAll's order
 }
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kAll); ++i) {
+        if (int(kAll[i]) != int(i))
+            return false;
+    }
+    return true;
+}());
 
 std::optional<ExactNeighbours> neighboursOf(Series series, Decimal value)
 {
