@@ -132,49 +132,38 @@ JsonText::JsonText(const QList<JsonText> &values)
     : m_text(arrayText(values.size(), [&](qsizetype i) { return values[i].text(); }))
 {}
 
-TextBuffer &JsonObject::key(const char *name)
+TextBuffer &JsonObject::key(QLatin1StringView name)
 {
     // ',"name":' written at once (names are plain ASCII)
-    const qsizetype length = qsizetype(std::strlen(name));
     const bool first = m_fields.isEmpty();
-    char16_t *to = m_fields.room(length + (first ? 3 : 4));
+    char16_t *to = m_fields.room(name.size() + (first ? 3 : 4));
     if (!first)
         *to++ = u',';
     *to++ = u'"';
-    for (qsizetype i = 0; i < length; ++i)
-        *to++ = char16_t(uchar(name[i]));
+    for (const char c : name)
+        *to++ = char16_t(uchar(c));
     *to++ = u'"';
     *to = u':';
     return m_fields;
 }
 
-JsonObject &JsonObject::add(const char *name, const JsonText &value)
+void JsonObject::appendObject(const JsonObject &object)
 {
-    key(name) += value.text();
-    return *this;
+    char16_t *to = m_fields.room(object.m_fields.size() + 2);
+    *to++ = u'{';
+    to = std::copy_n(object.m_fields.view().utf16(), object.m_fields.size(), to);
+    *to = u'}';
 }
 
-JsonObject &JsonObject::add(const char *name, double number)
+JsonObject &JsonObject::add(const char *name, const QList<JsonObject> &objects)
 {
-    appendJsonNumber(key(name), number);
-    return *this;
-}
-
-JsonObject &JsonObject::add(const char *name, QStringView string)
-{
-    appendJsonString(key(name), string);
-    return *this;
-}
-
-JsonObject &JsonObject::add(const char *name, QLatin1StringView string)
-{
-    appendJsonString(key(name), string);
-    return *this;
-}
-
-JsonObject &JsonObject::add(const char *name, std::nullopt_t)
-{
-    key(name) += QLatin1StringView("null");
+    key(QLatin1StringView(name)) += QLatin1Char('[');
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        if (i > 0)
+            m_fields += QLatin1Char(',');
+        appendObject(objects[i]);
+    }
+    m_fields += QLatin1Char(']');
     return *this;
 }
 

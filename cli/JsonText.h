@@ -51,27 +51,56 @@ private:
 class JsonObject
 {
 public:
-    JsonObject &add(const char *key, const JsonText &value);
-    // numbers, strings and nulls written straight into the object
-    JsonObject &add(const char *key, double number);
-    JsonObject &add(const char *key, int number) { return add(key, double(number)); }
-    JsonObject &add(const char *key, QStringView string);
-    JsonObject &add(const char *key, const QString &string)
+    // The fields are written straight into the object; the key names, literals, are
+    // measured where they are written (so inline here).
+    JsonObject &add(const char *name, const JsonText &value)
     {
-        return add(key, QStringView(string));
+        key(QLatin1StringView(name)) += value.text();
+        return *this;
     }
-    JsonObject &add(const char *key, QLatin1StringView string);
-    JsonObject &add(const char *key, std::nullopt_t);
-    template <typename T>
-    JsonObject &add(const char *key, const std::optional<T> &value)
+    JsonObject &add(const char *name, double number)
     {
-        return value ? add(key, *value) : add(key, std::nullopt);
+        appendJsonNumber(key(QLatin1StringView(name)), number);
+        return *this;
+    }
+    JsonObject &add(const char *name, int number) { return add(name, double(number)); }
+    JsonObject &add(const char *name, QStringView string)
+    {
+        appendJsonString(key(QLatin1StringView(name)), string);
+        return *this;
+    }
+    JsonObject &add(const char *name, const QString &string)
+    {
+        return add(name, QStringView(string));
+    }
+    JsonObject &add(const char *name, QLatin1StringView string)
+    {
+        appendJsonString(key(QLatin1StringView(name)), string);
+        return *this;
+    }
+    JsonObject &add(const char *name, std::nullopt_t)
+    {
+        key(QLatin1StringView(name)) += QLatin1StringView("null");
+        return *this;
+    }
+    // objects, without a text of their own
+    JsonObject &add(const char *name, const JsonObject &object)
+    {
+        key(QLatin1StringView(name));
+        appendObject(object);
+        return *this;
+    }
+    JsonObject &add(const char *name, const QList<JsonObject> &objects);
+    template <typename T>
+    JsonObject &add(const char *name, const std::optional<T> &value)
+    {
+        return value ? add(name, *value) : add(name, std::nullopt);
     }
     // An array of count strings of Latin-1, stringAt(i) the i-th.
     template <typename StringAt>
     JsonObject &addStrings(const char *name, qsizetype count, const StringAt &stringAt)
     {
-        TextBuffer &to = key(name);
+        TextBuffer &to = key(QLatin1StringView(name));
         to += QLatin1Char('[');
         for (qsizetype i = 0; i < count; ++i) {
             if (i > 0)
@@ -94,7 +123,8 @@ public:
     void writeLine(QTextStream &out) const { out << '{' << m_fields.view() << "}\n"; }
 
 private:
-    TextBuffer &key(const char *name);
+    TextBuffer &key(QLatin1StringView name);
+    void appendObject(const JsonObject &object);
 
     TextBuffer m_fields;
 };

@@ -85,31 +85,35 @@ int Decimal::compare(const Decimal &a, const Decimal &b)
 qsizetype Decimal::writeText(char16_t *to, QChar decimalMark) const
 {
     Q_ASSERT(digits >= 0);
-    const Decimal d = normalized();
+    const Decimal d = digits % 10 == 0 ? normalized() : *this;
+    // the figures, written from the last one back
     char16_t figures[20];
-    int count = 0;
+    char16_t *const end = figures + std::size(figures);
+    char16_t *first = end;
     qint64 m = d.digits;
     do {
-        figures[count++] = char16_t(u'0' + m % 10);
+        *--first = char16_t(u'0' + m % 10);
         m /= 10;
     } while (m > 0);
-    std::reverse(figures, figures + count);
-    qsizetype n = 0;
-    const int point = count + d.exponent; // the figures before the mark
-    if (point <= 0) {                     // "0.047"
-        to[n++] = u'0';
-        to[n++] = decimalMark.unicode();
-        for (int i = point; i < 0; ++i)
-            to[n++] = u'0';
+    const qsizetype count = end - first;
+    const qsizetype point = count + d.exponent; // the figures before the mark
+    char16_t *out = to;
+    if (point <= 0) { // "0.047"
+        *out++ = u'0';
+        *out++ = decimalMark.unicode();
+        for (qsizetype i = point; i < 0; ++i)
+            *out++ = u'0';
+        out = std::copy(first, end, out);
+    } else if (point < count) { // "4.7"
+        out = std::copy(first, first + point, out);
+        *out++ = decimalMark.unicode();
+        out = std::copy(first + point, end, out);
+    } else { // "4700"
+        out = std::copy(first, end, out);
+        for (qsizetype i = count; i < point && d.digits != 0; ++i)
+            *out++ = u'0';
     }
-    for (int i = 0; i < count; ++i) {
-        if (i == point && point > 0)
-            to[n++] = decimalMark.unicode();
-        to[n++] = figures[i];
-    }
-    for (int i = count; i < point && d.digits != 0; ++i) // "4700"
-        to[n++] = u'0';
-    return n;
+    return out - to;
 }
 
 qsizetype Decimal::textLength() const
