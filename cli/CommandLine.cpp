@@ -245,7 +245,7 @@ bool isUnitWord(QStringView word)
     QStringView rest = word;
     if (rest.isEmpty())
         return false;
-    if (QStringView(u"RrkKMmGg").contains(rest.front()))
+    if (placeOf(QStringView(u"RrkKMmGg"), rest.front().unicode()) >= 0)
         rest = rest.sliced(1);
     return rest.isEmpty() || rest.compare(QLatin1StringView("ohm"), Qt::CaseInsensitive) == 0 ||
            rest.compare(QLatin1StringView("ohms"), Qt::CaseInsensitive) == 0 ||
@@ -547,8 +547,7 @@ double parsePercent(QStringView text)
         t = t.sliced(1);
     // digits with a point or a comma, as nearly every tolerance is, read from the digits
     // (the same double); anything else as Qt reads a number
-    const qsizetype mark = t.indexOf(QLatin1Char(',')) >= 0 ? t.indexOf(QLatin1Char(','))
-                                                            : t.indexOf(QLatin1Char('.'));
+    const qsizetype mark = placeOf(t, u',') >= 0 ? placeOf(t, u',') : placeOf(t, u'.');
     const auto plain = mark < 0 ? Decimal::fromParts(t, {})
                                 : Decimal::fromParts(t.first(mark), t.sliced(mark + 1));
     bool ok = plain.has_value();
@@ -1241,7 +1240,7 @@ public:
     // a file, or a pipe whose writer is ahead.
     bool moreWaiting() const
     {
-        if (QStringView(m_text).sliced(m_start).contains(u'\n') || m_atEnd)
+        if (m_atEnd || placeOf(QStringView(m_text).sliced(m_start), u'\n') >= 0)
             return true;
 #ifdef Q_OS_UNIX
         const auto *file = qobject_cast<const QFileDevice *>(m_device);

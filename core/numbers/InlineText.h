@@ -87,6 +87,23 @@ private:
     std::vector<char16_t> m_longer; // once the text is longer than Room, all of it
 };
 
+// Where a character first stands in a short text, -1 where nowhere: found in place, where
+// Qt's search is a call for each.
+inline qsizetype placeOf(QStringView text, char16_t c)
+{
+    const char16_t *begin = text.utf16();
+    const char16_t *found = std::find(begin, begin + text.size(), c);
+    return found == begin + text.size() ? -1 : found - begin;
+}
+inline qsizetype placeOf(QLatin1StringView text, char16_t c)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (char16_t(uchar(text[i].toLatin1())) == c)
+            return i;
+    }
+    return -1;
+}
+
 // Whether a text is a name of ASCII letters in any case: ASCII compared in place, any
 // other character as Qt folds it.
 inline bool isNameInAnyCase(QStringView text, QLatin1StringView name)

@@ -32,7 +32,7 @@ bool numberAt(QStringView t, qsizetype &pos, QLatin1StringView marks, QStringVie
     *whole = digitsAt(t, pos);
     if (whole->isEmpty())
         return false;
-    if (pos < t.size() && marks.contains(t[pos])) {
+    if (pos < t.size() && placeOf(marks, t[pos].unicode()) >= 0) {
         *mark = t[pos];
         *fraction = digitsAt(t, ++pos);
         return !fraction->isEmpty();
@@ -123,25 +123,43 @@ std::optional<Plain> plainForm(QStringView t)
 Decimal parse(QStringView given)
 {
     QStringView trimmed = given.trimmed();
-    for (const QStringView suffix : {QStringView(u"ohms"), QStringView(u"ohm"),
-                                     QStringView(u"\u03A9"), QStringView(u"\u2126")}) {
-        if (trimmed.endsWith(suffix, Qt::CaseInsensitive)) {
-            trimmed.chop(suffix.size());
-            break;
+    // whether the text may end with one of these letters, in any case: an ASCII letter
+    // is compared in place, anything else is left to Qt's folding
+    const auto mayEndWith = [](QStringView text, QLatin1StringView letters) {
+        if (text.isEmpty())
+            return false;
+        const char16_t last = text.back().unicode();
+        if (last >= 0x80)
+            return true;
+        const char lower = char(last >= u'A' && last <= u'Z' ? last - u'A' + u'a' : last);
+        return placeOf(letters, char16_t(lower)) >= 0;
+    };
+    if (mayEndWith(trimmed, QLatin1StringView("sm"))) {
+        for (const QStringView suffix : {QStringView(u"ohms"), QStringView(u"ohm"),
+                                         QStringView(u"\u03A9"), QStringView(u"\u2126")}) {
+            if (trimmed.endsWith(suffix, Qt::CaseInsensitive)) {
+                trimmed.chop(suffix.size());
+                break;
+            }
         }
     }
     // the spaces go ("4.7 k"), and SPICE's mega-ohms, "1meg", are M
     InlineText<64> compact;
-    for (const QChar c : trimmed) {
-        if (c != QLatin1Char(' '))
-            compact += c;
+    if (placeOf(trimmed, u' ') >= 0) {
+        for (const QChar c : trimmed) {
+            if (c != QLatin1Char(' '))
+                compact += c;
+        }
+        trimmed = compact.view();
     }
-    if (compact.view().endsWith(QLatin1StringView("meg"), Qt::CaseInsensitive)) {
-        InlineText<64> mega(compact.view().chopped(3));
+    InlineText<64> mega;
+    if (mayEndWith(trimmed, QLatin1StringView("g")) &&
+        trimmed.endsWith(QLatin1StringView("meg"), Qt::CaseInsensitive)) {
+        mega += trimmed.chopped(3);
         mega += QLatin1Char('M');
-        compact = mega;
+        trimmed = mega.view();
     }
-    const QStringView t = compact.view();
+    const QStringView t = trimmed;
     const auto exponentOf = [](QChar letter) -> std::optional<int> {
         switch (letter.unicode()) {
         case 'L': // milli-ohms, as IEC 60062 writes them: 4L7

@@ -125,7 +125,7 @@ std::optional<LetterCode> readLetterCode(QStringView code)
     const Code c = inCapitals<24>(code.trimmed());
     const QStringView text = c.view();
     const qsizetype letter = leadingDigits(text);
-    if (letter == text.size() || !QStringView(u"RLKMGT").contains(text[letter]))
+    if (letter == text.size() || placeOf(QStringView(u"RLKMGT"), text[letter].unicode()) < 0)
         return std::nullopt;
     const QStringView whole = text.first(letter);
     const QStringView rest = text.sliced(letter + 1);
