@@ -253,7 +253,9 @@ bool isUnitWord(QStringView word)
            rest == QStringView(u"\u2126");
 }
 
-Query parseQuery(std::span<const QStringView> arguments)
+// The options of arguments already known may be given beside them (none where not).
+Query parseQuery(std::span<const QStringView> arguments,
+                 std::span<const Option *const> knownOptions = {})
 {
     Query q;
     std::bitset<std::size(kOptions)> seen; // by their place in the table
@@ -262,7 +264,9 @@ Query parseQuery(std::span<const QStringView> arguments)
         const QStringView argument = arguments[i];
         if (!looksLikeOption(argument))
             throw Refused{QStringLiteral("stray word '%1' (see --help)").arg(quoted(argument))};
-        const Option *option = optionNamed(argument);
+        const Option *option = std::size_t(i) < knownOptions.size() && knownOptions[i]
+                                   ? knownOptions[i]
+                                   : optionNamed(argument);
         if (!option && qtOptionNamed(argument.toLocal8Bit().constData()))
             throw Refused{QStringLiteral("%1 is an option of the window's (Qt's), not of a query")
                               .arg(quoted(beforeEquals(argument)))};
@@ -1060,6 +1064,12 @@ public:
         }
     }
 
+    // The option each word names, where it is one made of a word of the line.
+    std::span<const Option *const> options() const
+    {
+        return {m_options.constData(), std::size_t(m_options.size())};
+    }
+
     std::span<const QStringView> words() const
     {
         return {m_words.constData(), std::size_t(m_words.size())};
@@ -1097,6 +1107,7 @@ private:
                 if (isNameInAnyCase(word, name)) {
                     if (first || o.kind == Kind::Setting) {
                         m_words.append(nameOf(o));
+                        m_options.append(&o);
                         return;
                     }
                     break;
@@ -1107,13 +1118,16 @@ private:
             if (const Option *o = optionNamed(option); o && (first || o->kind == Kind::Setting)) {
                 m_made.push_back(std::move(option));
                 m_words.append(m_made.back());
+                m_options.append(o);
                 return;
             }
         }
         m_words.append(word);
+        m_options.append(nullptr);
     }
 
     Words m_words;
+    QVarLengthArray<const Option *, 16> m_options; // beside each word
     std::list<QString> m_made; // "--tolerance=1" of "tolerance=1": kept where they are
 };
 
@@ -1381,7 +1395,7 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
             if (kind == BoundedLines::TooLong)
                 throw Refused{tooLongLine()};
             const LineArguments arguments(line);
-            Query q = parseQuery(arguments.words());
+            Query q = parseQuery(arguments.words(), arguments.options());
             const Action action = q.action->action;
             if (action == Action::Batch || action == Action::Help || action == Action::Version ||
                 action == Action::Labels || action == Action::Chart)
