@@ -494,7 +494,7 @@ void describeBands(Answer &a, const std::optional<Resistor> &r, const QString &m
     if (r) {
         a.json.addStrings("bands", r->bands().size(), [&](qsizetype i) {
             const ColourFacts *colour = factsOf(r->bands()[i]);
-            return QLatin1StringView(colour ? colour->englishName : "");
+            return colour ? colour->englishName : QLatin1StringView();
         });
     } else {
         a.json.add("bands", std::nullopt);
@@ -525,7 +525,7 @@ void appendBandsWords(TextBuffer &to, const Resistor &r)
         if (!first)
             to += QLatin1Char(' ');
         if (const ColourFacts *colour = factsOf(code))
-            to += QLatin1StringView(colour->englishName);
+            to += colour->englishName;
         first = false;
     }
 }

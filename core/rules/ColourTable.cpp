@@ -37,21 +37,21 @@ const std::array<ColourRow, kPinkRow> kRows = {{
 // agrees.
 constexpr auto none = std::nullopt;
 constexpr std::array<ColourFacts, 14> kFacts = {{
-    {0, "black", 0, 0, nullptr, 0, false, 250},
-    {1, "brown", 1, 1, u"\u00B11%", 1, true, 100},
-    {2, "red", 2, 2, u"\u00B12%", 2, true, 50},
-    {3, "orange", 3, 3, u"\u00B10,05%", 0.05, false, 15},
-    {4, "yellow", 4, 4, u"\u00B10,02%", 0.02, false, 25},
-    {5, "green", 5, 5, u"\u00B10,5%", 0.5, true, 20},
-    {6, "blue", 6, 6, u"\u00B10,25%", 0.25, false, 10},
-    {7, "violet", 7, 7, u"\u00B10,1%", 0.1, false, 5},
-    {8, "grey", 8, 8, u"\u00B10,01%", 0.01, false, 1},
-    {9, "white", 9, 9, nullptr, 0, false, none},
-    {kGold, "gold", none, -1, u"\u00B15%", 5, true, none},
-    {kSilver, "silver", none, -2, u"\u00B110%", 10, true, none},
-    {kPink, "pink", none, -3, nullptr, 0, false, none},
+    {0, QLatin1StringView("black"), 0, 0, nullptr, 0, false, 250},
+    {1, QLatin1StringView("brown"), 1, 1, u"\u00B11%", 1, true, 100},
+    {2, QLatin1StringView("red"), 2, 2, u"\u00B12%", 2, true, 50},
+    {3, QLatin1StringView("orange"), 3, 3, u"\u00B10,05%", 0.05, false, 15},
+    {4, QLatin1StringView("yellow"), 4, 4, u"\u00B10,02%", 0.02, false, 25},
+    {5, QLatin1StringView("green"), 5, 5, u"\u00B10,5%", 0.5, true, 20},
+    {6, QLatin1StringView("blue"), 6, 6, u"\u00B10,25%", 0.25, false, 10},
+    {7, QLatin1StringView("violet"), 7, 7, u"\u00B10,1%", 0.1, false, 5},
+    {8, QLatin1StringView("grey"), 8, 8, u"\u00B10,01%", 0.01, false, 1},
+    {9, QLatin1StringView("white"), 9, 9, nullptr, 0, false, none},
+    {kGold, QLatin1StringView("gold"), none, -1, u"\u00B15%", 5, true, none},
+    {kSilver, QLatin1StringView("silver"), none, -2, u"\u00B110%", 10, true, none},
+    {kPink, QLatin1StringView("pink"), none, -3, nullptr, 0, false, none},
     // no band: a tolerance of ±20% in the four-band palette only
-    {kNoBandPicked, "none", none, none, u"\u00B120%", 0, true, none},
+    {kNoBandPicked, QLatin1StringView("none"), none, none, u"\u00B120%", 0, true, none},
 }};
 
 } // namespace
@@ -190,7 +190,7 @@ std::optional<int> codeOfCoefficient(int ppmPerKelvin)
 QString englishName(int code)
 {
     const ColourFacts *f = factsOf(code);
-    return f ? QString::fromLatin1(f->englishName) : QString();
+    return f ? QString(f->englishName) : QString();
 }
 
 std::optional<int> codeOfEnglishName(QStringView name)
@@ -206,8 +206,7 @@ std::optional<int> codeOfEnglishName(QStringView name)
         if (f.code == kNoBandPicked)
             continue; // no band is no colour to name
         // the first letter first: most names differ there
-        if (!key.isEmpty() && key.front() == QLatin1Char(f.englishName[0]) &&
-            key == QLatin1StringView(f.englishName))
+        if (!key.isEmpty() && key.front() == f.englishName.front() && key == f.englishName)
             return f.code;
     }
     return std::nullopt;

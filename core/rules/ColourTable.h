@@ -59,7 +59,7 @@ BandLook lookOfCode(int code);
 struct ColourFacts
 {
     int code;
-    const char *englishName; // "red": the command line's and the JSON's name
+    QLatin1StringView englishName; // "red": the command line's and the JSON's name
     std::optional<int> digit;
     std::optional<int> exponent;     // a multiplier of 10^exponent
     const char16_t *tolerance;       // "±0,05%", comma whatever the locale; null: none
