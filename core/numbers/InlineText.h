@@ -33,14 +33,14 @@ public:
         std::copy_n(s.utf16(), s.size(), room(s.size()));
         return *this;
     }
-    InlineText &append(QLatin1StringView s)
+    Q_ALWAYS_INLINE InlineText &append(QLatin1StringView s)
     {
         char16_t *to = room(s.size());
         for (const char c : s)
             *to++ = char16_t(uchar(c));
         return *this;
     }
-    InlineText &append(QChar c)
+    Q_ALWAYS_INLINE InlineText &append(QChar c)
     {
         *room(1) = c.unicode();
         return *this;
@@ -67,19 +67,28 @@ public:
     friend bool operator==(const InlineText &a, QStringView b) { return a.view() == b; }
 
     // Room for count more characters at the end, to be written there at once.
-    char16_t *room(qsizetype count)
+    Q_ALWAYS_INLINE char16_t *room(qsizetype count)
+    {
+        const qsizetype size = m_size + count;
+        if (m_longer.empty() && size <= Room) {
+            m_size = size;
+            return m_inline + size - count;
+        }
+        return roomBeyond(count);
+    }
+
+private:
+    // room past the inline characters: all of them on the heap from then on
+    char16_t *roomBeyond(qsizetype count)
     {
         const qsizetype size = m_size + count;
         m_size = size;
-        if (m_longer.empty() && size <= Room)
-            return m_inline + size - count;
         if (m_longer.empty())
             m_longer.assign(m_inline, m_inline + size - count);
         m_longer.resize(std::size_t(size));
         return m_longer.data() + size - count;
     }
 
-private:
     const char16_t *data() const { return m_longer.empty() ? m_inline : m_longer.data(); }
 
     char16_t m_inline[Room];
