@@ -637,14 +637,10 @@ void answerValue(const Query &q, Answer &a)
             throw Refused{QStringLiteral("no coefficient band shows %1 ppm/K").arg(quoted(ppm))};
         ppmCode = *code;
     }
-    Resistor r = *Resistor::read({0});
-    if (!value.isZero()) { // a zero-ohm link has its one black band whatever is asked
-        try {
-            r = Resistor::mark(value, count, tolerance, ppmCode);
-        } catch (const Error &e) {
-            throw Refused{e.text()};
-        }
-    }
+    // a zero-ohm link has its one black band whatever is asked
+    const Resistor r = value.isZero() ? *Resistor::read({0}) : refusedIfBad([&] {
+        return Resistor::mark(value, count, tolerance, ppmCode);
+    });
     a.reset(q);
     if (!a.wantJson)
         appendBandsWords(a.line(), r);
@@ -1050,9 +1046,9 @@ int writeFailed(QTextStream &out, QTextStream &err)
 class LineArguments
 {
 public:
-    explicit LineArguments(QStringView line)
+    explicit LineArguments(QStringView text)
     {
-        const QStringView text = line.trimmed();
+        // the words between spaces, any at either end skipped as those between
         for (qsizetype i = 0, end = text.size(); i < end;) {
             while (i < end && text[i].isSpace())
                 ++i;
