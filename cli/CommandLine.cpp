@@ -1127,6 +1127,30 @@ private:
     std::list<QString> m_made; // "--tolerance=1" of "tolerance=1": kept where they are
 };
 
+// Whether more of an input can be read without waiting for it: a file, or a pipe whose
+// writer is ahead. Text in memory never makes anyone wait.
+bool readsWithoutWaiting(const QIODevice *device)
+{
+#ifdef Q_OS_UNIX
+    const auto *file = qobject_cast<const QFileDevice *>(device);
+    if (!file || file->handle() < 0)
+        return true;
+    pollfd ready{file->handle(), POLLIN, 0};
+    return ::poll(&ready, 1, 0) > 0;
+#else
+    Q_UNUSED(device);
+    return false;
+#endif
+}
+
+// Why an input could not be read to its end (a folder, a device that fails); empty when
+// it could.
+QString readFailure(const QIODevice *device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(device);
+    return file && file->error() != QFileDevice::NoError ? file->errorString() : QString();
+}
+
 // The lines of an input, one at a time as they come (a script may wait for each
 // answer): however long a line is, no more than the bound of it is held at once. A line
 // over the bound is given as such, without its characters.
@@ -1155,28 +1179,9 @@ public:
         return TooLong;
     }
 
-    // Whether more input can be read without waiting for it: a file, or a pipe whose
-    // writer is ahead. Text in memory never makes anyone wait.
-    bool moreWaiting() const
-    {
-#ifdef Q_OS_UNIX
-        const auto *file = qobject_cast<const QFileDevice *>(m_in.device());
-        if (!file || file->handle() < 0)
-            return true;
-        pollfd ready{file->handle(), POLLIN, 0};
-        return ::poll(&ready, 1, 0) > 0;
-#else
-        return false;
-#endif
-    }
-
     // Why the input could not be read to its end (a folder, a device that fails); empty
     // when it could.
-    QString failure() const
-    {
-        const auto *file = qobject_cast<const QFileDevice *>(m_in.device());
-        return file && file->error() != QFileDevice::NoError ? file->errorString() : QString();
-    }
+    QString failure() const { return readFailure(m_in.device()); }
 
 private:
     QTextStream &m_in;
@@ -1250,25 +1255,12 @@ public:
     // a file, or a pipe whose writer is ahead.
     bool moreWaiting() const
     {
-        if (m_atEnd || placeOf(QStringView(m_text).sliced(m_start), u'\n') >= 0)
-            return true;
-#ifdef Q_OS_UNIX
-        const auto *file = qobject_cast<const QFileDevice *>(m_device);
-        if (!file || file->handle() < 0)
-            return true;
-        pollfd ready{file->handle(), POLLIN, 0};
-        return ::poll(&ready, 1, 0) > 0;
-#else
-        return false;
-#endif
+        return m_atEnd || placeOf(QStringView(m_text).sliced(m_start), u'\n') >= 0 ||
+               readsWithoutWaiting(m_device);
     }
 
     // Why the input could not be read to its end; empty when it could.
-    QString failure() const
-    {
-        const auto *file = qobject_cast<const QFileDevice *>(m_device);
-        return file && file->error() != QFileDevice::NoError ? file->errorString() : QString();
-    }
+    QString failure() const { return readFailure(m_device); }
 
 private:
     void readMore()

@@ -136,29 +136,20 @@ inline bool isNameInAnyCase(QStringView text, QLatin1StringView name)
 
 // A text in capitals or in small letters: ASCII changed in place, any other letter as Qt
 // changes it (which may change the length).
+enum class LetterCase { Capitals, Small };
 template <qsizetype Room>
-InlineText<Room> inCapitals(QStringView text)
+InlineText<Room> inLetterCase(QStringView text, LetterCase wanted)
 {
+    const bool capitals = wanted == LetterCase::Capitals;
+    const char16_t from = capitals ? u'a' : u'A', to = capitals ? u'A' : u'a';
     InlineText<Room> changed;
-    char16_t *to = changed.room(text.size());
+    char16_t *out = changed.room(text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u >= 0x80)
-            return InlineText<Room>(text.toString().toUpper());
-        *to++ = u >= u'a' && u <= u'z' ? char16_t(u - u'a' + u'A') : u;
-    }
-    return changed;
-}
-template <qsizetype Room>
-InlineText<Room> inSmallLetters(QStringView text)
-{
-    InlineText<Room> changed;
-    char16_t *to = changed.room(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80)
-            return InlineText<Room>(text.toString().toLower());
-        *to++ = u >= u'A' && u <= u'Z' ? char16_t(u - u'A' + u'a') : u;
+            return InlineText<Room>(capitals ? text.toString().toUpper()
+                                             : text.toString().toLower());
+        *out++ = u >= from && u <= from + 25 ? char16_t(u - from + to) : u;
     }
     return changed;
 }

@@ -195,7 +195,7 @@ QString englishName(int code)
 
 std::optional<int> codeOfEnglishName(QStringView name)
 {
-    const InlineText<16> lowered = inSmallLetters<16>(name);
+    const InlineText<16> lowered = inLetterCase<16>(name, LetterCase::Small);
     const QStringView key = lowered.view();
     // American English too: gray, purple
     if (key == QLatin1StringView("gray"))

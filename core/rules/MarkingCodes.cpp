@@ -122,7 +122,7 @@ Code digitsAndPower(Decimal value, int digitCount)
 std::optional<LetterCode> readLetterCode(QStringView code)
 {
     // digits, a value letter, digits and perhaps a tolerance letter: "4K7J", "R47", "1M0"
-    const Code c = inCapitals<24>(code.trimmed());
+    const Code c = inLetterCase<24>(code.trimmed(), LetterCase::Capitals);
     const QStringView text = c.view();
     const qsizetype letter = leadingDigits(text);
     if (letter == text.size() || placeOf(QStringView(u"RLKMGT"), text[letter].unicode()) < 0)
@@ -187,7 +187,7 @@ std::optional<QChar> toleranceLetter(double percent)
 
 QList<SmdReading> readSmd(QStringView given)
 {
-    const Code upper = inCapitals<24>(given.trimmed());
+    const Code upper = inLetterCase<24>(given.trimmed(), LetterCase::Capitals);
     const QStringView code = upper.view();
     QList<SmdReading> readings;
     const qsizetype digits = leadingDigits(code);
