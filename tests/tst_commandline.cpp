@@ -97,6 +97,9 @@ void TestCommandLine::answers_data()
     QTest::newRow("four bands") << QStringList{"--bands", "red", "violet", "orange", "gold"}
                                 << u"27 kΩ ±5%\nstandard: E12\nrange: 25.65 kΩ to 28.35 kΩ\n"
                                    "code: 27KJ\nSMD: 273, 2702\n"_qs;
+    QTest::newRow("a value with more blanks than a short text holds")
+        << QStringList{"--value", "4.7" + QString(70, ' ') + "k"}
+        << u"yellow violet red gold\nrange: 4.465 kΩ to 4.935 kΩ\ncode: 4K7J\nSMD: 472, 4701\n"_qs;
     QTest::newRow("colour names of the language file, any case")
         << QStringList{"--bands", "Rojo", "VIOLETA", "naranjo", "dorado"}
         << u"27 kΩ ±5%\nstandard: E12\nrange: 25.65 kΩ to 28.35 kΩ\ncode: 27KJ\nSMD: 273, 2702\n"_qs;
@@ -438,6 +441,12 @@ void TestCommandLine::badInput_data()
     QTest::newRow("a long input quoted short")
         << QStringList{"--bands", QString(100, 'x'), "red", "red"}
         << u"unknown colour 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…'"_qs;
+    QTest::newRow("a letter code longer than a short text")
+        << QStringList{"--code", "1234567890123456789012345678901K"}
+        << "'1234567890123456789012345678901K' is no letter code (4K7J, R47, 1M0F, 2G2)";
+    QTest::newRow("an SMD code longer than a short text")
+        << QStringList{"--smd", QString(30, '0') + "7"}
+        << "'0000000000000000000000000000007' reads as no SMD code (472, 4702, 4R7, 01C)";
     QTest::newRow("no tolerance band")
         << QStringList{"--value", "4k7", "--tolerance", "3"} << u"no tolerance band shows ±3%"_qs;
     QTest::newRow("not a tolerance") << QStringList{"--value", "4k7", "--tolerance", "five"}

@@ -72,7 +72,7 @@ public:
         const qsizetype size = m_size + count;
         if (m_longer.empty() && size <= Room) {
             m_size = size;
-            return m_inline + size - count;
+            return m_inline + (size - count);
         }
         return roomBeyond(count);
     }
@@ -84,9 +84,9 @@ private:
         const qsizetype size = m_size + count;
         m_size = size;
         if (m_longer.empty())
-            m_longer.assign(m_inline, m_inline + size - count);
+            m_longer.assign(m_inline, m_inline + (size - count));
         m_longer.resize(std::size_t(size));
-        return m_longer.data() + size - count;
+        return m_longer.data() + (size - count);
     }
 
     const char16_t *data() const { return m_longer.empty() ? m_inline : m_longer.data(); }
