@@ -1,3 +1,5 @@
+// The lines a call reads and the answers it writes, in blocks where a batch reads and
+// writes many.
 #include "BatchStreams.h"
 
 #include <QFileDevice>
