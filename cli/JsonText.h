@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
 #include "TextBuffer.h"
 
@@ -119,8 +118,6 @@ public:
     void clear() { m_fields.clear(); }
     // The fields, without the braces.
     QStringView fields() const { return m_fields.view(); }
-    // The object and a line break, written out without a copy.
-    void writeLine(QTextStream &out) const { out << '{' << m_fields.view() << "}\n"; }
 
 private:
     TextBuffer &key(QLatin1StringView name);

@@ -64,8 +64,6 @@ public:
     QStringView view() const { return QStringView(data(), m_size); }
     QString toString() const { return view().toString(); }
 
-    friend bool operator==(const InlineText &a, QStringView b) { return a.view() == b; }
-
     // Room for count more characters at the end, to be written there at once.
     Q_ALWAYS_INLINE char16_t *room(qsizetype count)
     {
