@@ -8,8 +8,11 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    std::signal(SIGXFSZ, SIG_IGN); // a write past a file-size limit fails as a write
     QCoreApplication app(argc, argv);
     QTextStream in(stdin);
     QTextStream out(stdout);

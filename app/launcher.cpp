@@ -8,6 +8,7 @@
 #include "cli/Options.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <elf.h>
@@ -76,6 +77,9 @@ Candidate examine(const char *path, char *why, std::size_t room)
 int main(int argc, char *argv[])
 {
     using namespace vintoral::CommandLine;
+    // a write past a file-size limit fails as a write (EFBIG), never kills the program;
+    // the setting goes on into the program executed below
+    std::signal(SIGXFSZ, SIG_IGN);
     // an option of no one's is the command line's to refuse, never Qt's to abort on
     const Route route = routeOf(argc - 1, argv + 1);
     const bool commandLine = route == Route::CommandLine;

@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -63,7 +64,7 @@ int paperMain(int &argc, char *argv[])
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
-                throw vintoral::Error(
+                throw vintoral::WriteError(
                     QStringLiteral("Cannot write the standard output: %1")
                         .arg(QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC))));
             done += n;
@@ -86,6 +87,7 @@ int paperMain(int &argc, char *argv[])
 int main(int argc, char *argv[])
 {
     using namespace vintoral::CommandLine;
+    std::signal(SIGXFSZ, SIG_IGN); // a write past a file-size limit fails as a write
     return routeOf(argc - 1, argv + 1) == Route::Paper ? paperMain(argc, argv)
                                                        : windowMain(argc, argv);
 }

@@ -388,8 +388,10 @@ auto refusedIfBad(F f)
 {
     try {
         return f();
+    } catch (const WriteError &) {
+        throw; // not the input's fault: told as a failed write
     } catch (const Error &e) {
-        throw Refused{e.text()};
+        throw Refused{e.brief()};
     }
 }
 
@@ -829,7 +831,7 @@ PartValues partValuesOf(const Query &q)
         const FileAccess::ReadResult file =
             FileAccess::readFile(stock, FileAccess::kSmallFileLimit);
         if (file.status != FileAccess::ReadResult::Ok)
-            throw Refused{fileErrorText("Cannot open", stock, file.reason)};
+            throw Refused{fileErrorText("Cannot open", stock, file.reason, kQuotedFileNameMost)};
         parts =
             refusedIfBad([&] { return PartValues::ofStock(cp1252::decode(file.bytes), from, to); });
     } else {
@@ -1209,7 +1211,8 @@ QString pdfPathOf(const Query &q)
     if (const QString reason =
             path == QLatin1String("-") ? QString() : FileAccess::refusedTarget(path);
         !reason.isEmpty())
-        throw Refused{fileErrorText("Cannot write", path, reason)};
+        throw Refused{fileErrorText(QFileInfo::exists(path) ? "Cannot write" : "Cannot create",
+                                    path, reason, kQuotedFileNameMost)};
     return path;
 }
 
@@ -1458,6 +1461,12 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
         if (json && !written(out, errorText(e.message, true)))
             return writeFailed(out, err);
         return BadInput;
+    } catch (const WriteError &e) {
+        err << "vintoral: " << e.brief() << '\n';
+        err.flush();
+        if (json)
+            written(out, errorText(e.brief(), true));
+        return WriteFailed;
     }
     // a PDF on standard output keeps it to itself: what was written is said on standard
     // error

@@ -245,7 +245,7 @@ void FormCombinations::useStockList(const QString &path)
 {
     const FileAccess::ReadResult file = FileAccess::readFile(path, FileAccess::kSmallFileLimit);
     if (file.status != FileAccess::ReadResult::Ok)
-        throw Error(fileErrorText("Cannot open", path, file.reason));
+        throw fileError("Cannot open", path, file.reason);
     const QString text = cp1252::decode(file.bytes);
     PartValues::ofStock(text, 0.001, 1e12); // a bad line is told now, not at each search
     m_stockText = text;

@@ -321,7 +321,7 @@ void savePdf(const QString &path, const QByteArray &pdf)
     const bool exists = QFileInfo::exists(path);
     QString reason;
     if (!FileAccess::replaceFile(path, pdf, &reason, FileAccess::Fallback::WriteInPlace))
-        throw Error(fileErrorText(exists ? "Cannot write" : "Cannot create", path, reason));
+        throw fileError<WriteError>(exists ? "Cannot write" : "Cannot create", path, reason);
 }
 
 void writeLabelsPdf(const QString &path, const LabelSheet &sheet, const QList<Label> &labels)
@@ -339,7 +339,7 @@ void writeChartPdf(const QString &path, const ChartTexts &texts)
 void throwIfRefused(const QString &path)
 {
     if (const QString reason = FileAccess::refusedTarget(path); !reason.isEmpty())
-        throw Error(fileErrorText("Cannot write", path, reason));
+        throw fileError("Cannot write", path, reason);
 }
 
 QImage labelPageImage(const LabelSheet &sheet, const QList<Label> &labels, int page,

@@ -54,7 +54,7 @@ void IniFile::read(const QString &path)
         return;
     // A file that is not read is never written either: nothing in it is lost.
     if (file.status != FileAccess::ReadResult::Ok)
-        throw Error(fileErrorText("Cannot open", path, file.reason));
+        throw fileError("Cannot open", path, file.reason);
 
     const QString text = cp1252::decode(file.bytes);
     Section *current = nullptr;
@@ -182,23 +182,21 @@ void IniFile::close()
         // the user's configuration folder: made on the first save, readable by the user alone
         const QString folder = QFileInfo(m_path).absolutePath();
         if (!QFileInfo(folder).isDir() && !FileAccess::makeFolders(folder, 0700, &reason))
-            throw Error(fileErrorText("Cannot create", m_path, reason));
+            throw fileError("Cannot create", m_path, reason);
     }
     // one save at a time in the folder; the window keeps painting while this one waits
     const auto lock = FileAccess::FolderLock::take(
         m_path, kLockWaitMs,
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }, &reason);
     if (!lock)
-        throw Error(fileErrorText("Cannot create", m_path, reason));
-    const QFileInfo file(m_path);
-    FileAccess::removeStaleTemporaries(file.exists() ? file.canonicalFilePath() : m_path);
+        throw fileError("Cannot create", m_path, reason);
     // the file as it is now, with this object's keys set on it
     IniFile current =
         m_startingPoint.isEmpty() ? IniFile(m_path) : IniFile(m_path, m_startingPoint);
     for (const Write &w : std::as_const(m_writes))
         current.writeString(w.section, w.key, w.value);
     if (!FileAccess::replaceFile(m_path, current.serialize(), &reason))
-        throw Error(fileErrorText("Cannot create", m_path, reason));
+        throw fileError("Cannot create", m_path, reason);
     m_outside = current.m_outside;
     m_sections = current.m_sections;
     m_writes.clear();

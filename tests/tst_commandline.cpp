@@ -529,6 +529,16 @@ void TestCommandLine::badInput_data()
     QTest::newRow("a missing stock list")
         << QStringList{"--combine", "1k", "--stock", "/nonexistent/stock.txt"}
         << "Cannot open file \"/nonexistent/stock.txt\". No such file or directory";
+    QTest::newRow("a file's name that would set the terminal's title")
+        << QStringList{"--combine", "4k7", "--stock", "\x1b]0;PWNED\a"}
+        << "Cannot open file \"\\x1b]0;PWNED\\x07\". No such file or directory";
+    QTest::newRow("a file's name cut at a readable length")
+        << QStringList{"--combine", "4k7", "--stock", "/nonexistent/" + QString(300, 'n')}
+        << "Cannot open file \"/nonexistent/" + QString(160 - 13, 'n') +
+               u"\u2026\". No such file or directory"_qs;
+    QTest::newRow("a PDF's name with a line break")
+        << QStringList{"--chart", "--pdf", "/nonexistent/a\nb.pdf"}
+        << "Cannot create file \"/nonexistent/a\\x0ab.pdf\". No such file or directory";
 }
 
 // The message on standard error, exit status 2, nothing on standard output; with --json

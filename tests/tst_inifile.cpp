@@ -13,7 +13,9 @@
 
 #include <functional>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +102,8 @@ private slots:
     void folderAsSettingsFileFailsTheOpen();
     void failedSaveLeavesTheOldFile();
     void linkedFileStaysALink();
+    void plantedLinkIsRefused();
+    void anotherUsersFileIsWrittenInPlace();
     void unwritableFolderFailsTheClose();
     void readOnlyFileIsKept();
     void folderThatCannotBeMadeSaysWhy();
@@ -161,7 +165,8 @@ void TestIniFile::savedWhereTheFileSystemKeepsNoLocks()
 
 QStringList TestIniFile::temporaries() const
 {
-    return QDir(m_dir->path()).entryList({"Vintoral.ini.??????"}, QDir::Files | QDir::Hidden);
+    return QDir(m_dir->path())
+        .entryList({".Vintoral.ini.vintoral-??????"}, QDir::Files | QDir::Hidden);
 }
 
 void TestIniFile::bytesInBytesOut_data()
@@ -333,6 +338,62 @@ void TestIniFile::linkedFileStaysALink()
     QCOMPARE(f.readAll(), QByteArray("[configuracion]\r\ntop=2\r\n\r\n"));
 }
 
+// A link another user planted where the settings file goes, to a file of ours elsewhere:
+// the save is refused with the link's name, and that file is left as it was.
+void TestIniFile::plantedLinkIsRefused()
+{
+    if (geteuid() != 0)
+        QSKIP("a link of another user's is planted by root alone (chown)");
+    const QString victim = QDir(m_dir->path()).filePath("passwd-copy");
+    {
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("root:x:0:0::/root:/bin/sh\n");
+    }
+    QVERIFY(QFile::link(victim, path()));
+    QCOMPARE(::lchown(QFile::encodeName(path()).constData(), 65534, 65534), 0);
+    IniFile ini(path());
+    ini.writeInteger("configuracion", "top", 2);
+    QCOMPARE(saveFails(ini), QStringLiteral("Cannot create file \"%1\". The link \"%1\" belongs "
+                                            "to another user (uid 65534), neither to you nor to "
+                                            "the owner of its folder: it is not followed")
+                                 .arg(path()));
+    QFile f(victim);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("root:x:0:0::/root:/bin/sh\n"));
+}
+
+// Root saving a settings file of nobody's: written where it is, so it stays nobody's.
+void TestIniFile::anotherUsersFileIsWrittenInPlace()
+{
+    if (geteuid() != 0)
+        QSKIP("a file of another user's is made by root alone (chown)");
+    {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[configuracion]\r\ntop=1\r\n");
+    }
+    const QByteArray name = QFile::encodeName(path());
+    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    struct stat before
+    {
+    };
+    QCOMPARE(::stat(name.constData(), &before), 0);
+    IniFile ini(path());
+    ini.writeInteger("configuracion", "top", 2);
+    ini.close();
+    struct stat after
+    {
+    };
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_uid, uid_t(65534));
+    QCOMPARE(after.st_ino, before.st_ino);
+    QFile f(path());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("[configuracion]\r\ntop=2\r\n\r\n"));
+    QVERIFY(temporaries().isEmpty());
+}
+
 void TestIniFile::unwritableFolderFailsTheClose()
 {
     if (geteuid() == 0)
@@ -428,8 +489,9 @@ void TestIniFile::twoCopiesKeepEachOthersKeys()
     QCOMPARE(temporaries(), QStringList());
 }
 
-// A copy killed in the middle of its save leaves its temporary file; the next save
-// removes it, and only files of that pattern.
+// A copy killed in the middle of its save leaves its temporary file. A save while it is
+// fresh keeps it (another copy may be writing it); once it is ten minutes old the next
+// save removes it, and only the user's own files of that pattern.
 void TestIniFile::killedSaveLeavesNoTemporary()
 {
     QProcess killed;
@@ -439,14 +501,37 @@ void TestIniFile::killedSaveLeavesNoTemporary()
     QTRY_VERIFY_WITH_TIMEOUT(!temporaries().isEmpty(), 10000);
     killed.kill();
     QVERIFY(killed.waitForFinished(20000));
-    QCOMPARE(temporaries().size(), 1);
-    QFile other(QDir(m_dir->path()).filePath("Vintoral.ini.notes"));
+    const QStringList left = temporaries();
+    QCOMPARE(left.size(), 1);
+    const QDir dir(m_dir->path());
+    QFile other(dir.filePath("Vintoral.ini.notes"));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
-    IniFile ini(path());
-    ini.writeInteger("configuracion", "top", 80);
-    ini.close();
-    QCOMPARE(temporaries(), QStringList());
+    // another user's, as old: never ours to remove
+    const QString theirs = dir.filePath(".Vintoral.ini.vintoral-Theirs");
+    if (::geteuid() == 0) {
+        QFile t(theirs);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.close();
+        QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    }
+    const auto save = [&](int top) {
+        IniFile ini(path());
+        ini.writeInteger("configuracion", "top", top);
+        ini.close();
+    };
+    save(70);
+    QCOMPARE(temporaries().size(), ::geteuid() == 0 ? 2 : 1);
+    const auto age = [](const QString &file) {
+        const timespec eleven[2] = {{::time(nullptr) - 11 * 60, 0}, {::time(nullptr) - 11 * 60, 0}};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), eleven, 0) == 0;
+    };
+    QVERIFY(age(dir.filePath(left.front())));
+    if (::geteuid() == 0)
+        QVERIFY(age(theirs));
+    save(80);
+    QCOMPARE(temporaries(),
+             ::geteuid() == 0 ? QStringList{".Vintoral.ini.vintoral-Theirs"} : QStringList());
     QVERIFY(other.exists());
     QFile f(path());
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -1,6 +1,7 @@
 // The files the program writes for the user (the labels' and the chart's PDFs), as the
 // real program writes them: never anything but a regular file, whole or not at all, the
-// old file kept on any failure, links followed as a shell's ">" follows them.
+// old file kept on any failure, links followed only where the system's rule for shared
+// folders would follow them.
 
 #include "ProgramProcess.h"
 
@@ -36,8 +37,8 @@ ProgramRun runAs(const QString &program, const QStringList &arguments, const QSt
     return runProgram(program, arguments, folder, {}, {}, [child] {
         if (child.fileSizeLimit != RLIM_INFINITY) {
             const rlimit limit{child.fileSizeLimit, child.fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &limit); // SIGXFSZ as the shell leaves it: the default
+            std::signal(SIGXFSZ, SIG_DFL);
         }
         if (child.asNobody && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(125);
@@ -81,6 +82,12 @@ private slots:
     void theOldPermissionsStay();
     void pdfOnStandardOutput();
     void writtenInPlaceWhereTheFolderTakesNoNewFile();
+    void plantedLinksAreRefused_data();
+    void plantedLinksAreRefused();
+    void linksOfTheUserRootOrTheFolderOwnerAreFollowed_data();
+    void linksOfTheUserRootOrTheFolderOwnerAreFollowed();
+    void anotherUsersFileKeepsItsOwnerAndLinks();
+    void aStaleTemporaryOfOursGoes();
 
 private:
     QStringList leftovers() const;
@@ -216,7 +223,7 @@ void TestOutputFiles::aFailedWriteKeepsTheOldFile()
         runAs(m_program,
               {"--labels", "--series", "E24", "--from", "1", "--to", "1M", "--pdf", "labels.pdf"},
               m_work->path(), child);
-    QCOMPARE(r.status, 2);
+    QCOMPARE(r.status, 1); // a failed write, not bad input
     QCOMPARE(r.err, QStringLiteral("vintoral: Cannot write file \"labels.pdf\". File too large\n"));
     QCOMPARE(contents(path), old);
     QVERIFY(leftovers().isEmpty());
@@ -241,7 +248,7 @@ void TestOutputFiles::aFullDiskKeepsTheOldFile()
                                {"--labels", "--series", "E192", "--from", "10", "--to", "1M",
                                 "--bands-count", "5", "--pdf", "disk/labels.pdf"},
                                m_work->path());
-    QCOMPARE(r.status, 2);
+    QCOMPARE(r.status, 1);
     QCOMPARE(r.err,
              QStringLiteral(
                  "vintoral: Cannot write file \"disk/labels.pdf\". No space left on device\n"));
@@ -313,6 +320,181 @@ void TestOutputFiles::writtenInPlaceWhereTheFolderTakesNoNewFile()
     QCOMPARE(r.status, 0);
     QVERIFY(isWholePdf(contents(path)));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"chart.pdf"});
+}
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// A folder anyone may write in, as /tmp is: sticky, so that each keeps to their own files.
+QString stickyFolder(const QString &in)
+{
+    const QString folder = QDir(in).filePath(QStringLiteral("shared"));
+    if (!QDir().mkdir(folder) || ::chmod(QFile::encodeName(folder).constData(), 01777) != 0)
+        return {};
+    return folder;
+}
+
+bool plantLink(const QString &target, const QString &link, uid_t owner)
+{
+    const QByteArray name = QFile::encodeName(link);
+    return ::symlink(QFile::encodeName(target).constData(), name.constData()) == 0 &&
+           ::lchown(name.constData(), owner, owner) == 0;
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+} // namespace
+
+void TestOutputFiles::plantedLinksAreRefused_data()
+{
+    QTest::addColumn<QString>("planted");  // the link nobody plants in the shared folder
+    QTest::addColumn<QString>("pdf");      // what the program is asked to write
+    QTest::addColumn<bool>("victimThere"); // the link names a file that exists
+    QTest::newRow("a link to a file of ours elsewhere") << "x.pdf"
+                                                        << "shared/x.pdf" << true;
+    QTest::newRow("a dangling link: nothing is made") << "x.pdf"
+                                                      << "shared/x.pdf" << false;
+    QTest::newRow("a link to a folder on the way") << "sub"
+                                                   << "shared/sub/victim.conf" << true;
+}
+
+// In a shared sticky folder another user plants a link to a file of ours elsewhere; we
+// write to that name. The link is refused before anything is drawn, by its name, and the
+// file it names is untouched (or, dangling, never made).
+void TestOutputFiles::plantedLinksAreRefused()
+{
+    QFETCH(QString, planted);
+    QFETCH(QString, pdf);
+    QFETCH(bool, victimThere);
+    if (::geteuid() != 0)
+        QSKIP("a link of another user's is planted by root alone (chown)");
+    const QDir dir(m_work->path());
+    const QString shared = stickyFolder(m_work->path());
+    QVERIFY(!shared.isEmpty());
+    QVERIFY(dir.mkdir(QStringLiteral("mine")));
+    const QString victim = dir.filePath(QStringLiteral("mine/victim.conf"));
+    if (victimThere) {
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("secret=1\n");
+    }
+    const QString target = planted == QLatin1String("sub") ? dir.filePath("mine") : victim;
+    QVERIFY(plantLink(target, shared + '/' + planted, kNobody));
+    const ProgramRun r = runAs(m_program, {"--chart", "--pdf", pdf}, m_work->path());
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.startsWith(QStringLiteral("vintoral: Cannot ")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("The link \"%1/%2\" belongs to another user (uid "
+                                           "65534)")
+                                .arg(QStringLiteral("shared"), planted)),
+             qPrintable(r.err));
+    if (victimThere)
+        QCOMPARE(contents(victim), QByteArray("secret=1\n"));
+    else
+        QVERIFY(!QFileInfo::exists(victim));
+    QCOMPARE(QDir(dir.filePath("mine")).entryList(QDir::Files | QDir::Hidden),
+             victimThere ? QStringList{"victim.conf"} : QStringList());
+}
+
+void TestOutputFiles::linksOfTheUserRootOrTheFolderOwnerAreFollowed_data()
+{
+    QTest::addColumn<bool>("asNobody");        // the program runs as nobody
+    QTest::addColumn<bool>("folderIsNobodys"); // the folder holding the link is nobody's
+    QTest::addColumn<uid_t>("linkOwner");
+    QTest::newRow("root's link, the program root's") << false << false << uid_t(0);
+    QTest::newRow("root's link, the program nobody's") << true << true << uid_t(0);
+    QTest::newRow("the user's own link") << true << true << kNobody;
+    QTest::newRow("the folder owner's link") << false << true << kNobody;
+}
+
+// A link that its folder's owner, root or the user made is followed, as the system's own
+// rule in shared folders follows it.
+void TestOutputFiles::linksOfTheUserRootOrTheFolderOwnerAreFollowed()
+{
+    QFETCH(bool, asNobody);
+    QFETCH(bool, folderIsNobodys);
+    QFETCH(uid_t, linkOwner);
+    if (::geteuid() != 0)
+        QSKIP("links of other users are made by root alone (chown)");
+    const QDir dir(m_work->path());
+    QCOMPARE(::chmod(QFile::encodeName(m_work->path()).constData(), 0755), 0);
+    QVERIFY(dir.mkdir(QStringLiteral("folder")));
+    QVERIFY(dir.mkdir(QStringLiteral("real")));
+    const QByteArray folder = QFile::encodeName(dir.filePath("folder"));
+    const QByteArray real = QFile::encodeName(dir.filePath("real"));
+    const uid_t owner = folderIsNobodys ? kNobody : 0;
+    QCOMPARE(::chown(folder.constData(), owner, owner), 0);
+    QCOMPARE(::chown(real.constData(), asNobody ? kNobody : 0, asNobody ? kNobody : 0), 0);
+    QVERIFY(plantLink(dir.filePath("real/chart.pdf"), dir.filePath("folder/link.pdf"), linkOwner));
+    Child child;
+    child.asNobody = asNobody;
+    const ProgramRun r =
+        runAs(m_program, {"--chart", "--pdf", "folder/link.pdf"}, m_work->path(), child);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QVERIFY(isWholePdf(contents(dir.filePath("real/chart.pdf"))));
+    QCOMPARE(typeOf(dir.filePath("folder/link.pdf")), mode_t(S_IFLNK));
+}
+
+// Root writes, through its own link, to a file of nobody's that has a second name: the
+// file is written where it is, as ">" writes it: nobody's still, the same inode, both
+// names showing the PDF. The same for a file of one's own with two names.
+void TestOutputFiles::anotherUsersFileKeepsItsOwnerAndLinks()
+{
+    const QDir dir(m_work->path());
+    const QString file = dir.filePath(QStringLiteral("theirs.pdf"));
+    const QString second = dir.filePath(QStringLiteral("second-name.pdf"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(second).constData()), 0);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), kNobody, kNobody), 0);
+    QVERIFY(plantLink(file, dir.filePath("link.pdf"), ::geteuid()));
+    const struct stat before = statOf(file);
+    const ProgramRun r = runAs(m_program, {"--chart", "--pdf", "link.pdf"}, m_work->path());
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    const struct stat after = statOf(file);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, root ? kNobody : ::geteuid());
+    QCOMPARE(after.st_nlink, nlink_t(2));
+    QVERIFY(isWholePdf(contents(second)));
+    QVERIFY(leftovers().isEmpty());
+}
+
+// A temporary file that a killed write of ours left for over ten minutes goes with the
+// next write of that name; a fresh one (a write still under way) and other names stay.
+void TestOutputFiles::aStaleTemporaryOfOursGoes()
+{
+    const QDir dir(m_work->path());
+    const auto make = [&](const char *name, int minutesOld) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.close();
+        const time_t when = ::time(nullptr) - minutesOld * 60;
+        const timespec times[2] = {{when, 0}, {when, 0}};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(f.fileName()).constData(), times, 0) == 0;
+    };
+    QVERIFY(make(".chart.pdf.vintoral-Stale1", 11));
+    QVERIFY(make(".chart.pdf.vintoral-Fresh1", 1));
+    QVERIFY(make(".other.pdf.vintoral-Stale2", 11));
+    QVERIFY(make("chart.pdf.Stale3", 11));
+    const ProgramRun r = runAs(m_program, {"--chart", "--pdf", "chart.pdf"}, m_work->path());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{".chart.pdf.vintoral-Fresh1", ".other.pdf.vintoral-Stale2", "chart.pdf",
+                          "chart.pdf.Stale3"}));
 }
 
 QTEST_GUILESS_MAIN(TestOutputFiles)

@@ -9,11 +9,11 @@ QString errorBoxText(const QString &text)
     return text;
 }
 
-QString quoted(QStringView input)
+QString quoted(QStringView input, qsizetype most)
 {
-    constexpr qsizetype kMost = 40;
+    const qsizetype shown = most < 0 ? input.size() : most;
     QString text;
-    for (qsizetype i = 0; i < input.size() && i < kMost; ++i) {
+    for (qsizetype i = 0; i < input.size() && i < shown; ++i) {
         const QChar c = input[i];
         if (c.unicode() < 0x20 || c.unicode() == 0x7F ||
             (c.unicode() >= 0x80 && c.unicode() < 0xA0))
@@ -21,17 +21,17 @@ QString quoted(QStringView input)
         else
             text += c;
     }
-    if (input.size() > kMost)
+    if (input.size() > shown)
         text += QChar(0x2026);
     return text;
 }
 
-QString fileErrorText(const char *verb, const QString &path, const QString &reason)
+QString fileErrorText(const char *verb, const QString &path, const QString &reason, qsizetype most)
 {
     QString why = reason;
     while (!why.isEmpty() && (why.back().isSpace() || why.back() == QLatin1Char('.')))
         why.chop(1);
-    return QStringLiteral("%1 file \"%2\". %3").arg(QLatin1String(verb), path, why);
+    return QStringLiteral("%1 file \"%2\". %3").arg(QLatin1String(verb), quoted(path, most), why);
 }
 
 } // namespace vintoral

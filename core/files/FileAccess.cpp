@@ -1,9 +1,12 @@
 #include "core/files/FileAccess.h"
 
+#include "core/errors/Error.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
@@ -16,6 +19,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -51,6 +55,11 @@ public:
     }
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
     int get() const { return m_fd; }
     // Closes now and tells whether the close itself succeeded (NFS reports late).
     bool close()
@@ -174,34 +183,6 @@ ReadResult readFile(const QString &path, qint64 limit, bool truncate)
 #ifdef Q_OS_UNIX
 namespace {
 
-// What a path names once its links are followed, as a shell's ">" follows them: the
-// file itself, or for a dangling link the file the link would name. Empty with the
-// reason for a loop of links.
-QByteArray followLinks(QByteArray path, int *error)
-{
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat info
-        {
-        };
-        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return path;
-        char target[PATH_MAX];
-        const ssize_t n = ::readlink(path.constData(), target, sizeof target);
-        if (n < 0 || n >= ssize_t(sizeof target)) {
-            *error = n < 0 ? errno : ENAMETOOLONG;
-            return {};
-        }
-        if (target[0] == '/') {
-            path = QByteArray(target, n);
-        } else {
-            const qsizetype slash = path.lastIndexOf('/');
-            path = (slash < 0 ? QByteArray() : path.left(slash + 1)) + QByteArray(target, n);
-        }
-    }
-    *error = ELOOP;
-    return {};
-}
-
 QString notRegularReason(mode_t mode)
 {
     const char *what = S_ISDIR(mode)                    ? "a folder"
@@ -210,6 +191,120 @@ QString notRegularReason(mode_t mode)
                        : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
                                                         : "no regular file";
     return QStringLiteral("It is %1, not a regular file").arg(QLatin1String(what));
+}
+
+// Where a write goes once the path's links are followed: the folder that holds the file,
+// open, and the file's name in it. The folders are opened one at a time and never through
+// a link that was not checked, so what was checked is what is written.
+struct WriteTarget
+{
+    Descriptor folder{-1};
+    QByteArray name;
+    bool exists = false;
+    struct stat old
+    {
+    };
+};
+
+QString linkRefusal(const QByteArray &link, uid_t owner)
+{
+    return QStringLiteral("The link \"%1\" belongs to another user (uid %2), neither to you "
+                          "nor to the owner of its folder: it is not followed")
+        .arg(quoted(QFile::decodeName(link)))
+        .arg(owner);
+}
+
+// Follows the path as the system does, a name at a time, with the rule the system keeps
+// in shared folders (protected_symlinks) kept in every folder: a link is followed only
+// when it belongs to the user, to root or to the owner of the folder that holds it. A
+// rename would otherwise go round the system's own check. A dangling link's target is
+// the file to make, as a shell's ">" makes it.
+bool findTarget(const QByteArray &path, WriteTarget *t, QString *reason)
+{
+    if (path.isEmpty()) {
+        *reason = systemReason(ENOENT);
+        return false;
+    }
+    QList<QByteArray> names = path.split('/');
+    t->folder =
+        Descriptor(::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    QByteArray walked = path.startsWith('/') ? QByteArray("/") : QByteArray();
+    int links = 0;
+    while (!names.isEmpty()) {
+        if (t->folder.get() < 0) {
+            *reason = systemReason(errno);
+            return false;
+        }
+        const QByteArray name = names.takeFirst();
+        if (name.isEmpty() || name == ".") {
+            if (names.isEmpty()) { // "folder/": no file's name
+                *reason = notRegularReason(S_IFDIR);
+                return false;
+            }
+            continue;
+        }
+        const QByteArray here = walked + name;
+        struct stat info
+        {
+        };
+        if (::fstatat(t->folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            const int error = errno;
+            if (error == ENOENT && names.isEmpty()) {
+                t->name = name;
+                return true;
+            }
+            *reason = systemReason(error);
+            return false;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            struct stat folder
+            {
+            };
+            if (::fstat(t->folder.get(), &folder) != 0) {
+                *reason = systemReason(errno);
+                return false;
+            }
+            if (info.st_uid != ::geteuid() && info.st_uid != 0 && info.st_uid != folder.st_uid) {
+                *reason = linkRefusal(here, info.st_uid);
+                return false;
+            }
+            if (++links > 40) {
+                *reason = systemReason(ELOOP);
+                return false;
+            }
+            char target[PATH_MAX];
+            const ssize_t n =
+                ::readlinkat(t->folder.get(), name.constData(), target, sizeof target);
+            if (n <= 0 || n >= ssize_t(sizeof target)) {
+                *reason = systemReason(n < 0 ? errno : ENAMETOOLONG);
+                return false;
+            }
+            const QByteArray to(target, n);
+            QList<QByteArray> rest = to.split('/');
+            rest += names;
+            names = rest;
+            if (to.startsWith('/')) {
+                t->folder = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                walked = "/";
+            }
+            continue;
+        }
+        if (names.isEmpty()) {
+            t->name = name;
+            t->exists = true;
+            t->old = info;
+            return true;
+        }
+        if (!S_ISDIR(info.st_mode)) {
+            *reason = systemReason(ENOTDIR);
+            return false;
+        }
+        t->folder = Descriptor(::openat(t->folder.get(), name.constData(),
+                                        O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        walked = here + '/';
+    }
+    *reason = notRegularReason(S_IFDIR);
+    return false;
 }
 
 bool writeAll(int fd, const QByteArray &bytes, int *error)
@@ -228,12 +323,13 @@ bool writeAll(int fd, const QByteArray &bytes, int *error)
     return true;
 }
 
-// The old way, for a file whose folder takes no new file: truncated and written where it
-// is. Opened without blocking and checked again once open, so nothing but a regular file
-// is ever written.
-bool writeInPlace(const QByteArray &target, const QByteArray &bytes, QString *reason)
+// Truncated and written where it is, as a shell's ">" writes: the file keeps its owner,
+// its inode and its other names. Opened without blocking or following a link, and
+// checked once open to be the file that was looked at.
+bool writeInPlace(const WriteTarget &t, const QByteArray &bytes, QString *reason)
 {
-    Descriptor fd(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    Descriptor fd(::openat(t.folder.get(), t.name.constData(),
+                           O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         *reason = systemReason(errno);
         return false;
@@ -245,6 +341,10 @@ bool writeInPlace(const QByteArray &target, const QByteArray &bytes, QString *re
         *reason = notRegularReason(info.st_mode);
         return false;
     }
+    if (info.st_dev != t.old.st_dev || info.st_ino != t.old.st_ino) {
+        *reason = QStringLiteral("The file was replaced while it was being written");
+        return false;
+    }
     int error = 0;
     if (::ftruncate(fd.get(), 0) != 0 || !writeAll(fd.get(), bytes, &error) ||
         ::fsync(fd.get()) != 0 || !fd.close()) {
@@ -254,21 +354,71 @@ bool writeInPlace(const QByteArray &target, const QByteArray &bytes, QString *re
     return true;
 }
 
+constexpr char kTemporaryMark[] = ".vintoral-";
+
+QByteArray temporaryPrefix(const QByteArray &name)
+{
+    return '.' + name + kTemporaryMark;
+}
+
+// The user's own temporaries of this file that no write of ours can still be making: a
+// write takes seconds, and one left for ten minutes was killed.
+void removeOwnStaleTemporaries(const WriteTarget &t)
+{
+    const QByteArray prefix = temporaryPrefix(t.name);
+    const int fd = ::openat(t.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    const time_t tooOld = ::time(nullptr) - 10 * 60;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        struct stat info
+        {
+        };
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_mtime < tooOld)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// A new file of ours beside the target, named as removeOwnStaleTemporaries() knows it.
+int makeTemporary(const WriteTarget &t, QByteArray *name)
+{
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = temporaryPrefix(t.name);
+        for (int i = 0; i < 6; ++i)
+            *name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        const int fd = ::openat(t.folder.get(), name->constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 } // namespace
 #endif
 
 QString refusedTarget(const QString &path)
 {
 #ifdef Q_OS_UNIX
-    int error = 0;
-    const QByteArray target = followLinks(QFile::encodeName(path), &error);
-    if (target.isEmpty())
-        return systemReason(error);
-    struct stat info
-    {
-    };
-    if (::stat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        return notRegularReason(info.st_mode);
+    WriteTarget t;
+    QString reason;
+    if (!findTarget(QFile::encodeName(path), &t, &reason))
+        return reason;
+    if (t.exists && !S_ISREG(t.old.st_mode))
+        return notRegularReason(t.old.st_mode);
     return {};
 #else
     const QFileInfo info(path);
@@ -279,51 +429,48 @@ QString refusedTarget(const QString &path)
 bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason, Fallback fallback)
 {
 #ifdef Q_OS_UNIX
-    // a link keeps being a link: the file it names is the one replaced (a dangling one's
-    // target is made)
-    int error = 0;
-    const QByteArray target = followLinks(QFile::encodeName(path), &error);
-    if (target.isEmpty()) {
-        *reason = systemReason(error);
+    WriteTarget t;
+    if (!findTarget(QFile::encodeName(path), &t, reason))
         return false;
-    }
-    // Nothing but a regular file is replaced: a device, a FIFO or a folder of that name is
+    // Nothing but a regular file is written: a device, a FIFO or a folder of that name is
     // refused before anything is opened or made.
-    struct stat old
-    {
-    };
-    const bool exists = ::stat(target.constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) {
-        *reason = notRegularReason(old.st_mode);
+    if (t.exists && !S_ISREG(t.old.st_mode)) {
+        *reason = notRegularReason(t.old.st_mode);
         return false;
     }
-    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+    if (t.exists && ::faccessat(t.folder.get(), t.name.constData(), W_OK, AT_EACCESS) != 0) {
         *reason = systemReason(errno);
         return false;
     }
-    QByteArray temporary = target + ".XXXXXX";
-    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    // A file of another user's, or one with other names, is written where it is: a new
+    // file renamed over it would be ours, and cut off its other names.
+    if (t.exists && (t.old.st_uid != ::geteuid() || t.old.st_nlink > 1))
+        return writeInPlace(t, bytes, reason);
+    removeOwnStaleTemporaries(t);
+    QByteArray temporary;
+    Descriptor fd(makeTemporary(t, &temporary));
     if (fd.get() < 0) {
         const int made = errno;
-        if (exists && fallback == Fallback::WriteInPlace && (made == EACCES || made == EPERM))
-            return writeInPlace(target, bytes, reason);
+        if (t.exists && fallback == Fallback::WriteInPlace && (made == EACCES || made == EPERM))
+            return writeInPlace(t, bytes, reason);
         *reason = systemReason(made);
         return false;
     }
     const auto fail = [&](int failure) {
         *reason = systemReason(failure);
-        ::unlink(temporary.constData()); // ours alone: the old file is as it was
+        ::unlinkat(t.folder.get(), temporary.constData(), 0); // ours alone: the old file stays
         return false;
     };
     // The new file takes the old one's permissions, or the usual ones for a new file.
     mode_t mode = 0;
-    if (exists) {
-        mode = old.st_mode & 07777;
+    if (t.exists) {
+        mode = t.old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
+    int error = 0;
     if (::fchmod(fd.get(), mode) != 0)
         return fail(errno);
     if (!writeAll(fd.get(), bytes, &error))
@@ -332,7 +479,7 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason, 
         return fail(errno);
     if (!fd.close())
         return fail(errno);
-    if (::rename(temporary.constData(), target.constData()) != 0)
+    if (::renameat(t.folder.get(), temporary.constData(), t.folder.get(), t.name.constData()) != 0)
         return fail(errno);
     return true;
 #else
@@ -398,19 +545,6 @@ FolderLock::~FolderLock()
     if (m_fd >= 0)
         ::close(m_fd); // and with it the lock
 #endif
-}
-
-void removeStaleTemporaries(const QString &path)
-{
-    const QFileInfo file(path);
-    const QRegularExpression ours(QLatin1Char('^') + QRegularExpression::escape(file.fileName()) +
-                                  QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    const QDir folder = file.absoluteDir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (ours.match(name).hasMatch() && !QFileInfo(folder.filePath(name)).isSymLink())
-            QFile::remove(folder.filePath(name));
-    }
 }
 
 bool makeFolders(const QString &path, int mode, QString *reason)

@@ -36,18 +36,24 @@ struct ReadResult
 // or with truncate its first limit bytes and truncated set.
 ReadResult readFile(const QString &path, qint64 limit, bool truncate = false);
 
-// Replaces the file with these bytes at once: they go into a new file beside it, which
-// is synced, given the old file's permissions and renamed over it only when every byte
-// was written. Any failure removes the new file (and nothing else), leaves the old one
-// exactly as it was and gives the system's reason. A link is followed to the file it
-// names, as a shell's ">" does (a dangling link's target is made). A device, FIFO, socket
-// or folder of that name is refused before anything is opened. A file the user may not
-// write is not replaced (the folder's write right would allow the rename): its reason is
-// the system's for writing it.
+// Writes the file whole or not at all: the bytes go into a new file beside it
+// (".NAME.vintoral-" and six letters or digits), which is synced, given the old file's
+// permissions and renamed over it only when every byte was written. Any failure removes
+// the new file (and nothing else), leaves the old one exactly as it was and gives the
+// system's reason; the user's own such files left for over ten minutes (by a write that
+// was killed) are removed. A link is followed to the file it names (a dangling one's
+// target is made) only when it belongs to the user, to root or to the owner of the folder
+// that holds it, in every folder the path passes through; any other link is refused,
+// named. A device, FIFO, socket or folder of that name is refused before anything is
+// opened. A file the user may not write is not written (the folder's write right would
+// allow the rename): its reason is the system's for writing it.
+//
+// A file of another user's, or one with other hard links, is truncated and written where
+// it is, as a shell's ">" writes it, so that it keeps its owner and its other names: that
+// write is the one that a failure part of the way leaves cut short.
 //
 // Fallback::WriteInPlace: where the folder takes no new file but the file itself may be
-// written (a user's file in a folder of someone else's), it is written in place instead,
-// as an editor would; then a failure part of the way leaves it cut short.
+// written (a user's file in a folder of someone else's), it is written in place too.
 enum class Fallback { None, WriteInPlace };
 bool replaceFile(const QString &path, const QByteArray &bytes, QString *reason,
                  Fallback fallback = Fallback::None);
@@ -78,11 +84,6 @@ private:
     explicit FolderLock(int fd) : m_fd(fd) {}
     int m_fd;
 };
-
-// The temporary files replaceFile() leaves when it is killed before its rename:
-// "<name>.XXXXXX" beside the file, six letters or digits. Removed only while the folder's
-// lock is held, when no save of ours can be writing one.
-void removeStaleTemporaries(const QString &path);
 
 // Makes a folder and any missing folders above it; the folder itself with this mode.
 // False with the system's reason for the step that failed.

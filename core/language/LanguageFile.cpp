@@ -14,7 +14,7 @@ QStringList LanguageFile::read(const QString &path)
 {
     const FileAccess::ReadResult file = FileAccess::readFile(path, FileAccess::kSmallFileLimit);
     if (file.status != FileAccess::ReadResult::Ok)
-        throw Error(fileErrorText("Cannot open", path, file.reason));
+        throw fileError("Cannot open", path, file.reason);
     return splitLines(cp1252::decode(file.bytes));
 }
 
