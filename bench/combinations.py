@@ -63,13 +63,30 @@ def main():
                 differ += 1
                 print(f"differs: {target}, {count} parts: {a} against {b}", file=sys.stderr)
 
+    # 2,000 stock values crowded within one ohm against 2,000 spread over five decades,
+    # side by side: the pair table's cost must not depend on how the values lie
+    crowded_rows = []
+    with tempfile.TemporaryDirectory() as folder:
+        lists = {}
+        for name, value_of in (("crowded", lambda i: 1000 + i * 0.0005),
+                               ("spread", lambda i: 10 * 10 ** (5 * i / 2000))):
+            lists[name] = os.path.join(folder, name + ".txt")
+            with open(lists[name], "w") as f:
+                f.write("".join(f"{value_of(i):.4f}\n" for i in range(2000)))
+        for parts in ("1", "4"):
+            cost = {name: instructions([program, "--combine", "1000", "--stock", path,
+                                        "--parts", parts])[0] for name, path in lists.items()}
+            ratio = cost["crowded"] / cost["spread"]
+            crowded_rows.append((f"2,000 crowded against spread, {parts} part(s)",
+                                 cost["crowded"] / 1e6, ratio, "<= 2", ratio <= 2))
+
     rows = [
         ("yardstick, one query (M instructions)", per_yardstick_query / 1e6, "", "", True),
         ("vintoral, one whole call", per_call / 1e6, per_call / per_yardstick_query, "<= 0.20",
          per_call / per_yardstick_query <= 0.20),
         ("vintoral, a repeated query in a batch", per_repeated / 1e6,
          per_repeated / per_yardstick_query, "<= 0.05", per_repeated / per_yardstick_query <= 0.05),
-    ]
+    ] + crowded_rows
     print(f"four parts of E192 (961 values), {len(TARGETS)} targets: {', '.join(TARGETS)}")
     print(f"{'measure':<40} {'M instr':>9} {'ratio':>7} {'goal':>8}  met")
     for name, value, ratio, goal, met in rows:

@@ -315,16 +315,30 @@ void FormCombinations::search()
         q.parts.ohms == m_solverParts ? m_solver : nullptr;
     const int generation = m_generation;
     m_pool.start([this, q, solver, stop, generation]() mutable {
-        if (!solver)
-            solver = std::make_shared<const CombinationSolver>(q.parts.ohms);
         QList<QList<Combination>> networks;
         QList<QList<Division>> dividers;
-        if (q.divider)
-            dividers = solver->divide(q.target, q.mostParts, kAnswersPerCount, {},
-                                      q.parts.tolerancePercent, stop.get());
-        else
-            networks = solver->combine(q.target, q.mostParts, kAnswersPerCount,
-                                       q.parts.tolerancePercent, stop.get());
+        try {
+            if (!solver)
+                solver = std::make_shared<const CombinationSolver>(q.parts.ohms, stop.get());
+            if (q.divider)
+                dividers = solver->divide(q.target, q.mostParts, kAnswersPerCount, {},
+                                          q.parts.tolerancePercent, stop.get());
+            else
+                networks = solver->combine(q.target, q.mostParts, kAnswersPerCount,
+                                           q.parts.tolerancePercent, stop.get());
+        } catch (const std::exception &e) {
+            // nothing leaves a worker: a search that fails (out of memory) is told as any
+            // other problem
+            if (!stop->load())
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, generation, what = QString::fromLocal8Bit(e.what())] {
+                        if (generation == m_generation)
+                            showProblem(what);
+                    },
+                    Qt::QueuedConnection);
+            return;
+        }
         if (stop->load())
             return;
         QMetaObject::invokeMethod(

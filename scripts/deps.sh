@@ -13,6 +13,8 @@ if [ "$mode" = test ]; then
     pkgs+=(build-essential dpkg-dev debhelper file lintian appstream desktop-file-utils)
     # the labels and the chart are checked in their PDFs, rendered and read as text
     pkgs+=(poppler-utils)
+    # costs are counted in instructions, the same on every run
+    pkgs+=(valgrind)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

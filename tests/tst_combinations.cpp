@@ -120,6 +120,8 @@ private slots:
     void dividersAgainstEveryPair();
     void dividerWorstCase();
     void aStoppedSearchGivesNothing();
+    void crowdedValuesAsEveryNetwork_data();
+    void crowdedValuesAsEveryNetwork();
 };
 
 void TestCombinations::sameBestAsEveryNetwork_data()
@@ -528,6 +530,39 @@ void TestCombinations::aStoppedSearchGivesNothing()
     std::atomic<bool> stop{true};
     QVERIFY(CombinationSolver(parts.ohms).combine(4321, 4, 1, 5, &stop).isEmpty());
     QVERIFY(CombinationSolver(parts.ohms).divide(0.3, 3, 1, {}, 5, &stop).isEmpty());
+}
+
+// Values a hundred-thousandth of an ohm apart crowd one bucket of the pair table, which is
+// then sorted and searched by halves: the answers are still every network's best. The
+// stop flag is heeded while the table is built.
+void TestCombinations::crowdedValuesAsEveryNetwork_data()
+{
+    QTest::addColumn<double>("target");
+    QTest::newRow("inside the crowd") << 1000.00017;
+    QTest::newRow("two of the crowd in series") << 2000.00031;
+    QTest::newRow("two in parallel") << 500.00004;
+    QTest::newRow("beside the crowd") << 1234.5;
+}
+
+void TestCombinations::crowdedValuesAsEveryNetwork()
+{
+    QFETCH(double, target);
+    QList<double> values;
+    for (int i = 0; i < 60; ++i)
+        values << 1000 + i * 1e-5;
+    values << 1500 << 2200;
+    const CombinationSolver solver(values);
+    const auto answers = solver.combine(target, 3, 1, 1);
+    const QList<double> expected = BruteForce(values).bestErrors(target, 3);
+    for (int count = 1; count <= 3; ++count) {
+        QCOMPARE(answers[count - 1].size(), 1);
+        QVERIFY2(std::abs(std::abs(answers[count - 1].front().error) - expected[count - 1]) < 1e-12,
+                 qPrintable(answers[count - 1].front().network.text()));
+    }
+    std::atomic<bool> stop{true};
+    const CombinationSolver stopped(values, &stop);
+    for (const auto &count : stopped.combine(target, 3, 1, 1))
+        QVERIFY(count.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestCombinations)

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -63,6 +64,8 @@ private slots:
     void combinationNetworksGiveTheirValues();
     void badStockLists_data();
     void badStockLists();
+    void crowdedStockCostsAsASpreadOne_data();
+    void crowdedStockCostsAsASpreadOne();
 
 private:
     using Run = ProgramRun;
@@ -1217,6 +1220,55 @@ void TestCommandLine::badStockLists()
     QCOMPARE(r.status, 2);
     QVERIFY2(r.err.contains("It is not a regular file"), qPrintable(r.err));
     QVERIFY(QJsonDocument::fromJson(r.out.toUtf8()).object().contains("error"));
+}
+
+void TestCommandLine::crowdedStockCostsAsASpreadOne_data()
+{
+    QTest::addColumn<QString>("parts");
+    QTest::newRow("one part") << "1";
+    QTest::newRow("four parts") << "4";
+}
+
+// 2,000 stock values a two-thousandth of an ohm apart cost at most twice the instructions
+// (callgrind's count, the same on every run) of 2,000 values spread over five decades:
+// the pair table is sorted and searched by halves however the values crowd.
+void TestCommandLine::crowdedStockCostsAsASpreadOne()
+{
+#ifdef VINTORAL_SANITIZED
+    QSKIP("instructions are counted in the plain build (valgrind and ASan do not mix)");
+#endif
+    QFETCH(QString, parts);
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty())
+        QSKIP("valgrind is not installed (the test command installs it)");
+    QTemporaryDir folder;
+    const auto stock = [&](const QString &name, auto valueOf) {
+        QFile f(folder.filePath(name));
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        for (int i = 0; i < 2000; ++i)
+            f.write(QByteArray::number(valueOf(i), 'f', 4) + '\n');
+        return f.fileName();
+    };
+    const QString crowded = stock("crowded.txt", [](int i) { return 1000 + i * 0.0005; });
+    const QString spread =
+        stock("spread.txt", [](int i) { return 10 * std::pow(10.0, 5.0 * i / 2000); });
+    const auto instructions = [&](const QString &list) -> qint64 {
+        QProcess p;
+        p.start(valgrind, {"--tool=callgrind", "--callgrind-out-file=/dev/null",
+                           QStringLiteral(VINTORAL_COMMANDLINE_PROGRAM), "--combine", "1000",
+                           "--stock", list, "--parts", parts});
+        if (!p.waitForFinished(120000) || p.exitCode() != 0)
+            return -1;
+        const auto found = QRegularExpression(QStringLiteral("Collected : (\\d+)"))
+                               .match(QString::fromLocal8Bit(p.readAllStandardError()));
+        return found.hasMatch() ? found.captured(1).toLongLong() : -1;
+    };
+    const qint64 crowdedCost = instructions(crowded);
+    const qint64 spreadCost = instructions(spread);
+    QVERIFY(crowdedCost > 0 && spreadCost > 0);
+    QVERIFY2(crowdedCost <= 2 * spreadCost,
+             qPrintable(QStringLiteral("%1 against %2").arg(crowdedCost).arg(spreadCost)));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -11,9 +11,9 @@ namespace vintoral::ValueText {
 
 namespace {
 
-// The smallest and largest values bands mark: 0.001 Ω (five bands, pink) and 999 GΩ.
-const Decimal kSmallestMarked{1, -3};
-const Decimal kLargestMarked{999, 9};
+// The value range as decimals, for comparing values exactly.
+const Decimal kSmallestMarked = *Decimal::nearestShort(kLeastOhms);
+const Decimal kLargestMarked = *Decimal::nearestShort(kMostOhms);
 
 // A run of ASCII digits from pos on, which pos moves past.
 QStringView digitsAt(QStringView t, qsizetype &pos)

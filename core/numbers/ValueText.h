@@ -15,6 +15,10 @@ namespace ValueText {
 // Throws Error with the reason for anything else, and for "1,000" or "4.700k", where the
 // mark may be a thousands separator.
 Decimal parse(QStringView given);
+// The program's value range, what bands mark: 0.001 Ω (five bands, pink) to 999 GΩ.
+inline constexpr double kLeastOhms = 0.001;
+inline constexpr double kMostOhms = 999e9;
+
 // Throws Error for a value beyond what bands mark (0.001 Ω to 999 GΩ); zero is marked.
 Decimal withinMarkings(Decimal value, QStringView given);
 // Whether bands mark this value: zero, or 0.001 Ω to 999 GΩ.

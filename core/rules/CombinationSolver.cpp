@@ -1,6 +1,7 @@
 #include "core/rules/CombinationSolver.h"
 
 #include "core/errors/Error.h"
+#include "core/numbers/ValueText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,13 +226,15 @@ std::size_t lowerBound(const double *values, std::size_t count, double x)
 } // namespace
 
 // Every network of two parts, series and parallel, sorted by value, with an index of
-// buckets for finding a value in one step: a bucket holds the values whose leading bits
-// (the exponent and the first mantissa bits of the double) are the same, so the buckets
-// are in the values' order.
+// buckets for finding a value in a few steps: a bucket holds the values whose leading
+// bits (the exponent and the first mantissa bits of the double) are the same, so the
+// buckets are in the values' order. However the values crowd (a stock list of values a
+// thousandth of an ohm apart fills one bucket), building costs O(m log m) and a lookup
+// O(log m) for m pairs: a bucket is sorted, and searched, by halves.
 class CombinationSolver::PairTable
 {
 public:
-    explicit PairTable(const std::vector<double> &parts)
+    PairTable(const std::vector<double> &parts, const std::atomic<bool> *stop)
         : m_size(parts.size() * (parts.size() + 1)), m_value(new double[m_size]),
           m_code(new std::uint32_t[m_size])
     {
@@ -245,30 +248,41 @@ public:
         std::uint32_t *start = m_start.data();
         // counted, then each entry put in its bucket: the pairs are worked out twice,
         // which costs less than holding them in between
-        forEachPair(parts, [&](double v, std::uint32_t) { ++start[bucketOf(v) + 1]; });
+        if (!forEachPair(parts, stop, [&](double v, std::uint32_t) { ++start[bucketOf(v) + 1]; }))
+            return;
         for (std::size_t b = 0; b < m_buckets; ++b)
             start[b + 1] += start[b];
         std::vector<std::uint32_t> next(m_start.begin(), m_start.end() - 1);
         std::uint32_t *to = next.data();
         double *value = m_value.get();
         std::uint32_t *code = m_code.get();
-        forEachPair(parts, [&](double v, std::uint32_t c) {
-            const std::uint32_t at = to[bucketOf(v)]++;
-            value[at] = v;
-            code[at] = c;
-        });
-        // each bucket holds a few: sorted in place
+        if (!forEachPair(parts, stop, [&](double v, std::uint32_t c) {
+                const std::uint32_t at = to[bucketOf(v)]++;
+                value[at] = v;
+                code[at] = c;
+            }))
+            return;
+        // Each bucket sorted where it is, equal values in the order they were made (the
+        // order of their parts' indices, series first). A crowded bucket is sorted as one
+        // number an entry: the bits of its value below the bucket's, then that order.
+        std::vector<std::uint64_t> crowd;
         for (std::size_t b = 0; b < m_buckets; ++b) {
-            for (std::uint32_t i = start[b] + 1; i < start[b + 1]; ++i) {
-                const double v = value[i];
-                const std::uint32_t c = code[i];
-                std::uint32_t k = i;
-                for (; k > start[b] && value[k - 1] > v; --k) {
-                    value[k] = value[k - 1];
-                    code[k] = code[k - 1];
-                }
-                value[k] = v;
-                code[k] = c;
+            const std::uint32_t first = start[b], end = start[b + 1];
+            if ((b & 0xfff) == 0 && stopped(stop))
+                return;
+            if (end - first <= kFewInABucket) {
+                sortFew(value, code, first, end);
+                continue;
+            }
+            crowd.clear();
+            for (std::uint32_t i = first; i < end; ++i)
+                crowd.push_back((bitsOf(value[i]) & kBelowKey) << kOrderBits | madeOrder(code[i]));
+            std::sort(crowd.begin(), crowd.end());
+            const std::uint64_t key = std::uint64_t(b + m_base) << kKeyShift;
+            for (std::uint32_t i = first; i < end; ++i) {
+                const std::uint64_t x = crowd[i - first];
+                value[i] = valueOf(key | x >> kOrderBits);
+                code[i] = codeOf(std::uint32_t(x & ((1u << kOrderBits) - 1)));
             }
         }
         // which fine cells hold an entry
@@ -280,8 +294,11 @@ public:
             const std::uint64_t cell = fineKeyOf(value[i]) - m_fineBase;
             occupied[cell >> 6] |= std::uint64_t(1) << (cell & 63);
         }
+        m_complete = true;
     }
 
+    // False when the building was stopped: the table holds nothing to search.
+    bool isComplete() const { return m_complete; }
     std::size_t size() const { return m_size; }
     double operator[](std::size_t i) const { return m_value[i]; }
     // the values, ascending
@@ -295,10 +312,8 @@ public:
             return 0;
         if (x > value[m_size - 1])
             return m_size;
-        std::size_t i = m_start[bucketOf(x)];
-        while (value[i] < x)
-            ++i;
-        return i;
+        const std::size_t b = bucketOf(x);
+        return std::size_t(std::lower_bound(value + m_start[b], value + m_start[b + 1], x) - value);
     }
     // Whether an entry may lie from low to high: false only where none does (the range
     // lies past either end, or within one fine cell that holds none). Most searches ask
@@ -318,10 +333,13 @@ public:
     // The first entry above x.
     std::size_t upperBound(double x) const
     {
-        std::size_t i = lowerBound(x);
-        while (i < m_size && m_value[i] == x)
-            ++i;
-        return i;
+        const double *value = m_value.get();
+        if (!(x >= value[0]))
+            return 0;
+        if (!(x < value[m_size - 1]))
+            return m_size;
+        const std::size_t b = bucketOf(x);
+        return std::size_t(std::upper_bound(value + m_start[b], value + m_start[b + 1], x) - value);
     }
 
     // The values of the two parts of entry i.
@@ -339,12 +357,16 @@ public:
     }
 
 private:
+    // False when stopped on the way.
     template <typename F>
-    static void forEachPair(const std::vector<double> &parts, const F &f)
+    static bool forEachPair(const std::vector<double> &parts, const std::atomic<bool> *stop,
+                            const F &f)
     {
         const std::size_t n = parts.size();
         const double *v = parts.data();
         for (std::size_t i = 0; i < n; ++i) {
+            if ((i & 0x3f) == 0 && stopped(stop))
+                return false;
             const double a = v[i];
             for (std::size_t j = i; j < n; ++j) {
                 const double b = v[j];
@@ -353,6 +375,7 @@ private:
                 f(a * b / (a + b), c | kParallel);
             }
         }
+        return true;
     }
 
     static constexpr int kIndexBits = 11; // PartValues::kMostValues fits
@@ -362,12 +385,50 @@ private:
     // power of two.
     static constexpr int kKeyShift = 52 - 14;
 
-    static std::uint64_t keyOf(double x)
+    static std::uint64_t bitsOf(double x)
     {
         std::uint64_t bits;
         std::memcpy(&bits, &x, sizeof bits);
-        return bits >> kKeyShift;
+        return bits;
     }
+    static double valueOf(std::uint64_t bits)
+    {
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        return x;
+    }
+    static std::uint64_t keyOf(double x) { return bitsOf(x) >> kKeyShift; }
+    // A few entries are sorted in place, by insertion: they keep the order they were made.
+    static constexpr std::uint32_t kFewInABucket = 32;
+    static void sortFew(double *value, std::uint32_t *code, std::uint32_t first, std::uint32_t end)
+    {
+        for (std::uint32_t i = first + 1; i < end; ++i) {
+            const double v = value[i];
+            const std::uint32_t c = code[i];
+            std::uint32_t k = i;
+            for (; k > first && value[k - 1] > v; --k) {
+                value[k] = value[k - 1];
+                code[k] = code[k - 1];
+            }
+            value[k] = v;
+            code[k] = c;
+        }
+    }
+    // An entry's place in the order the pairs are made, and back.
+    static constexpr int kOrderBits = 2 * kIndexBits + 1;
+    static std::uint32_t madeOrder(std::uint32_t c)
+    {
+        return (c & kIndexMask) << (kIndexBits + 1) | ((c >> kIndexBits) & kIndexMask) << 1 |
+               (c & kParallel ? 1 : 0);
+    }
+    static std::uint32_t codeOf(std::uint32_t order)
+    {
+        return (order >> (kIndexBits + 1)) | ((order >> 1) & kIndexMask) << kIndexBits |
+               (order & 1 ? kParallel : 0);
+    }
+
+    static constexpr std::uint64_t kBelowKey = (std::uint64_t(1) << kKeyShift) - 1;
+    static_assert(kKeyShift + kOrderBits <= 64);
     std::size_t bucketOf(double x) const { return std::size_t(keyOf(x) - m_base); }
     // A cell of the occupancy map spans 1/2^20 of a power of two.
     static constexpr int kFineShift = 52 - 20;
@@ -387,13 +448,21 @@ private:
     std::vector<std::uint64_t> m_occupied; // a bit a fine cell
     std::uint64_t m_fineBase = 0;
     std::uint64_t m_cells = 0;
+    bool m_complete = false;
 };
 
-CombinationSolver::CombinationSolver(const QList<double> &partOhms)
+CombinationSolver::CombinationSolver(const QList<double> &partOhms, const std::atomic<bool> *stop)
     : m_parts(partOhms.begin(), partOhms.end())
 {
+    // the value range keeps every sum and product of two parts finite and above zero
+    Q_ASSERT(std::all_of(m_parts.begin(), m_parts.end(), [](double v) {
+        return v >= ValueText::kLeastOhms * (1 - 1e-9) && v <= ValueText::kMostOhms * (1 + 1e-9);
+    }));
+    Q_ASSERT(std::is_sorted(m_parts.begin(), m_parts.end()));
     if (!m_parts.empty())
-        m_pairs = std::make_unique<PairTable>(m_parts);
+        m_pairs = std::make_unique<PairTable>(m_parts, stop);
+    if (m_pairs && !m_pairs->isComplete())
+        m_parts.clear(); // stopped: nothing to search
 }
 
 CombinationSolver::~CombinationSolver() = default;

@@ -53,8 +53,10 @@ public:
     // ("12:3.3"). Throws Error unless it is above 0 and below 1.
     static double ratioOf(const QString &given);
 
-    // The part values, ascending, each once (PartValues gives them so).
-    explicit CombinationSolver(const QList<double> &partOhms);
+    // The part values, ascending, each once, within the value range (PartValues gives them
+    // so). Its tables are built here; when stop is set meanwhile, the solver finds nothing.
+    explicit CombinationSolver(const QList<double> &partOhms,
+                               const std::atomic<bool> *stop = nullptr);
     ~CombinationSolver();
     CombinationSolver(const CombinationSolver &) = delete;
     CombinationSolver &operator=(const CombinationSolver &) = delete;
