@@ -18,7 +18,7 @@
 #include "core/rules/StandardValues.h"
 #include "core/sheets/LabelSheet.h"
 #include "core/sheets/Labels.h"
-#include "formats/Cp1252.h"
+#include "formats/TextLines.h"
 
 #include <QDir>
 #include <QFileDevice>
@@ -227,7 +227,8 @@ struct Query
 
     const Option *action = nullptr;
     QVarLengthArray<QStringView, 6> words;
-    QString joinedValue; // a value and its unit given as two words: "4.7 k"
+    QString joinedValue;           // a value and its unit given as two words: "4.7 k"
+    QList<QString> joinedSettings; // the same for settings: "--from 9.57 k"
     QuerySettings settings;
     QVarLengthArray<QStringView, 4> excluded; // --exclude, which may be given more than once
     bool json = false;
@@ -248,6 +249,16 @@ bool isUnitWord(QStringView word)
            rest.compare(QLatin1StringView("ohms"), Qt::CaseInsensitive) == 0 ||
            rest == QStringView(u"\u03A9") || rest == QStringView(u"\u03C9") ||
            rest == QStringView(u"\u2126");
+}
+
+// The settings that take a resistance, which may be given with its unit as a second word.
+bool takesResistance(QLatin1StringView setting)
+{
+    for (const char *name : {"--from", "--to", "--exclude", "--total-from", "--total-to"}) {
+        if (setting == QLatin1StringView(name))
+            return true;
+    }
+    return false;
 }
 
 // The options of arguments already known may be given beside them (none where not).
@@ -297,15 +308,25 @@ Query parseQuery(std::span<const QStringView> arguments,
                 throw Refused{QStringLiteral("%1 takes no value").arg(name)};
             q.json = true;
             break;
-        case Kind::Setting:
+        case Kind::Setting: {
             if (following.isEmpty() || following.front().isEmpty())
                 throw Refused{QStringLiteral("%1 needs a value").arg(name)};
+            QStringView value = following.front();
+            qsizetype count = 1;
+            // a resistance and its unit as two words, as the main value may be given
+            if (takesResistance(name) && following.size() > 1 && isUnitWord(following[1])) {
+                q.joinedSettings.append(value.toString() + QLatin1Char(' ') +
+                                        following[1].toString());
+                value = q.joinedSettings.back();
+                count = 2;
+            }
             if (repeats)
-                q.excluded.append(following.front());
+                q.excluded.append(value);
             else
-                q.settings.insert(name, following.front());
-            take(1);
+                q.settings.insert(name, value);
+            take(count);
             break;
+        }
         case Kind::Action:
             if (q.action)
                 throw Refused{QStringLiteral("%1 and %2 ask for two things: give one")
@@ -794,11 +815,9 @@ double ohmsSetting(const Query &q, const char *option, double otherwise)
     const QStringView given = q.settings.value(QLatin1StringView(option));
     if (given.isEmpty())
         return otherwise;
-    const double ohms = refusedIfBad([&] { return ValueText::parse(given).value(); });
-    if (!(ohms > 0) || !std::isfinite(ohms))
-        throw Refused{QStringLiteral("%1 is a value above zero, not '%2'")
-                          .arg(QLatin1String(option), quoted(given))};
-    return ohms;
+    return refusedIfBad([&] {
+        return PartValues::ohmsOf(given, QLatin1String(option) + QLatin1String(" is a value"));
+    });
 }
 
 int wholeSetting(const Query &q, const char *option, int least, int most, int otherwise)
@@ -832,8 +851,7 @@ PartValues partValuesOf(const Query &q)
             FileAccess::readFile(stock, FileAccess::kSmallFileLimit);
         if (file.status != FileAccess::ReadResult::Ok)
             throw Refused{fileErrorText("Cannot open", stock, file.reason, kQuotedFileNameMost)};
-        parts =
-            refusedIfBad([&] { return PartValues::ofStock(cp1252::decode(file.bytes), from, to); });
+        parts = refusedIfBad([&] { return PartValues::ofStock(decodeList(file.bytes), from, to); });
     } else {
         const QStringView name = q.settings.value(QLatin1StringView("--series"), u"E24");
         const auto series = StandardValues::seriesNamed(name);
@@ -844,7 +862,8 @@ PartValues partValuesOf(const Query &q)
     }
     QList<double> excluded;
     for (const QStringView given : q.excluded)
-        excluded << refusedIfBad([&] { return ValueText::parse(given).value(); });
+        excluded << refusedIfBad(
+            [&] { return PartValues::ohmsOf(given, QStringLiteral("--exclude is a value")); });
     refusedIfBad([&] {
         parts.exclude(excluded);
         return 0;
@@ -887,10 +906,8 @@ JsonText networkJson(const Network &n)
 void answerCombine(const Query &q, Solvers &solvers, Answer &a)
 {
     const QStringView given = q.words.front();
-    const double target = refusedIfBad([&] { return ValueText::parse(given).value(); });
-    if (!(target > 0) || !std::isfinite(target))
-        throw Refused{
-            QStringLiteral("the target is a value above zero, not '%1'").arg(quoted(given))};
+    const double target = refusedIfBad(
+        [&] { return PartValues::ohmsOf(given, QStringLiteral("the target is a value")); });
     const int mostParts = wholeSetting(q, "--parts", 1, CombinationSolver::kMostParts, 3);
     const int best = wholeSetting(q, "--top", 1, 100, 1);
     const PartValues parts = partValuesOf(q);
@@ -999,6 +1016,21 @@ void answer(const Query &q, const ColourNames &colourNames, Solvers &solvers, An
         break;
     }
     Q_UNREACHABLE();
+}
+
+// An answer whatever goes wrong inside it: a failure of the system's (no memory for a
+// search's tables) is that query's error, so that a batch answers its other lines.
+void answerGuarded(const Query &q, const ColourNames &colourNames, Solvers &solvers, Answer &a)
+{
+    try {
+        answer(q, colourNames, solvers, a);
+    } catch (const Refused &) {
+        throw;
+    } catch (const std::exception &e) {
+        solvers = Solvers(); // a solver half made is not kept
+        throw Refused{QStringLiteral("the query could not be answered: %1")
+                          .arg(QString::fromLocal8Bit(e.what()))};
+    }
 }
 
 // Writes and flushes.
@@ -1163,7 +1195,7 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
                 throw Refused{QStringLiteral("--json goes with --batch, not on a line")};
             q.json = json;
             q.partSeparator = QLatin1StringView("; ");
-            answer(q, colourNames, solvers, a);
+            answerGuarded(q, colourNames, solvers, a);
             answered = true;
         } catch (const Refused &e) {
             anyFailed = true;
@@ -1230,6 +1262,29 @@ LabelSheet sheetOf(const Query &q)
         QStringLiteral("no sheet is named '%1' (%2)").arg(quoted(name), names.join(", "))};
 }
 
+// A list of values on standard input, read as a stock list's file is: its bytes (at most
+// as many as a file of the program's holds), UTF-8 or Windows-1252. A stream on a string
+// (the tests') holds text already.
+QString listOnInput(QTextStream &in)
+{
+    QIODevice *device = in.device();
+    if (!device)
+        return in.readAll();
+    QByteArray bytes;
+    while (bytes.size() <= FileAccess::kSmallFileLimit) {
+        const QByteArray more = device->read(FileAccess::kSmallFileLimit + 1 - bytes.size());
+        if (more.isEmpty())
+            break; // the end, or a failure told below
+        bytes += more;
+    }
+    if (const QString failure = readFailure(device); !failure.isEmpty())
+        throw Refused{unreadableInput(failure)};
+    if (bytes.size() > FileAccess::kSmallFileLimit)
+        throw Refused{QStringLiteral("the list is longer than %1 MiB")
+                          .arg(FileAccess::kSmallFileLimit / (1024 * 1024))};
+    return decodeList(bytes);
+}
+
 // --labels: the values of a series from a value to another, or a list on standard input;
 // the PDF is written by the caller's paper.
 QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
@@ -1276,19 +1331,7 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
         if (q.settings.contains(QLatin1StringView("--from")) ||
             q.settings.contains(QLatin1StringView("--to")))
             throw Refused{QStringLiteral("--from and --to go with --series")};
-        // the list a line at a time, each line bounded
-        QStringList list;
-        BoundedLines lines(in);
-        QString line;
-        for (BoundedLines::Kind kind; (kind = lines.next(&line)) != BoundedLines::End;) {
-            if (kind == BoundedLines::TooLong)
-                throw Refused{
-                    QStringLiteral("line %1: %2").arg(list.size() + 1).arg(tooLongLine())};
-            list << line;
-        }
-        if (const QString failure = lines.failure(); !failure.isEmpty())
-            throw Refused{unreadableInput(failure)};
-        labels = Labels::ofList(list.join(QLatin1Char('\n')), marking);
+        labels = Labels::ofList(listOnInput(in), marking);
     }
     labels = Labels::copied(labels, copies);
     if (!paper.labels)
@@ -1358,7 +1401,8 @@ QString usage()
         "            [--total-from V] [--total-to V] [--from V] [--to V]\n"
         "            [--tolerance T] [--top K]\n"
         "                 the dividers nearest Vout/Vin, of two parts or three (one\n"
-        "                 leg two parts), top plus bottom within the total if given\n"
+        "                 leg two parts), top plus bottom within the total if given;\n"
+        "                 of equal ratios, the total nearest 10 k\u03A9 first\n"
         "  --batch        read queries from standard input, one a line, and answer\n"
         "                 each on one line: bands red violet orange gold,\n"
         "                 value 4k7 tolerance 1, code 4K7J, smd 01C, nearest 4k8 E24,\n"
@@ -1450,7 +1494,7 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
         default: {
             Solvers solvers;
             Answer a;
-            answer(q, colourNames, solvers, a);
+            answerGuarded(q, colourNames, solvers, a);
             text = q.json ? jsonLine(a.json) : a.text.toString() + '\n';
             break;
         }

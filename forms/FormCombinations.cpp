@@ -8,7 +8,7 @@
 #include "core/rules/ColourTable.h"
 #include "core/rules/Resistor.h"
 #include "core/rules/StandardValues.h"
-#include "formats/Cp1252.h"
+#include "formats/TextLines.h"
 #include "toolkit/Design.h"
 #include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
@@ -246,8 +246,9 @@ void FormCombinations::useStockList(const QString &path)
     const FileAccess::ReadResult file = FileAccess::readFile(path, FileAccess::kSmallFileLimit);
     if (file.status != FileAccess::ReadResult::Ok)
         throw fileError("Cannot open", path, file.reason);
-    const QString text = cp1252::decode(file.bytes);
-    PartValues::ofStock(text, 0.001, 1e12); // a bad line is told now, not at each search
+    const QString text = decodeList(file.bytes);
+    PartValues::ofStock(text, ValueText::kLeastOhms,
+                        ValueText::kMostOhms); // a bad line is told now, not at each search
     m_stockText = text;
     m_stockName = QFileInfo(path).fileName();
     m_stockSource->setEnabled(true);
@@ -286,20 +287,18 @@ void FormCombinations::search()
         if (q.divider) {
             q.target = CombinationSolver::ratioOf(target);
         } else {
-            q.target = ValueText::parse(target).value();
-            if (!(q.target > 0) || !std::isfinite(q.target))
-                throw Error(QStringLiteral("the target is a value above zero"));
+            q.target = PartValues::ohmsOf(target, QStringLiteral("the target is a value"));
         }
         q.mostParts = m_parts->value();
-        const double from = ValueText::parse(m_from->text()).value();
-        const double to = ValueText::parse(m_to->text()).value();
+        const double from = PartValues::ohmsOf(m_from->text(), QStringLiteral("the range starts"));
+        const double to = PartValues::ohmsOf(m_to->text(), QStringLiteral("the range ends"));
         q.parts = m_stockSource->isChecked()
                       ? PartValues::ofStock(m_stockText, from, to)
                       : PartValues::ofSeries(
                             StandardValues::Series(m_series->currentData().toInt()), from, to);
         QList<double> excluded;
         for (const QString &word : m_exclude->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            excluded << ValueText::parse(word).value();
+            excluded << PartValues::ohmsOf(word, QStringLiteral("an excluded value is"));
         q.parts.exclude(excluded);
     } catch (const Error &e) {
         showProblem(e.text());

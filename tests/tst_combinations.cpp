@@ -119,6 +119,8 @@ private slots:
     void dividersAgainstEveryPair_data();
     void dividersAgainstEveryPair();
     void dividerWorstCase();
+    void dividerTiesGoToTheTotalNearestTenKiloohms_data();
+    void dividerTiesGoToTheTotalNearestTenKiloohms();
     void aStoppedSearchGivesNothing();
     void crowdedValuesAsEveryNetwork_data();
     void crowdedValuesAsEveryNetwork();
@@ -410,6 +412,8 @@ void TestCombinations::stockLists_data()
     QTest::newRow("notations, comments, blank lines, a value twice")
         << QStringLiteral("# drawer 3\n4k7\n\n1.5k\r\n 4700 \n2M2\n470R\n# end") << 1.0 << 1e9
         << QList<double>({470, 1500, 4700, 2.2e6});
+    QTest::newRow("a comment after a value") << QStringLiteral("4k7  # dup\n10k# ten\n#\n") << 1.0
+                                             << 1e9 << QList<double>({4700, 10000});
     QTest::newRow("the range filters it")
         << QStringLiteral("10\n100\n1k\n10k") << 100.0 << 1000.0 << QList<double>({100, 1000});
 }
@@ -435,6 +439,10 @@ void TestCombinations::badStockLists_data()
     QTest::newRow("comments only")
         << QStringLiteral("# a\n\n# b") << QStringLiteral("holds no value");
     QTest::newRow("nothing in the range") << QStringLiteral("1") << QStringLiteral("no value from");
+    QTest::newRow("past the value range, line 2")
+        << QStringLiteral("1k\n1e400") << QStringLiteral("line 2: 1e400 is beyond");
+    QTest::newRow("below a milliohm")
+        << QStringLiteral("0.0001") << QStringLiteral("line 1: 0.0001 is beyond");
 }
 
 void TestCombinations::badStockLists()
@@ -503,6 +511,63 @@ void TestCombinations::dividersAgainstEveryPair()
             QVERIFY(each.totalOhms >= from && each.totalOhms <= to);
             QCOMPARE(each.totalOhms, each.top.ohms() + each.bottom.ohms());
         }
+    }
+}
+
+void TestCombinations::dividerTiesGoToTheTotalNearestTenKiloohms_data()
+{
+    QTest::addColumn<int>("series");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::newRow("5:3.3 in E96, no bound: 1.37 k over 2.67 k, not 13.7 over 26.7")
+        << int(Series::E96) << 3.3 / 5 << 0.0 << double(INFINITY);
+    QTest::newRow("a half in E24: 5.1 k and 5.1 k, then 4.7 k, 5.6 k")
+        << int(Series::E24) << 0.5 << 0.0 << double(INFINITY);
+    QTest::newRow("12:3.3 in E12") << int(Series::E12) << 3.3 / 12 << 0.0 << double(INFINITY);
+    QTest::newRow("within a total: the same rule inside it")
+        << int(Series::E24) << 0.5 << 30e3 << 200e3;
+}
+
+// Two-part dividers of equal ratio and as few values: the total nearest 10 kΩ on a log
+// scale first, then the smaller; against every pair of the series, ranked by that rule.
+void TestCombinations::dividerTiesGoToTheTotalNearestTenKiloohms()
+{
+    QFETCH(int, series);
+    QFETCH(double, ratio);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    const PartValues parts = seriesParts(Series(series));
+    const auto answers =
+        CombinationSolver(parts.ohms).divide(ratio, 2, 3, {from, to}, parts.tolerancePercent);
+    struct Pair
+    {
+        double top, bottom, error, key;
+        int distinct;
+    };
+    QList<Pair> all;
+    for (double top : parts.ohms)
+        for (double bottom : parts.ohms) {
+            const double total = top + bottom;
+            if (total < from || total > to)
+                continue;
+            all << Pair{top, bottom, std::abs(bottom / total - ratio) / ratio,
+                        std::abs(std::log(total / 10e3)), top == bottom ? 1 : 2};
+        }
+    std::sort(all.begin(), all.end(), [](const Pair &a, const Pair &b) {
+        if (std::abs(a.error - b.error) > 1e-12)
+            return a.error < b.error;
+        if (a.distinct != b.distinct)
+            return a.distinct < b.distinct;
+        if (a.key != b.key)
+            return a.key < b.key;
+        return a.top + a.bottom < b.top + b.bottom;
+    });
+    QCOMPARE(answers[0].size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Division &d = answers[0][i];
+        QCOMPARE(d.top.ohms(), all[i].top);
+        QCOMPARE(d.bottom.ohms(), all[i].bottom);
     }
 }
 

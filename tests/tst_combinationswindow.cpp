@@ -160,6 +160,15 @@ void TestCombinationsWindow::badInputIsShownNotSearched()
     control<QLineEdit>(window, "ToEdit")->setText("5");
     QTRY_VERIFY(status->text().contains("the range runs backwards"));
     QCOMPARE(answerTexts(window), QStringList());
+    // a range no resistor has once aborted the whole program from the search's worker
+    control<QLineEdit>(window, "FromEdit")->setText("1e200");
+    control<QLineEdit>(window, "ToEdit")->setText("1e201");
+    QTRY_VERIFY2(status->text().contains("1e200 is beyond what resistors are marked with"),
+                 qPrintable(status->text()));
+    QCOMPARE(answerTexts(window), QStringList());
+    control<QLineEdit>(window, "FromEdit")->setText("10");
+    control<QLineEdit>(window, "ToEdit")->setText("1M");
+    QTRY_COMPARE(answerTexts(window).size(), 3 * FormCombinations::kAnswersPerCount);
 }
 
 QTEST_MAIN(TestCombinationsWindow)

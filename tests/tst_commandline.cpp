@@ -44,6 +44,7 @@ private slots:
     void manualPageAgreesWithHelp();
     void batchAnswersAsSeparateCalls();
     void batchGoesOnAfterABadLine();
+    void batchAnswersAroundLinesThatOnceCrashed();
     void batchAnswersEachLineAsItComes();
     void batchErrorsKeepTheirPlace();
     void batchReadsLinesAsTextIsRead_data();
@@ -258,10 +259,16 @@ void TestCommandLine::answers_data()
                        "--exclude=2k2", "--parts", "1", "--top",     "2"}
         << u"1 part: 4.3 kΩ, error -8.51%, 4.085 kΩ to 4.515 kΩ at ±5%\n"
            "1 part: 5.1 kΩ, error +8.51%, 4.845 kΩ to 5.355 kΩ at ±5%\n"_qs;
+    QTest::newRow("every resistance may be a value and its unit, two words")
+        << QStringList{"--combine", "4.7",       "k",   "--from",  "4.3",     "k", "--to",  "5.1",
+                       "k",         "--exclude", "4.7", "k\u03A9", "--parts", "1", "--top", "2"}
+        << u"1 part: 4.3 kΩ, error -8.51%, 4.085 kΩ to 4.515 kΩ at ±5%\n"
+           "1 part: 5.1 kΩ, error +8.51%, 4.845 kΩ to 5.355 kΩ at ±5%\n"_qs;
+    // of the equal ratios, the total nearest 10 kΩ (the smallest would be 180 Ω over 68 Ω)
     QTest::newRow("divider of input and output voltages")
         << QStringList{"--divider", "12:3.3", "--series", "E12"}
-        << u"2 parts: top 180 Ω, bottom 68 Ω, ratio 0.274194, error -0.293%, total "
-           "248 Ω, 0.236111 to 0.315878 at ±10%\n"_qs;
+        << u"2 parts: top 18 kΩ, bottom 6.8 kΩ, ratio 0.274194, error -0.293%, total "
+           "24.8 kΩ, 0.236111 to 0.315878 at ±10%\n"_qs;
 }
 
 void TestCommandLine::answers()
@@ -493,6 +500,38 @@ void TestCommandLine::badInput_data()
         << QStringList{"--value", "4k7", "--json=yes"} << "--json takes no value";
     QTest::newRow("a target of zero")
         << QStringList{"--combine", "0"} << "the target is a value above zero, not '0'";
+    // every resistance a combination takes lies in the program's value range; these once
+    // crashed (a length error, SIGSEGV) or answered with an underflowed product
+    QTest::newRow("a target no resistor has, crashing the pair table once")
+        << QStringList{"--combine", "2.2e154",  "--from", "2.2e154", "--to",
+                       "2.2e154",   "--series", "E3",     "--parts", "1"}
+        << u"2.2e154 is beyond what resistors are marked with (0.001 \u03A9 to 999 G\u03A9)"_qs;
+    QTest::newRow("a range past the value range, once SIGSEGV")
+        << QStringList{"--combine", "1e155", "--from", "1e154", "--to", "1e155", "--parts", "2"}
+        << u"1e155 is beyond what resistors are marked with (0.001 \u03A9 to 999 G\u03A9)"_qs;
+    QTest::newRow("values so small their product underflows")
+        << QStringList{"--combine", "1e-300", "--from", "1e-300", "--to", "1e-299", "--parts", "2"}
+        << u"1e-300 is beyond what resistors are marked with (0.001 \u03A9 to 999 G\u03A9)"_qs;
+    QTest::newRow("a range's end past 999 G")
+        << QStringList{"--combine", "4k7", "--to", "1T"}
+        << u"1T is beyond what resistors are marked with (0.001 \u03A9 to 999 G\u03A9)"_qs;
+    QTest::newRow("a range's start below a milliohm")
+        << QStringList{"--combine", "4k7", "--from", "0.0001"}
+        << u"0.0001 is beyond what resistors are marked with (0.001 \u03A9 to 999 G\u03A9)"_qs;
+    QTest::newRow("an exclusion of zero") << QStringList{"--combine", "4k7", "--exclude", "0"}
+                                          << "--exclude is a value above zero, not '0'";
+    QTest::newRow("an exclusion past the range")
+        << QStringList{"--combine", "4k7", "--exclude", "2000G"}
+        << u"2000G is beyond what resistors are marked with (0.001 \u03A9 to 999 G\u03A9)"_qs;
+    QTest::newRow("a divider's total past the range")
+        << QStringList{"--divider", "0.5", "--total-to", "1e13"}
+        << u"1e13 is beyond what resistors are marked with (0.001 \u03A9 to 999 G\u03A9)"_qs;
+    QTest::newRow("a divider's VIN past the range")
+        << QStringList{"--divider", "1e13:1"}
+        << "a divider's VIN and VOUT are from 0.001 to 999e9, not '1e13:1'";
+    QTest::newRow("a divider's VOUT above VIN")
+        << QStringList{"--divider", "3.3:5"}
+        << "a divider's ratio is above 0 and below 1 (0.275, or VIN:VOUT as 12:3.3), not '3.3:5'";
     QTest::newRow("a target below zero")
         << QStringList{"--combine", "-5"}
         << "'-5' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, 470)";
@@ -749,8 +788,7 @@ void TestCommandLine::overlongLinesAreRefusedUnread_data()
         << "vintoral: line 2: the line is longer than 65536 characters\n";
     QTest::newRow("a list of labels: nothing drawn")
         << QStringList{"--labels", "-", "--pdf", "never.pdf"} << QByteArray("4k7\n")
-        << QByteArray("\n47R\n") << QString()
-        << "vintoral: line 2: the line is longer than 65536 characters\n";
+        << QByteArray("\n47R\n") << QString() << "vintoral: the list is longer than 1 MiB\n";
 }
 
 // A line of 30 MB (of "red ", which would make millions of words) is refused by its
@@ -852,6 +890,22 @@ void TestCommandLine::batchGoesOnAfterABadLine()
     const Run alone = run({"--batch", "--value", "4k7"});
     QCOMPARE(alone.status, 2);
     QCOMPARE(alone.err, "vintoral: --batch and --value ask for two things: give one\n");
+}
+
+// Lines that once aborted the whole batch (no answer of any line out) are each their own
+// error, and the lines around them are answered.
+void TestCommandLine::batchAnswersAroundLinesThatOnceCrashed()
+{
+    const Run r = run({"--batch"}, "value 4k7\n"
+                                   "combine 2.2e154 from 2.2e154 to 2.2e154 series E3 parts 1\n"
+                                   "combine 1e155 from 1e154 to 1e155 parts 2\n"
+                                   "combine 4k7 from 4.3 k to 5.1 k parts 1\n");
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out,
+             u"yellow violet red gold; range: 4.465 kΩ to 4.935 kΩ; code: 4K7J; SMD: 472, 4701\n"
+             "error: 2.2e154 is beyond what resistors are marked with (0.001 Ω to 999 GΩ)\n"
+             "error: 1e155 is beyond what resistors are marked with (0.001 Ω to 999 GΩ)\n"
+             "1 part: 4.7 kΩ, error 0%, 4.465 kΩ to 4.935 kΩ at ±5%\n"_qs);
 }
 
 // Each answer is written out before the next line is read: a script can talk to it.
@@ -1140,6 +1194,14 @@ void TestCommandLine::combinationNetworksGiveTheirValues_data()
         << QByteArray() << 4;
     QTest::newRow("divider of a stock list")
         << QStringList{"--divider", "5:1.25", "--parts", "3"} << QByteArray("1k\n2k2\n3k3\n") << 2;
+    QTest::newRow("a stock list in UTF-8 with its mark, comments after values")
+        << QStringList{"--combine", "4k7", "--parts", "1", "--top", "2"}
+        << QByteArray("\xEF\xBB\xBF"
+                      "4.7 k\xCE\xA9  # dup\n10 k\xCE\xA9 # ten\n")
+        << 2;
+    QTest::newRow("a stock list in Windows-1252")
+        << QStringList{"--combine", "4k7", "--parts", "1", "--top", "2"}
+        << QByteArray("4,7k # n\xBA 3\n10k\n") << 2;
 }
 
 void TestCommandLine::combinationNetworksGiveTheirValues()
@@ -1199,6 +1261,12 @@ void TestCommandLine::badStockLists_data()
         << QByteArray("1k\n0R\n") << "line 2: a part's value is above zero, not '0R'";
     QTest::newRow("nothing in the range")
         << QByteArray("1\n2\n") << u"the stock list has no value from 10 Ω to 1 MΩ"_qs;
+    QTest::newRow("a value past the value range is told, not dropped")
+        << QByteArray("1k\n1e400\n")
+        << u"line 2: 1e400 is beyond what resistors are marked with (0.001 Ω to 999 GΩ)"_qs;
+    QTest::newRow("a part of 2000 G")
+        << QByteArray("1k # fine\n2000G\n")
+        << u"line 2: 2000G is beyond what resistors are marked with (0.001 Ω to 999 GΩ)"_qs;
 }
 
 void TestCommandLine::badStockLists()

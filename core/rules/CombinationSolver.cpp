@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace vintoral {
 
@@ -17,6 +18,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kTie = 1e-12;
 // How far the search's own arithmetic may differ from the parts' (in the last bits).
 constexpr double kRounding = 1e-14;
+// The total a divider's ties are decided towards.
+constexpr double kDividerTotal = 10e3;
+
 // How far past the worst answer kept a search still looks.
 constexpr double kReachBeyond = kTie + kRounding;
 
@@ -80,8 +84,9 @@ public:
             // all of them, most often the same network found another way, is not
             // looked at)
             const Sketch s = sketch();
-            if (s.total >= m_worstTotal * (1 - kRounding) ? s.moreDistinctThan(m_worstDistinct - 1)
-                                                          : s.moreDistinctThan(m_worstDistinct))
+            if (totalKey(s.total) >= m_worstKey - kRounding * std::max(1.0, m_worstKey)
+                    ? s.moreDistinctThan(m_worstDistinct - 1)
+                    : s.moreDistinctThan(m_worstDistinct))
                 return;
         }
         keep(make());
@@ -103,10 +108,11 @@ public:
 private:
     void keep(Answer answer)
     {
-        Kept k{std::move(answer), 0, 0, 0};
+        Kept k{std::move(answer), 0, 0, 0, 0};
         k.absError = std::abs(k.answer.error);
         k.distinct = distinctValues(k.answer);
         k.total = totalOhms(k.answer);
+        k.totalKey = totalKey(k.total);
         for (const Kept &other : m_kept) {
             if (sameAnswer(other.answer, k.answer))
                 return;
@@ -124,7 +130,7 @@ private:
             m_reach = worst.absError + kReachBeyond;
             m_worstError = worst.absError;
             m_worstDistinct = worst.distinct;
-            m_worstTotal = worst.total;
+            m_worstKey = worst.totalKey;
         }
     }
 
@@ -134,7 +140,19 @@ private:
         double absError;
         int distinct;
         double total;
+        double totalKey; // the smaller, the better a tie
     };
+
+    // A tie of networks goes to the less resistance; a tie of dividers to the total
+    // nearest 10 kΩ on a log scale (a divider's current neither wastes the supply nor
+    // drowns in the load), then to the smaller.
+    static double totalKey(double total)
+    {
+        if constexpr (std::is_same_v<Answer, Division>)
+            return std::abs(std::log(total / kDividerTotal));
+        else
+            return total;
+    }
 
     static int distinctValues(const Combination &c) { return c.network.distinctValues(); }
     static int distinctValues(const Division &d)
@@ -171,6 +189,8 @@ private:
             return a.absError < b.absError;
         if (a.distinct != b.distinct)
             return a.distinct < b.distinct;
+        if (a.totalKey != b.totalKey)
+            return a.totalKey < b.totalKey;
         if (a.total != b.total)
             return a.total < b.total;
         return ordered(a.answer, b.answer);
@@ -182,7 +202,7 @@ private:
     // the worst answer kept, once `best` are
     double m_worstError = kInfinity;
     int m_worstDistinct = 0;
-    double m_worstTotal = 0;
+    double m_worstKey = 0;
     std::vector<Kept> m_kept;
 };
 
@@ -479,7 +499,15 @@ double CombinationSolver::ratioOf(const QString &given)
         bool inOk = false, outOk = false;
         const double in = number(given.section(QLatin1Char(':'), 0, 0), &inOk);
         const double out = number(given.section(QLatin1Char(':'), 1), &outOk);
+        // the voltages are numbers of the value range, as resistances are
+        const auto inRange = [](double x) {
+            return x >= ValueText::kLeastOhms && x <= ValueText::kMostOhms;
+        };
         ok = inOk && outOk && in > 0 && out > 0;
+        if (ok && !(inRange(in) && inRange(out)))
+            throw Error(QStringLiteral("a divider's VIN and VOUT are from 0.001 to 999e9, "
+                                       "not '%1'")
+                            .arg(quoted(given)));
         ratio = ok ? out / in : 0;
     } else {
         ratio = number(given, &ok);

@@ -26,8 +26,8 @@ void checkRange(double from, double to)
 {
     if (!(from > 0))
         throw Error(QStringLiteral("the range must start above zero"));
-    if (!std::isfinite(to))
-        throw Error(QStringLiteral("the range must end at a finite value"));
+    if (!(from >= ValueText::kLeastOhms * (1 - 1e-9) && to <= ValueText::kMostOhms * (1 + 1e-9)))
+        throw Error(QStringLiteral("the range must lie within 0.001 \u03A9 to 999 G\u03A9"));
     if (from > to)
         throw Error(QStringLiteral("the range runs backwards: %1 is above %2")
                         .arg(ValueText::ohmsText(from), ValueText::ohmsText(to)));
@@ -71,33 +71,31 @@ PartValues PartValues::ofStock(const QString &text, double from, double to)
     checkRange(from, to);
     PartValues p;
     p.tolerancePercent = kStockTolerance;
-    const QStringList lines = splitLines(text);
-    bool anyValue = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        double v = 0;
+    const QList<ListEntry> entries = listEntries(text);
+    for (const ListEntry &entry : entries) {
         try {
-            v = ValueText::parse(line).value();
+            const double v = ohmsOf(entry.text, QStringLiteral("a part's value is"));
+            if (within(v, from, to))
+                p.ohms << v;
         } catch (const Error &e) {
-            throw Error(QStringLiteral("line %1: %2").arg(i + 1).arg(e.text()));
+            throw Error(QStringLiteral("line %1: %2").arg(entry.line).arg(e.text()));
         }
-        if (!(v > 0))
-            throw Error(QStringLiteral("line %1: a part's value is above zero, not '%2'")
-                            .arg(i + 1)
-                            .arg(quoted(line)));
-        anyValue = true;
-        if (within(v, from, to))
-            p.ohms << v;
     }
-    if (!anyValue)
+    if (entries.isEmpty())
         throw Error(QStringLiteral("the stock list holds no value"));
     std::sort(p.ohms.begin(), p.ohms.end());
     p.ohms.erase(std::unique(p.ohms.begin(), p.ohms.end(), sameValue), p.ohms.end());
     checkCount(p, QStringLiteral("the stock list has no value from %1 to %2")
                       .arg(ValueText::ohmsText(from), ValueText::ohmsText(to)));
     return p;
+}
+
+double PartValues::ohmsOf(QStringView given, const QString &what)
+{
+    const Decimal value = ValueText::parse(given);
+    if (!(value.value() > 0))
+        throw Error(QStringLiteral("%1 above zero, not '%2'").arg(what, quoted(given)));
+    return ValueText::withinMarkings(value, given).value();
 }
 
 double PartValues::toleranceOf(StandardValues::Series series)

@@ -22,10 +22,16 @@ struct PartValues
     // The values of a series from one value to another, both included, in the series'
     // own tolerance. Throws Error when the range is empty or backwards.
     static PartValues ofSeries(StandardValues::Series series, double from, double to);
-    // A stock list: one value a line as ValueText::parse() reads it, blank lines and lines
-    // starting with "#" skipped, a value given twice taken once; the range filters it.
-    // Throws Error naming the first bad line ("line 3: ..."), or when no value is left.
+    // A stock list: one value a line as ValueText::parse() reads it, "#" starting a
+    // comment anywhere on a line, blank lines skipped, a value given twice taken once; the
+    // range filters it. Throws Error naming the first bad line ("line 3: ..."), or when no
+    // value is left.
     static PartValues ofStock(const QString &text, double from, double to);
+    // A resistance a combination takes (a target, a range's end, a stock line, an
+    // exclusion, a divider's total), as a user writes it: above zero and within the
+    // program's value range (0.001 Ω to 999 GΩ). Throws Error naming it: "<what> above
+    // zero, not '0'" (what: "the target is a value"), or the value range's own.
+    static double ohmsOf(QStringView given, const QString &what);
     // The tolerance a series is sold in: E3 and E6 20%, E12 10%, E24 5%, E48 2%, E96 1%,
     // E192 0.5%.
     static double toleranceOf(StandardValues::Series series);

@@ -80,16 +80,13 @@ QList<Label> ofSeries(StandardValues::Series series, Decimal from, Decimal to,
 QList<Label> ofList(const QString &text, const Marking &marking)
 {
     QList<Label> labels;
-    const QStringList lines = splitLines(text);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const ListEntry &entry : listEntries(text)) {
         try {
-            labels << marked(ValueText::markedValue(line), marking);
+            labels << marked(ValueText::markedValue(entry.text), marking);
         } catch (const Error &e) {
             throw Problem(Problem::Kind::BadLine,
-                          QStringLiteral("line %1: %2").arg(i + 1).arg(e.text()), int(i + 1));
+                          QStringLiteral("line %1: %2").arg(entry.line).arg(e.text()),
+                          int(entry.line));
         }
         checkCount(labels.size());
     }

@@ -42,9 +42,8 @@ QList<Label> ofSeries(StandardValues::Series series, Decimal from, Decimal to,
                       const Marking &marking);
 
 // A list as a user types or pastes it: one value a line, in the forms ValueText::parse()
-// takes; blank lines and lines starting with "#" are skipped. Throws Error naming the
-// first bad line's number and reason ("line 3: ..."), also for a value the marking
-// cannot show.
+// takes; "#" starts a comment anywhere on a line, and blank lines are skipped. Throws Error naming
+// the first bad line's number and reason ("line 3: ..."), also for a value the marking cannot show.
 QList<Label> ofList(const QString &text, const Marking &marking);
 
 // Each label this many times, one after the other. Throws Error past kMostLabels.
