@@ -261,6 +261,75 @@ bool takesResistance(QLatin1StringView setting)
     return false;
 }
 
+// The dashes a word processor writes for "-" (U+2010 to U+2015, the minus sign, the
+// full-width hyphen-minus): a word that begins with one was meant as an option.
+bool isTypographicDash(QChar c)
+{
+    return (c.unicode() >= 0x2010 && c.unicode() <= 0x2015) || c.unicode() == 0x2212 ||
+           c.unicode() == 0xFF0D;
+}
+
+// Whether two words are the same ASCII letters, case aside: no other character matches.
+bool sameAsciiWord(QStringView a, QLatin1StringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t c = a[i].unicode();
+        if (c >= 0x80)
+            return false;
+        const auto lower = [](char16_t x) { return x >= 'A' && x <= 'Z' ? char16_t(x + 32) : x; };
+        if (lower(c) != lower(char16_t(b[i].unicode())))
+            return false;
+    }
+    return true;
+}
+
+// The option a word names without its dashes ("value"), if any.
+const Option *optionWithoutDashes(QStringView word)
+{
+    for (const Option &o : kOptions) {
+        if (sameAsciiWord(word, QLatin1StringView(o.name + 2)))
+            return &o;
+    }
+    return nullptr;
+}
+
+// What is said of a word given where an option was expected, with a hint where one helps.
+QString notAnOption(QStringView word)
+{
+    if (!word.isEmpty() && isTypographicDash(word.front())) {
+        QStringView rest = word;
+        while (!rest.isEmpty() && (isTypographicDash(rest.front()) || rest.front() == u'-'))
+            rest = rest.sliced(1);
+        const Option *meant = optionWithoutDashes(rest.first(std::max<qsizetype>(
+            0, rest.indexOf(QLatin1Char('=')) < 0 ? rest.size() : rest.indexOf(QLatin1Char('=')))));
+        return meant ? QStringLiteral("'%1' begins with a typographic dash; did you mean %2?")
+                           .arg(quoted(word), QLatin1String(meant->name))
+                     : QStringLiteral("'%1' begins with a typographic dash; options begin "
+                                      "with - or -- (see --help)")
+                           .arg(quoted(word));
+    }
+    if (const Option *meant = optionWithoutDashes(word))
+        return QStringLiteral("'%1' is not an option; did you mean %2?")
+            .arg(quoted(word), QLatin1String(meant->name));
+    try {
+        ValueText::parse(word);
+        return QStringLiteral("'%1' is not an option; did you mean --value %1?").arg(quoted(word));
+    } catch (const Error &) {
+    }
+    return QStringLiteral("'%1' is not an option (see --help)").arg(quoted(word));
+}
+
+// Whether any argument names a query of ours.
+bool asksForSomething(std::span<const QStringView> arguments)
+{
+    return std::any_of(arguments.begin(), arguments.end(), [](QStringView a) {
+        const Option *o = looksLikeOption(a) ? optionNamed(a) : nullptr;
+        return o && o->kind == Kind::Action;
+    });
+}
+
 // The options of arguments already known may be given beside them (none where not).
 Query parseQuery(std::span<const QStringView> arguments,
                  std::span<const Option *const> knownOptions = {})
@@ -270,8 +339,14 @@ Query parseQuery(std::span<const QStringView> arguments,
     const qsizetype argumentCount = qsizetype(arguments.size());
     for (qsizetype i = 0; i < argumentCount; ++i) {
         const QStringView argument = arguments[i];
-        if (!looksLikeOption(argument))
+        if (!looksLikeOption(argument)) {
+            // a call of words alone ("value 4k7"), or a word with a word processor's dash:
+            // meant as options, not stray words
+            if ((i == 0 && knownOptions.empty() && !asksForSomething(arguments)) ||
+                (!argument.isEmpty() && isTypographicDash(argument.front())))
+                throw Refused{notAnOption(argument)};
             throw Refused{QStringLiteral("stray word '%1' (see --help)").arg(quoted(argument))};
+        }
         const Option *option = std::size_t(i) < knownOptions.size() && knownOptions[i]
                                    ? knownOptions[i]
                                    : optionNamed(argument);
@@ -384,9 +459,12 @@ Query parseQuery(std::span<const QStringView> arguments,
             }
             break;
         }
-        if (firstWord + used < next)
-            throw Refused{QStringLiteral("stray word '%1' (see --help)")
-                              .arg(quoted(arguments[firstWord + used]))};
+        if (firstWord + used < next) {
+            const QStringView stray = arguments[firstWord + used];
+            if (!stray.isEmpty() && isTypographicDash(stray.front()))
+                throw Refused{notAnOption(stray)};
+            throw Refused{QStringLiteral("stray word '%1' (see --help)").arg(quoted(stray))};
+        }
         i = next - 1;
     }
     if (!q.action)

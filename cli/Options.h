@@ -155,15 +155,29 @@ inline const char *unknownOption(int count, const char *const *arguments)
     return nullptr;
 }
 
+// Whether every argument is one of Qt's documented options or the value of one, which
+// the window takes ("-style fusion"); none at all is the window alone.
+inline bool onlyQtOptions(int count, const char *const *arguments)
+{
+    for (int i = 0; i < count; ++i) {
+        const QtOption *qt = qtOptionNamed(arguments[i]);
+        if (!qt)
+            return false;
+        if (qt->takesValue && !std::strchr(arguments[i], '='))
+            ++i; // its value
+    }
+    return true;
+}
+
+// Any argument that is neither ours nor Qt's ("value", "4k7", "-", "—value") is the
+// command line's to refuse with a hint: it never opens the window.
 inline Route routeOf(int count, const char *const *arguments)
 {
-    bool ours = false;
     for (int i = 0; i < count; ++i) {
         if (drawsOnPaper(optionNamed(arguments[i])))
             return Route::Paper;
-        ours = ours || optionNamed(arguments[i]);
     }
-    return ours || unknownOption(count, arguments) ? Route::CommandLine : Route::Window;
+    return onlyQtOptions(count, arguments) ? Route::Window : Route::CommandLine;
 }
 
 } // namespace vintoral::CommandLine

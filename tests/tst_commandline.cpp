@@ -492,6 +492,30 @@ void TestCommandLine::badInput_data()
         << QStringList{"--nearest", "4k8", "E24", "--series", "E12"} << "--series is given twice";
     QTest::newRow("a stray word") << QStringList{"--value", "4k7", "please"}
                                   << "stray word 'please' (see --help)";
+    QTest::newRow("a batch line's words as a call")
+        << QStringList{"value", "4k7"} << "'value' is not an option; did you mean --value?";
+    QTest::newRow("an option's name in capitals, without dashes")
+        << QStringList{"BANDS", "red", "red", "red"}
+        << "'BANDS' is not an option; did you mean --bands?";
+    QTest::newRow("a value alone")
+        << QStringList{"4k7"} << "'4k7' is not an option; did you mean --value 4k7?";
+    QTest::newRow("a dash alone") << QStringList{"-"} << "'-' is not an option (see --help)";
+    QTest::newRow("a word that is nothing")
+        << QStringList{"notes.txt"} << "'notes.txt' is not an option (see --help)";
+    QTest::newRow("an em dash, as a word processor writes --")
+        << QStringList{u"\u2014value"_qs, "4k7"}
+        << u"'\u2014value' begins with a typographic dash; did you mean --value?"_qs;
+    QTest::newRow("two minus signs and a value after =")
+        << QStringList{u"\u2212\u2212value=4k7"_qs}
+        << u"'\u2212\u2212value=4k7' begins with a typographic dash; did you mean --value?"_qs;
+    QTest::newRow("a full-width hyphen beside a real option")
+        << QStringList{"--value", "4k7", u"\uFF0Dtolerance"_qs, "1"}
+        << u"'\uFF0Dtolerance' begins with a typographic dash; did you mean --tolerance?"_qs;
+    QTest::newRow("an en dash before no option")
+        << QStringList{u"\u2013x"_qs}
+        << u"'\u2013x' begins with a typographic dash; options begin with - or -- (see --help)"_qs;
+    QTest::newRow("only ASCII letters name an option")
+        << QStringList{u"band\u017F"_qs, "red"} << u"'band\u017F' is not an option (see --help)"_qs;
     QTest::newRow("a stray word first")
         << QStringList{"4k7", "--value", "4k7"} << "stray word '4k7' (see --help)";
     QTest::newRow("a setting that does not go")
@@ -1119,7 +1143,14 @@ void TestCommandLine::commandLineOrWindow_data()
     QTest::newRow("-reverse") << QStringList{"-reverse"} << false;
     QTest::newRow("-qwindowgeometry") << QStringList{"-qwindowgeometry", "100x100+0+0"} << false;
     QTest::newRow("an option of no one is refused, not Qt's") << QStringList{"--frob"} << true;
-    QTest::newRow("a plain word") << QStringList{"notes.txt"} << false;
+    // a word that is no option never opens the window: the command line says what is wrong
+    QTest::newRow("a plain word") << QStringList{"notes.txt"} << true;
+    QTest::newRow("a batch line's words") << QStringList{"value", "4k7"} << true;
+    QTest::newRow("a value alone") << QStringList{"4k7"} << true;
+    QTest::newRow("a dash alone") << QStringList{"-"} << true;
+    QTest::newRow("a typographic dash") << QStringList{u"\u2014value"_qs, "4k7"} << true;
+    QTest::newRow("a word after Qt's option and its value")
+        << QStringList{"-style", "fusion", "value"} << true;
     QTest::newRow("Qt's options with their values, one and two dashes")
         << QStringList{"--platform", "offscreen", "-reverse", "-name", "--x", "-title=v"} << false;
     QTest::newRow("a typo beside Qt's option") << QStringList{"-style", "fusion", "-v"} << true;
