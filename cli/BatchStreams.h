@@ -136,6 +136,8 @@ private:
         char bytes[16384];
         const qint64 count = m_device->read(bytes, sizeof bytes);
         if (count <= 0) {
+            m_text += m_decoder(m_held); // a sequence the input ends within
+            m_held.clear();
             m_atEnd = true;
             return;
         }
@@ -143,14 +145,32 @@ private:
         if (m_first) { // a byte-order mark of UTF-16 or UTF-32 names the text's encoding
             m_first = false;
             const auto named = QStringConverter::encodingForData(read);
-            if (named && *named != QStringConverter::Latin1 && *named != QStringConverter::Utf8)
+            if (named && *named != QStringConverter::Latin1 && *named != QStringConverter::Utf8) {
                 m_decoder = QStringDecoder(*named);
+                m_utf8 = false;
+            }
         }
-        m_text += m_decoder(read);
+        // UTF-8 is decoded up to the block's last ASCII byte, where the decoder holds
+        // nothing: the bytes after it wait for the next block, so that a line decodes the
+        // same wherever a block ends in it (the decoder marks a broken sequence split
+        // across two calls differently). A run without ASCII waits at most a block.
+        m_held += read;
+        qsizetype whole = m_held.size();
+        if (m_utf8) {
+            qsizetype clean = m_held.size();
+            while (clean > 0 && static_cast<unsigned char>(m_held[clean - 1]) >= 0x80)
+                --clean;
+            if (clean > 0 || m_held.size() <= qsizetype(sizeof bytes))
+                whole = clean;
+        }
+        m_text += m_decoder(QByteArrayView(m_held).first(whole));
+        m_held.remove(0, whole);
     }
 
     QIODevice *m_device;
     QStringDecoder m_decoder{QStringConverter::Utf8};
+    QByteArray m_held; // the start of a sequence the block ended in
+    bool m_utf8 = true;
     QString m_text; // read and not yet given, from m_start on
     qsizetype m_start = 0;
     bool m_first = true;

@@ -998,6 +998,14 @@ void TestCommandLine::batchReadsLinesAsTextIsRead_data()
     const QByteArray padding = "# " + QByteArray(16384 - 2 - 1 - 12, 'x') + "\n";
     QTest::newRow("a character split between blocks") << padding + "value 4,7 k\xCE\xA9\n"
                                                       << QByteArray("value 4,7 k\xCE\xA9\n");
+    // bytes that are no UTF-8, the first block's end falling anywhere among them: decoded
+    // as the same line alone is
+    const QByteArray broken = "value 4\xF0\x9F\x98\xE2\x82\xC0\xE2\x82" "A\xED\xA0\x80k\n";
+    for (int cut = 7; cut <= 20; ++cut) {
+        const QByteArray before = "# " + QByteArray(16384 - 2 - 1 - cut, 'x') + "\n";
+        QTest::addRow("bytes that are no UTF-8, the block's end %d bytes in", cut)
+            << before + broken << "# x\n" + broken;
+    }
     const QByteArray atBound = "smd 472" + QByteArray(65536 - 7, ' ');
     QTest::newRow("a line at the bound, then one over it")
         << atBound + "\n" + atBound + " \nsmd 472\n"
