@@ -29,7 +29,19 @@ bool isSectionLine(const QString &line)
 
 IniFile openSettings()
 {
-    return IniFile(AppPaths::settingsFile(), AppPaths::settingsStartingPoint());
+    // The file is read at every use: a failure to read it is told once, and the rest of
+    // each later use is skipped just the same.
+    static QString told;
+    try {
+        IniFile ini(AppPaths::settingsFile(), AppPaths::settingsStartingPoint());
+        told.clear();
+        return ini;
+    } catch (const Error &e) {
+        if (e.text() == told)
+            throw AlreadyTold(e.text());
+        told = e.text();
+        throw;
+    }
 }
 
 IniFile::IniFile(QString path) : m_path(std::move(path))

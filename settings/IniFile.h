@@ -71,7 +71,8 @@ private:
 
 // The settings file, "Vintoral.ini", opened where it lies: beside the executable, or in
 // the user's configuration folder when the program's folder cannot be written, read
-// from the installed copy until the user has one.
+// from the installed copy until the user has one. A failure to read it that was thrown
+// the last time is thrown again as AlreadyTold.
 IniFile openSettings();
 
 } // namespace vintoral

@@ -140,7 +140,8 @@ void TestHostileFiles::settingsFileThatIsAFifo()
     Form1->move(40, 50);
     Form1->close();
     cancelModalHandlers();
-    QCOMPARE(boxes->size(), 3); // at creation, at the first load, at closing
+    // told once, at creation; the first load and the closing skip their steps silently
+    QCOMPARE(boxes->size(), 1);
     for (const QString &text : *boxes)
         QVERIFY2(text.endsWith("It is not a regular file."), qPrintable(text));
     QFileInfo info(folder().path("Vintoral.ini"));

@@ -749,8 +749,9 @@ void TestMainWindowPosition::settingsFileThatCannotBeReadShowsTheError()
     auto boxes = collectErrorBoxes();
     QVERIFY(startProgram());
     cancelModalHandlers();
-    // one from reading the position, one from the language load at the first showing
-    QCOMPARE(boxes->size(), 2);
+    // told once, when the position is read; the language load at the first showing
+    // meets the same failure and skips its step without a second box
+    QCOMPARE(boxes->size(), 1);
     const QString expected = "Cannot open file \"" + folder().path("Vintoral.ini") + "\". ";
     for (const QString &text : *boxes) {
         QVERIFY2(text.startsWith(expected), qPrintable(text));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/errors/Error.h"
+
 #include <QString>
 
 #include <exception>
@@ -13,7 +15,8 @@ namespace vintoral {
 void showErrorBox(const QString &text);
 
 // Every creation and event handler runs inside this one guard: an error skips the
-// rest of the handler, shows the error box, and the program goes on. No exception
+// rest of the handler, shows the error box (not again for one already told), and the
+// program goes on. No exception
 // crosses the event loop.
 template <class F>
 void guarded(F &&handler)
@@ -22,6 +25,8 @@ void guarded(F &&handler)
     try {
         std::forward<F>(handler)();
         return;
+    } catch (const AlreadyTold &) {
+        return; // its box was shown the first time
     } catch (const std::exception &e) {
         text = QString::fromUtf8(e.what());
     } catch (...) {

@@ -38,6 +38,15 @@ public:
     using Error::Error;
 };
 
+// A failure the user was told of already in this run (the settings file that cannot be
+// read, met again at each use): it skips the rest of the handler as any error does, but
+// shows no second error box.
+class AlreadyTold : public Error
+{
+public:
+    using Error::Error;
+};
+
 // The text the error box shows: a full stop is added when the last character sorts
 // after "." (so "...", "!" and ")" endings are left alone, letters get one).
 QString errorBoxText(const QString &text);
