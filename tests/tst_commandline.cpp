@@ -1000,7 +1000,8 @@ void TestCommandLine::batchReadsLinesAsTextIsRead_data()
                                                       << QByteArray("value 4,7 k\xCE\xA9\n");
     // bytes that are no UTF-8, the first block's end falling anywhere among them: decoded
     // as the same line alone is
-    const QByteArray broken = "value 4\xF0\x9F\x98\xE2\x82\xC0\xE2\x82" "A\xED\xA0\x80k\n";
+    const QByteArray broken = "value 4\xF0\x9F\x98\xE2\x82\xC0\xE2\x82"
+                              "A\xED\xA0\x80k\n";
     for (int cut = 7; cut <= 20; ++cut) {
         const QByteArray before = "# " + QByteArray(16384 - 2 - 1 - cut, 'x') + "\n";
         QTest::addRow("bytes that are no UTF-8, the block's end %d bytes in", cut)
