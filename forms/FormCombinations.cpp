@@ -12,6 +12,7 @@
 #include "toolkit/Design.h"
 #include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
+#include "toolkit/WindowStyle.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -239,6 +240,7 @@ void FormCombinations::applyCaptions(const Language &lines)
     m_excludeLabel->setText(lines.caption(LanguageFile::kCombineExclude));
     Answers->setAccessibleName(plain(LanguageFile::kCombineAnswers));
     search();
+    fitCaptionsToScreen(this);
 }
 
 void FormCombinations::useStockList(const QString &path)

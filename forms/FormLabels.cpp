@@ -13,6 +13,7 @@
 #include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/Printing.h"
+#include "toolkit/WindowStyle.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -245,6 +246,7 @@ void FormLabels::applyCaptions(const Language &lines)
     m_page->setAccessibleName(plain(LanguageFile::kLabelsPage));
     m_previewName = plain(LanguageFile::kLabelsPreview);
     update();
+    fitCaptionsToScreen(this);
 }
 
 LabelSheet FormLabels::sheet() const

@@ -24,6 +24,7 @@
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/LineStore.h"
 #include "toolkit/TextColours.h"
+#include "toolkit/WindowStyle.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -517,6 +518,7 @@ void TForm1::applyCaptions(const Language &lines)
     showReading();
     nameForScreenReaders();
     placeForBandMode(); // the series mark's word may be longer
+    fitCaptionsToScreen(this);
 }
 
 // Names a screen reader announces for the controls that show no caption of their own,
@@ -731,7 +733,9 @@ int TForm1::precisionWidening() const
     const qreal middle = result.x() + result.width() / 2.0;
     const qreal markLeft = m_designedPlaces.mark.right() + 1 - kMarkInset - mark;
     const qreal needed = 2 * (middle + line / 2 + kClearance - markLeft);
-    return std::max(BandLayout::kPrecisionWidening, qCeil(needed));
+    // never wider than the screen: a longer word is elided where it is drawn
+    const int most = screenWidthOf(this) - m_designedPlaces.client.width();
+    return std::max(BandLayout::kPrecisionWidening, std::min(qCeil(needed), most));
 }
 
 // The entry's caption starts at its designed place, as the designed captions ("Valor
@@ -762,8 +766,12 @@ void TForm1::placeForBandMode()
 void TForm1::placeSeriesMark()
 {
     const QRect box = m_places.mark.translated(-kMarkInset, 0);
-    const int width =
+    int width =
         qCeil(QFontMetricsF(ui->SeriesMark->font()).horizontalAdvance(ui->SeriesMark->text())) + 2;
+    if (width > box.right()) { // a word wider than the window: elided where it is drawn
+        width = box.right();
+        ui->SeriesMark->setStyle(WindowStyle::of(this));
+    }
     ui->SeriesMark->setGeometry(box.adjusted(std::min(0, box.width() - width), 0, 0, 0));
 }
 

@@ -10,6 +10,7 @@
 #include "toolkit/Shape.h"
 #include "toolkit/SpeedButton.h"
 #include "toolkit/TextColours.h"
+#include "toolkit/WindowStyle.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
@@ -235,6 +236,7 @@ void TForm2::applyCaptions(const Language &lines)
                             label->contentsRect());
     text.translate(label->mapTo(this, QPoint()) - swatch(noBand)->mapTo(this, QPoint()));
     swatch(noBand)->setKeptClearOnDark(text);
+    fitCaptionsToScreen(this);
 }
 
 // Closes with this row's colour chosen.

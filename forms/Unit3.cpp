@@ -8,6 +8,7 @@
 #include "toolkit/Design.h"
 #include "toolkit/FileListBox.h"
 #include "toolkit/HandlerGuard.h"
+#include "toolkit/WindowStyle.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -70,6 +71,7 @@ void TForm3::applyCaptions(const Language &lines)
     ui->ComboBox1->lineEdit()->setAccessibleName(windowTitle());
     if (isVisible())
         repaint(); // a pick here shows its captions at once, before the choice is saved
+    fitCaptionsToScreen(this);
 }
 
 void TForm3::replaceSelectedText(const QString &text)

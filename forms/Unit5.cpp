@@ -9,6 +9,7 @@
 #include "toolkit/Design.h"
 #include "toolkit/HandlerGuard.h"
 #include "toolkit/RichText.h"
+#include "toolkit/WindowStyle.h"
 
 #include <QFileInfo>
 
@@ -37,6 +38,7 @@ void TForm5::applyCaptions(const Language &lines)
     setWindowTitle(lines.line(36));
     ui->RichEdit1->setAccessibleName(windowTitle());
     m_restNotShown = lines.caption(LanguageFile::kReadmeRestNotShown);
+    fitCaptionsToScreen(this);
 }
 
 void TForm5::showEvent(QShowEvent *event)

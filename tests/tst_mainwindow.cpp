@@ -16,7 +16,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -814,6 +816,7 @@ private slots:
     void bandNamesSayWhatTheBandsShow_data();
     void bandNamesSayWhatTheBandsShow();
     void failedSaveKeepsTheModeShown();
+    void captionsWiderThanTheScreenAreElided();
 };
 
 namespace {
@@ -1924,6 +1927,46 @@ void TestKeyboardAndScreenReaders::oldLanguageFileGetsTheBuiltInTexts()
 }
 
 // a decimal point; the logic's tests cover the comma
+// A language file whose captions are far wider than any screen (the entry's caption, the
+// File menu's title, the series mark's word): the window stays within the screen on five
+// bands, each caption elided where it is drawn, its text and accessible name whole.
+void TestBandModes::captionsWiderThanTheScreenAreElided()
+{
+    QFile shipped(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/espa\u00F1ol.vtl"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = shipped.readAll().split('\n');
+    const QByteArray wide(200000, 'W');
+    for (int n : {5, 15, 43})
+        lines[n] = wide + '\r';
+    folder().write(u"espa\u00F1ol.vtl"_qs, lines.join('\n'));
+    QVERIFY(startProgram());
+    control<QAction>(Form1, "Bandas5")->trigger();
+    const int screen = Form1->screen()->availableGeometry().width();
+    QVERIFY2(Form1->width() <= screen, qPrintable(QString::number(Form1->width())));
+    auto *caption = control<QLabel>(Form1, "Label1");
+    QCOMPARE(caption->text(), QString(wide));
+    QVERIFY(caption->width() <= screen);
+    QCOMPARE(control<QLineEdit>(Form1, "Edit1")->accessibleName(), QString(wide));
+    QCOMPARE(control<QMenu>(Form1, "Archivo1")->title(), QString(wide));
+    QVERIFY(Form1->menuBar()->sizeHint().width() <= 2 * screen);
+    // what is drawn ends in an ellipsis, whose dots sit on the baseline: the upper half of
+    // the text's rows is clear at the right end, where a cut "W" would reach the edge
+    const QImage drawn = caption->grab().toImage();
+    const auto dark = [&](int x, int y) { return qGray(drawn.pixel(x, y)) < 128; };
+    int top = -1, bottom = -1, right = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (dark(x, y)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                right = std::max(right, x);
+            }
+    QVERIFY(top >= 0);
+    for (int y = top; y < (top + bottom) / 2; ++y)
+        for (int x = right - 3; x <= right; ++x)
+            QVERIFY2(!dark(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+}
+
 int main(int argc, char *argv[])
 {
     return runSuites<TestMainWindow, TestMainWindowPosition, TestBandModes,

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "OwnProperty.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QFile>
@@ -44,6 +45,15 @@ protected:
                 if (QApplication::font("QTipLabel") != designedFont(kDesignedPixelSize))
                     apply();
             });
+        // a tooltip is at most a screen wide, its text whole (Qt wraps it at its words)
+        if (event->type() == QEvent::Show && watched->inherits("QTipLabel")) {
+            auto *tip = static_cast<QWidget *>(watched);
+            const int most = screenWidthOf(tip);
+            if (tip->width() > most) {
+                tip->setMaximumWidth(most);
+                tip->resize(most, tip->height());
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 };

@@ -1,35 +1,12 @@
 #include "FocusMarks.h"
 
+#include "WindowStyle.h"
+
 #include <QPainter>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleOption>
 
 namespace vintoral {
-
-namespace {
-
-// The application's style with the radio buttons' focus mark drawn as drawFocusMark does.
-class RadioFocusStyle : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override
-    {
-        if (element == PE_FrameFocusRect && qobject_cast<const QRadioButton *>(widget)) {
-            // as the platform does: marked once the keyboard is in use
-            if (option->state & State_KeyboardFocusChange)
-                drawFocusMark(*painter, option->rect,
-                              option->palette.color(QPalette::Active, QPalette::WindowText));
-            return;
-        }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-};
-
-} // namespace
 
 void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &colour)
 {
@@ -50,10 +27,7 @@ void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &colour)
 
 void markRadioFocusInTextColour(QWidget *window)
 {
-    // the application's style beneath, whichever it is; one for each window, gone after
-    // the buttons that use it (children go in the order they came)
-    auto *style = new RadioFocusStyle;
-    style->setParent(window);
+    WindowStyle *style = WindowStyle::of(window);
     const auto radios = window->findChildren<QRadioButton *>();
     for (QRadioButton *radio : radios)
         radio->setStyle(style);
