@@ -240,7 +240,7 @@ void FormCombinations::applyCaptions(const Language &lines)
     m_excludeLabel->setText(lines.caption(LanguageFile::kCombineExclude));
     Answers->setAccessibleName(plain(LanguageFile::kCombineAnswers));
     search();
-    fitCaptionsToScreen(this);
+    fitCaptionsToScreen(this, lines.lines());
 }
 
 void FormCombinations::useStockList(const QString &path)

@@ -246,7 +246,7 @@ void FormLabels::applyCaptions(const Language &lines)
     m_page->setAccessibleName(plain(LanguageFile::kLabelsPage));
     m_previewName = plain(LanguageFile::kLabelsPreview);
     update();
-    fitCaptionsToScreen(this);
+    fitCaptionsToScreen(this, lines.lines());
 }
 
 LabelSheet FormLabels::sheet() const

@@ -518,7 +518,7 @@ void TForm1::applyCaptions(const Language &lines)
     showReading();
     nameForScreenReaders();
     placeForBandMode(); // the series mark's word may be longer
-    fitCaptionsToScreen(this);
+    fitCaptionsToScreen(this, lines.lines());
 }
 
 // Names a screen reader announces for the controls that show no caption of their own,

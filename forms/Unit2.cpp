@@ -236,7 +236,7 @@ void TForm2::applyCaptions(const Language &lines)
                             label->contentsRect());
     text.translate(label->mapTo(this, QPoint()) - swatch(noBand)->mapTo(this, QPoint()));
     swatch(noBand)->setKeptClearOnDark(text);
-    fitCaptionsToScreen(this);
+    fitCaptionsToScreen(this, lines.lines());
 }
 
 // Closes with this row's colour chosen.

@@ -71,7 +71,7 @@ void TForm3::applyCaptions(const Language &lines)
     ui->ComboBox1->lineEdit()->setAccessibleName(windowTitle());
     if (isVisible())
         repaint(); // a pick here shows its captions at once, before the choice is saved
-    fitCaptionsToScreen(this);
+    fitCaptionsToScreen(this, lines.lines());
 }
 
 void TForm3::replaceSelectedText(const QString &text)

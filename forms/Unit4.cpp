@@ -40,7 +40,7 @@ void TForm4::applyCaptions(const Language &lines)
     // the icon and the logo are the program's own pictures: named by its name
     ui->Image1->setAccessibleName(ui->Label1->text());
     ui->Image2->setAccessibleName(ui->Label1->text());
-    fitCaptionsToScreen(this);
+    fitCaptionsToScreen(this, lines.lines());
 }
 
 // Pictures and label sizes wait for the first showing: nothing of this window is needed

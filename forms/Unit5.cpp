@@ -38,7 +38,7 @@ void TForm5::applyCaptions(const Language &lines)
     setWindowTitle(lines.line(36));
     ui->RichEdit1->setAccessibleName(windowTitle());
     m_restNotShown = lines.caption(LanguageFile::kReadmeRestNotShown);
-    fitCaptionsToScreen(this);
+    fitCaptionsToScreen(this, lines.lines());
 }
 
 void TForm5::showEvent(QShowEvent *event)

@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOption>
+#include <QtMath>
+
+#include <numeric>
 
 namespace vintoral {
 
@@ -24,6 +27,15 @@ bool fits(const QFontMetrics &metrics, const QString &text, int width)
 {
     return text.size() * qint64(metrics.maxWidth()) <= width ||
            metrics.horizontalAdvance(text) <= width;
+}
+
+// The same for a control's caption, known for a short one from its font's size alone
+// (no glyph is wider than twice the font's size), without asking the font for metrics.
+bool captionFits(const QWidget *control, const QString &text, int width)
+{
+    const QFont &font = control->font();
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : qCeil(font.pointSizeF() * 2);
+    return text.size() * qint64(2 * size) <= width || fits(control->fontMetrics(), text, width);
 }
 
 QString elided(const QFontMetrics &metrics, const QString &text, int width, int flags)
@@ -108,19 +120,27 @@ int screenWidthOf(const QWidget *widget)
     return screen ? screen->availableGeometry().width() : 1024;
 }
 
-void fitCaptionsToScreen(QWidget *window)
+void fitCaptionsToScreen(QWidget *window, const QStringList &captions)
 {
     const int width = screenWidthOf(window);
+    // the usual language: every caption short enough to fit whatever draws it
+    const QFont &font = window->font();
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : qCeil(font.pointSizeF() * 2);
+    const qsizetype longest = std::accumulate(
+        captions.begin(), captions.end(), qsizetype(0),
+        [](qsizetype most, const QString &line) { return std::max(most, line.size()); });
+    if (longest * qint64(4 * size) <= width)
+        return;
     const auto hold = [&](QWidget *control) {
         control->setStyle(WindowStyle::of(window));
         control->setMaximumWidth(std::min(control->maximumWidth(), width));
     };
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->wordWrap() && !fits(label->fontMetrics(), label->text(), width))
+        if (!label->wordWrap() && !captionFits(label, label->text(), width))
             hold(label);
     }
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (!fits(button->fontMetrics(), button->text(), width))
+        if (!captionFits(button, button->text(), width))
             hold(button);
     }
     QList<QWidget *> menus;
@@ -131,7 +151,7 @@ void fitCaptionsToScreen(QWidget *window)
     for (QWidget *menu : menus) {
         const QList<QAction *> actions = menu->actions();
         const bool tooWide = std::any_of(actions.begin(), actions.end(), [&](QAction *a) {
-            return !fits(menu->fontMetrics(), a->text(), width);
+            return !captionFits(menu, a->text(), width);
         });
         if (tooWide)
             menu->setStyle(WindowStyle::of(window));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <QStringList>
 
 class QWidget;
 
@@ -37,7 +38,8 @@ int screenWidthOf(const QWidget *widget);
 // Keeps a window within its screen however long a caption is: each label, button or menu
 // entry of it whose text is wider than the screen is given the window's style, which
 // elides it where it is drawn, and held to the screen's width; its text(), accessible
-// name and tooltip stay whole. Called once the window's captions are set.
-void fitCaptionsToScreen(QWidget *window);
+// name and tooltip stay whole. Called once the window's captions are set from these
+// lines (none too long to fit: nothing to do).
+void fitCaptionsToScreen(QWidget *window, const QStringList &captions);
 
 } // namespace vintoral
