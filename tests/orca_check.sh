@@ -101,6 +101,8 @@ CHECK
 if [ $# -ge 3 ]; then
     check "$3" || exit 1
 else
+    # minutes of keys at a person's pace: run by hand (twice at once passes too), not in CI
+    [ "${CI:-}" = true ] && { echo "skipped: CI=true (run it by hand: see the README)"; exit 77; }
     for tool in orca Xvfb openbox xdotool xprop dbus-run-session python3; do
         command -v "$tool" > /dev/null || { echo "skipped: no $tool"; exit 77; }
     done

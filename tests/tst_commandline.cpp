@@ -65,6 +65,8 @@ private slots:
     void combinationNetworksGiveTheirValues();
     void badStockLists_data();
     void badStockLists();
+    void goldenAnswersStayAsTheyWere_data();
+    void goldenAnswersStayAsTheyWere();
     void crowdedStockCostsAsASpreadOne_data();
     void crowdedStockCostsAsASpreadOne();
 
@@ -1328,6 +1330,35 @@ void TestCommandLine::badStockLists()
     QCOMPARE(r.status, 2);
     QVERIFY2(r.err.contains("It is not a regular file"), qPrintable(r.err));
     QVERIFY(QJsonDocument::fromJson(r.out.toUtf8()).object().contains("error"));
+}
+
+void TestCommandLine::goldenAnswersStayAsTheyWere_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("answers");
+    QTest::newRow("text") << QStringList{"--batch"} << "answers.txt";
+    QTest::newRow("JSON") << QStringList{"--batch", "--json"} << "answers.json";
+}
+
+// 2,000 batch lines of every kind, good and bad (tools/golden-queries.py), answered byte
+// for byte as the answers kept in tests/data/golden were, whatever is changed inside.
+void TestCommandLine::goldenAnswersStayAsTheyWere()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, answers);
+    const QDir golden(QStringLiteral(VINTORAL_TEST_DATA "/golden"));
+    QFile queries(golden.filePath("queries.txt"));
+    QFile kept(golden.filePath(answers));
+    QVERIFY(queries.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
+    const Run r = run(arguments, queries.readAll());
+    QCOMPARE(r.status, 2); // some lines are bad input
+    const QStringList got = r.out.split('\n');
+    const QStringList want = QString::fromUtf8(kept.readAll()).split('\n');
+    QCOMPARE(got.size(), want.size());
+    for (qsizetype i = 0; i < got.size(); ++i)
+        QVERIFY2(
+            got[i] == want[i],
+            qPrintable(QStringLiteral("line %1: %2\nkept: %3").arg(i + 1).arg(got[i], want[i])));
 }
 
 void TestCommandLine::crowdedStockCostsAsASpreadOne_data()
