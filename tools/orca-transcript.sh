@@ -16,16 +16,48 @@ for tool in orca Xvfb openbox xdotool xprop dbus-run-session; do
     command -v "$tool" > /dev/null || { echo "needs $tool" >&2; exit 1; }
 done
 work=$(mktemp -d)
-trap 'kill "$xvfb" 2> /dev/null; rm -rf "$work"' EXIT
+# Everything this run starts is its own: Xvfb on a display it picks, and a session of its
+# own (its own home, runtime folder and bus) for Orca and the program. At the end it ends
+# only the processes it started, never another user's or another run's Orca.
+ours() { # the processes of this run's session, by the runtime folder they were given
+    local p
+    for p in /proc/[0-9]*; do
+        { tr '\0' '\n' < "$p/environ"; } 2> /dev/null | grep -qxF "XDG_RUNTIME_DIR=$work/run" &&
+            echo "${p#/proc/}"
+    done
+    return 0
+}
+end_ours() {
+    local pids
+    pids=$(ours)
+    [ -n "$pids" ] && kill $pids 2> /dev/null
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2> /dev/null
+    return 0
+}
+trap 'end_ours; rm -rf "$work"' EXIT
 # a copy of the program's folder with the shipped languages, so no settings file is touched
 mkdir "$work/program"
 cp -r "$(dirname "$program")"/. "$work/program/" 2> /dev/null || true
 rm -f "$work/program/Vintoral.ini"
-display=:$((RANDOM % 400 + 100))
-# no autorepeat: a key whose release comes late must not type itself again
-Xvfb "$display" -screen 0 1024x768x24 -r > /dev/null 2>&1 &
+# no autorepeat: a key whose release comes late must not type itself again; the display
+# is the first free one, which Xvfb names once it listens
+Xvfb -displayfd 3 -screen 0 1024x768x24 -r 3> "$work/display" > /dev/null 2>&1 &
 xvfb=$!
+for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=:$(head -n1 "$work/display")
 for i in $(seq 50); do DISPLAY=$display xprop -root > /dev/null 2>&1 && break; sleep 0.2; done
+# Orca refuses to start beside another Orca of the same user (it asks pgrep), and
+# "--replace" would kill that one: its pgrep here answers for this session alone
+mkdir "$work/bin"
+cat > "$work/bin/pgrep" << PGREP
+#!/bin/sh
+for pid in \$(/usr/bin/pgrep "\$@"); do
+    { tr '\\0' '\\n' < /proc/\$pid/environ; } 2> /dev/null | grep -qxF "XDG_RUNTIME_DIR=$work/run" &&
+        echo \$pid
+done
+exit 0
+PGREP
+chmod +x "$work/bin/pgrep"
 
 cat > "$work/tasks.sh" << 'TASKS'
 set -u
@@ -44,7 +76,7 @@ for i in $(seq 50); do
         > /dev/null 2>&1 && break
     sleep 0.2
 done
-orca --replace --debug-file="$work/orca.log" > /dev/null 2>&1 &
+PATH=$work/bin:$PATH orca --debug-file="$work/orca.log" > /dev/null 2>&1 &
 for i in $(seq 150); do grep -q "SPEECH OUTPUT" "$work/orca.log" 2> /dev/null && break; sleep 0.2; done
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$work/program/vintoral" > /dev/null 2>&1 &
 w=$(xdotool search --sync --onlyvisible --name '^Vintoral$' | head -n1)
