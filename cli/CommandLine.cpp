@@ -10,6 +10,7 @@
 #include "core/language/LanguageFile.h"
 #include "core/numbers/Decimal.h"
 #include "core/numbers/ValueText.h"
+#include "core/reading/CombinationQuery.h"
 #include "core/rules/ColourTable.h"
 #include "core/rules/CombinationSolver.h"
 #include "core/rules/MarkingCodes.h"
@@ -236,21 +237,6 @@ struct Query
     QLatin1StringView partSeparator{"\n"};
 };
 
-// A unit given as a word of its own: "4.7 k", "4k7 Ω": a multiplier letter, "ohm",
-// "ohms" or omega (either sign, either case), or a letter and one of those.
-bool isUnitWord(QStringView word)
-{
-    QStringView rest = word;
-    if (rest.isEmpty())
-        return false;
-    if (placeOf(QStringView(u"RrkKMmGg"), rest.front().unicode()) >= 0)
-        rest = rest.sliced(1);
-    return rest.isEmpty() || rest.compare(QLatin1StringView("ohm"), Qt::CaseInsensitive) == 0 ||
-           rest.compare(QLatin1StringView("ohms"), Qt::CaseInsensitive) == 0 ||
-           rest == QStringView(u"\u03A9") || rest == QStringView(u"\u03C9") ||
-           rest == QStringView(u"\u2126");
-}
-
 // The settings that take a resistance, which may be given with its unit as a second word.
 bool takesResistance(QLatin1StringView setting)
 {
@@ -389,7 +375,8 @@ Query parseQuery(std::span<const QStringView> arguments,
             QStringView value = following.front();
             qsizetype count = 1;
             // a resistance and its unit as two words, as the main value may be given
-            if (takesResistance(name) && following.size() > 1 && isUnitWord(following[1])) {
+            if (takesResistance(name) && following.size() > 1 &&
+                ValueText::isUnitWord(following[1])) {
                 q.joinedSettings.append(value.toString() + QLatin1Char(' ') +
                                         following[1].toString());
                 value = q.joinedSettings.back();
@@ -426,7 +413,8 @@ Query parseQuery(std::span<const QStringView> arguments,
                 const bool takesUnit = option->action == Action::Value ||
                                        option->action == Action::Nearest ||
                                        option->action == Action::Combine;
-                if (takesUnit && count < following.size() && isUnitWord(following[count])) {
+                if (takesUnit && count < following.size() &&
+                    ValueText::isUnitWord(following[count])) {
                     q.joinedValue = value.toString();
                     q.joinedValue.append(QLatin1Char(' ')).append(following[count++]);
                     value = q.joinedValue;
@@ -640,36 +628,12 @@ std::pair<std::optional<Resistor>, QString> markingOf(Decimal value,
     }
 }
 
-double parsePercent(QStringView text)
-{
-    QStringView t = text.trimmed();
-    if (t.endsWith(QLatin1Char('%')))
-        t.chop(1);
-    if (t.startsWith(u'\u00B1'))
-        t = t.sliced(1);
-    // digits with a point or a comma, as nearly every tolerance is, read from the digits
-    // (the same double); anything else as Qt reads a number
-    const qsizetype mark = placeOf(t, u',') >= 0 ? placeOf(t, u',') : placeOf(t, u'.');
-    const auto plain = mark < 0 ? Decimal::fromParts(t, {})
-                                : Decimal::fromParts(t.first(mark), t.sliced(mark + 1));
-    bool ok = plain.has_value();
-    double v = plain ? plain->value() : 0;
-    if (!plain) {
-        InlineText<32> point; // a comma read as the point
-        for (const QChar c : t)
-            point += c == QLatin1Char(',') ? QLatin1Char('.') : c;
-        v = point.view().toDouble(&ok);
-    }
-    if (!ok || !(v > 0) || v >= 100)
-        throw Refused{
-            QStringLiteral("'%1' is not a tolerance in percent (5, 1, 0.5 ...)").arg(quoted(text))};
-    return v;
-}
-
 std::optional<double> toleranceSetting(const Query &q)
 {
     const QStringView *given = q.settings.find(QLatin1StringView("--tolerance"));
-    return given ? std::optional(parsePercent(*given)) : std::nullopt;
+    return given
+               ? std::optional(refusedIfBad([&] { return ValueText::tolerancePercentOf(*given); }))
+               : std::nullopt;
 }
 
 void answerBands(const Query &q, const ColourNames &colourNames, Answer &a)
@@ -887,17 +851,6 @@ private:
     std::unique_ptr<CombinationSolver> m_solver;
 };
 
-// A value given to a combination's setting, in ohms.
-double ohmsSetting(const Query &q, const char *option, double otherwise)
-{
-    const QStringView given = q.settings.value(QLatin1StringView(option));
-    if (given.isEmpty())
-        return otherwise;
-    return refusedIfBad([&] {
-        return PartValues::ohmsOf(given, QLatin1String(option) + QLatin1String(" is a value"));
-    });
-}
-
 int wholeSetting(const Query &q, const char *option, int least, int most, int otherwise)
 {
     const QStringView given = q.settings.value(QLatin1StringView(option));
@@ -914,55 +867,34 @@ int wholeSetting(const Query &q, const char *option, int least, int most, int ot
     return n;
 }
 
-// The part values a combination or divider is made of: a series in a range (E24, 10 Ω to
-// 1 MΩ unless given) or a stock list, less what is excluded, with their tolerance.
-PartValues partValuesOf(const Query &q)
+// A combination's or a divider's query, as the combinations window asks it too.
+CombinationQuery combinationQueryOf(const Query &q)
 {
-    const double from = ohmsSetting(q, "--from", 10);
-    const double to = ohmsSetting(q, "--to", 1e6);
-    PartValues parts;
-    const QString stock = q.settings.value(QLatin1StringView("--stock")).toString();
-    if (!stock.isEmpty()) {
-        if (q.settings.contains(QLatin1StringView("--series")))
-            throw Refused{QStringLiteral("give --series or --stock, not both")};
-        const FileAccess::ReadResult file =
-            FileAccess::readFile(stock, FileAccess::kSmallFileLimit);
-        if (file.status != FileAccess::ReadResult::Ok)
-            throw Refused{fileErrorText("Cannot open", stock, file.reason, kQuotedFileNameMost)};
-        parts = refusedIfBad([&] { return PartValues::ofStock(decodeList(file.bytes), from, to); });
-    } else {
-        const QStringView name = q.settings.value(QLatin1StringView("--series"), u"E24");
-        const auto series = StandardValues::seriesNamed(name);
-        if (!series)
-            throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
-                              .arg(quoted(name))};
-        parts = refusedIfBad([&] { return PartValues::ofSeries(*series, from, to); });
-    }
-    QList<double> excluded;
+    CombinationQuery::Texts t;
+    t.divider = q.action->action == Action::Divider;
+    t.target = q.words.front().toString();
+    const auto setting = [&](const char *option) {
+        return q.settings.value(QLatin1StringView(option)).toString();
+    };
+    t.series = setting("--series");
+    if (const QString stock = setting("--stock"); !stock.isEmpty())
+        t.stock = [stock] {
+            const FileAccess::ReadResult file =
+                FileAccess::readFile(stock, FileAccess::kSmallFileLimit);
+            if (file.status != FileAccess::ReadResult::Ok)
+                throw fileError("Cannot open", stock, file.reason);
+            return decodeList(file.bytes);
+        };
+    t.from = setting("--from");
+    t.to = setting("--to");
     for (const QStringView given : q.excluded)
-        excluded << refusedIfBad(
-            [&] { return PartValues::ohmsOf(given, QStringLiteral("--exclude is a value")); });
-    refusedIfBad([&] {
-        parts.exclude(excluded);
-        return 0;
-    });
-    if (const auto tolerance = toleranceSetting(q))
-        parts.tolerancePercent = *tolerance;
-    return parts;
-}
-
-// Six significant digits: what a reader compares (the JSON keeps every digit).
-double shortened(double x)
-{
-    return QString::number(x, 'g', 6).toDouble();
-}
-
-QString errorPercentText(double error)
-{
-    if (std::abs(error) < 5e-13)
-        return QStringLiteral("0%");
-    return (error > 0 ? QStringLiteral("+") : QString()) + QString::number(error * 100, 'g', 3) +
-           QLatin1Char('%');
+        t.excluded << given.toString();
+    t.tolerance = setting("--tolerance");
+    t.parts = setting("--parts");
+    t.top = setting("--top");
+    t.totalFrom = setting("--total-from");
+    t.totalTo = setting("--total-to");
+    return refusedIfBad([&] { return CombinationQuery(t); });
 }
 
 QString partsWord(int count)
@@ -981,25 +913,28 @@ JsonText networkJson(const Network &n)
     return JsonObject().add(n.kind() == Network::Kind::Series ? "series" : "parallel", members);
 }
 
-void answerCombine(const Query &q, Solvers &solvers, Answer &a)
+// The answers of a combination or a divider, a line each: "2 parts: 20 Ω + 4.3 kΩ =
+// 4.32 kΩ, error -0.0231%, ..." or "2 parts: top 18 kΩ, bottom 6.8 kΩ, ratio ...".
+void answerCombinations(const Query &q, Solvers &solvers, Answer &a)
 {
-    const QStringView given = q.words.front();
-    const double target = refusedIfBad(
-        [&] { return PartValues::ohmsOf(given, QStringLiteral("the target is a value")); });
-    const int mostParts = wholeSetting(q, "--parts", 1, CombinationSolver::kMostParts, 3);
-    const int best = wholeSetting(q, "--top", 1, 100, 1);
-    const PartValues parts = partValuesOf(q);
-    const auto counts =
-        solvers.of(parts.ohms).combine(target, mostParts, best, parts.tolerancePercent);
+    const CombinationQuery query = combinationQueryOf(q);
+    const CombinationQuery::Answers found = query.answersOf(solvers.of(query.parts().ohms));
+    const auto shortened = &CombinationQuery::shortened;
+    const auto errorPercentText = &CombinationQuery::errorPercentText;
+    const QString tolerance = ValueText::percentText(query.parts().tolerancePercent);
     a.reset(q);
     QList<JsonObject> all;
-    for (qsizetype i = 0; i < counts.size(); ++i) {
-        if (counts[i].isEmpty())
-            a.line() += partsWord(int(i + 1)) + QStringLiteral(": none");
-        for (const Combination &c : counts[i]) {
+    const auto none = [&](int partCount) {
+        a.line() += partsWord(partCount) + QStringLiteral(": none");
+    };
+    for (qsizetype i = 0; i < found.networks.size(); ++i) {
+        const int partCount = int(i + 1);
+        if (found.networks[i].isEmpty())
+            none(partCount);
+        for (const Combination &c : found.networks[i]) {
             if (a.wantJson)
                 all << JsonObject()
-                           .add("parts", int(i + 1))
+                           .add("parts", partCount)
                            .add("ohms", c.ohms)
                            .add("error_percent", c.error * 100)
                            .add("network", networkJson(c.network))
@@ -1012,41 +947,16 @@ void answerCombine(const Query &q, Solvers &solvers, Answer &a)
                     : QStringLiteral(" = ") + ValueText::ohmsText(shortened(c.ohms));
             a.line() +=
                 QStringLiteral("%1: %2%3, error %4, %5 to %6 at %7")
-                    .arg(partsWord(int(i + 1)), c.network.text(), value, errorPercentText(c.error),
+                    .arg(partsWord(partCount), c.network.text(), value, errorPercentText(c.error),
                          ValueText::ohmsText(shortened(c.minOhms)),
-                         ValueText::ohmsText(shortened(c.maxOhms)),
-                         ValueText::percentText(parts.tolerancePercent));
+                         ValueText::ohmsText(shortened(c.maxOhms)), tolerance);
         }
     }
-    a.set("target_ohms", target);
-    a.set("answers", all);
-    return;
-}
-
-void answerDivider(const Query &q, Solvers &solvers, Answer &a)
-{
-    const double ratio =
-        refusedIfBad([&] { return CombinationSolver::ratioOf(q.words.front().toString()); });
-    const int mostParts = wholeSetting(q, "--parts", 2, CombinationSolver::kMostDividerParts, 2);
-    const int best = wholeSetting(q, "--top", 1, 100, 1);
-    CombinationSolver::TotalRange total;
-    total.from = q.settings.contains(QLatin1StringView("--total-from"))
-                     ? ohmsSetting(q, "--total-from", 0)
-                     : 0;
-    total.to = ohmsSetting(q, "--total-to", total.to);
-    if (total.from > total.to)
-        throw Refused{QStringLiteral("the total runs backwards: %1 is above %2")
-                          .arg(ValueText::ohmsText(total.from), ValueText::ohmsText(total.to))};
-    const PartValues parts = partValuesOf(q);
-    const auto counts =
-        solvers.of(parts.ohms).divide(ratio, mostParts, best, total, parts.tolerancePercent);
-    a.reset(q);
-    QList<JsonObject> all;
-    for (qsizetype i = 0; i < counts.size(); ++i) {
+    for (qsizetype i = 0; i < found.dividers.size(); ++i) {
         const int partCount = int(i + 2);
-        if (counts[i].isEmpty())
-            a.line() += partsWord(partCount) + QStringLiteral(": none");
-        for (const Division &d : counts[i]) {
+        if (found.dividers[i].isEmpty())
+            none(partCount);
+        for (const Division &d : found.dividers[i]) {
             if (a.wantJson)
                 all << JsonObject()
                            .add("parts", partCount)
@@ -1064,13 +974,14 @@ void answerDivider(const Query &q, Solvers &solvers, Answer &a)
                          ValueText::numberText(shortened(d.ratio)), errorPercentText(d.error),
                          ValueText::ohmsText(shortened(d.totalOhms)),
                          ValueText::numberText(shortened(d.ratioMin)),
-                         ValueText::numberText(shortened(d.ratioMax)),
-                         ValueText::percentText(parts.tolerancePercent));
+                         ValueText::numberText(shortened(d.ratioMax)), tolerance);
         }
     }
-    a.set("ratio", ratio);
+    if (query.isDivider())
+        a.set("ratio", query.target());
+    else
+        a.set("target_ohms", query.target());
     a.set("answers", all);
-    return;
 }
 
 void answer(const Query &q, const ColourNames &colourNames, Solvers &solvers, Answer &a)
@@ -1087,9 +998,8 @@ void answer(const Query &q, const ColourNames &colourNames, Solvers &solvers, An
     case Action::Nearest:
         return answerNearest(q, a);
     case Action::Combine:
-        return answerCombine(q, solvers, a);
     case Action::Divider:
-        return answerDivider(q, solvers, a);
+        return answerCombinations(q, solvers, a);
     default:
         break;
     }

@@ -93,30 +93,7 @@ public:
     }
 };
 
-QString percent(double fraction)
-{
-    if (std::abs(fraction) < 5e-13)
-        return QStringLiteral("0%");
-    return (fraction > 0 ? QStringLiteral("+") : QString()) +
-           QString::number(fraction * 100, 'g', 3) + QLatin1Char('%');
-}
-
-// Six significant digits: what a reader compares.
-double shortened(double x)
-{
-    return QString::number(x, 'g', 6).toDouble();
-}
-
 } // namespace
-
-// What one search asks, read from the controls on the window's thread.
-struct FormCombinations::Query
-{
-    bool divider = false;
-    double target = 0; // ohms, or the ratio
-    int mostParts = 3;
-    PartValues parts;
-};
 
 FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
 {
@@ -193,22 +170,47 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
     markRadioFocusInTextColour(this);
     applyCaptions(Language());
 
-    const auto again = [this] { search(); };
-    connect(Target, &QLineEdit::textChanged, this, again);
-    connect(Target, &QLineEdit::returnPressed, this, again);
-    for (QLineEdit *e : {m_from, m_to, m_exclude})
-        connect(e, &QLineEdit::textChanged, this, again);
-    for (QRadioButton *b : {m_resistance, m_seriesSource})
-        connect(b, &QRadioButton::toggled, this, again);
+    // what is asked follows each control as it changes; nothing is read back from them
+    m_texts.from = m_from->text();
+    m_texts.to = m_to->text();
+    m_texts.series = StandardValues::nameOf(StandardValues::Series::E24);
+    m_texts.top = QString::number(kAnswersPerCount);
+    const auto asked = [this](auto change) {
+        return [this, change](auto value) {
+            change(m_texts, value);
+            search();
+        };
+    };
+    using Texts = vintoral::CombinationQuery::Texts;
+    connect(Target, &QLineEdit::textChanged, this,
+            asked([](Texts &t, const QString &text) { t.target = text.trimmed(); }));
+    connect(Target, &QLineEdit::returnPressed, this, [this] { search(); });
+    connect(m_from, &QLineEdit::textChanged, this,
+            asked([](Texts &t, const QString &text) { t.from = text; }));
+    connect(m_to, &QLineEdit::textChanged, this,
+            asked([](Texts &t, const QString &text) { t.to = text; }));
+    connect(m_exclude, &QLineEdit::textChanged, this,
+            asked([](Texts &t, const QString &text) { t.excluded = ValueText::valueWords(text); }));
     connect(m_divider, &QRadioButton::toggled, this, [this](bool divider) {
         // a divider is of two or three parts
         const QSignalBlocker quiet(m_parts);
         m_parts->setRange(divider ? 2 : 1, divider ? CombinationSolver::kMostDividerParts
                                                    : CombinationSolver::kMostParts);
         m_parts->setValue(divider ? 2 : 3);
+        m_texts.divider = divider;
+        m_texts.parts = QString::number(divider ? 2 : 3);
+        search();
     });
-    connect(m_series, &QComboBox::currentIndexChanged, this, again);
-    connect(m_parts, &QSpinBox::valueChanged, this, again);
+    connect(m_stockSource, &QRadioButton::toggled, this, [this](bool stock) {
+        m_fromStock = stock;
+        search();
+    });
+    connect(m_series, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_texts.series = StandardValues::nameOf(StandardValues::kAll[index]);
+        search();
+    });
+    connect(m_parts, &QSpinBox::valueChanged, this,
+            asked([](Texts &t, int parts) { t.parts = QString::number(parts); }));
     connect(m_openStock, &QPushButton::clicked, this,
             guard(this, &FormCombinations::askForStockList));
 }
@@ -258,7 +260,7 @@ void FormCombinations::useStockList(const QString &path)
     shown.show(m_languageLines);
     m_stockSource->setText(withoutAccessKeyMarks(shown.caption(LanguageFile::kCombineStock)) +
                            QStringLiteral(": ") + m_stockName);
-    if (m_stockSource->isChecked())
+    if (m_fromStock)
         search();
     else
         m_stockSource->setChecked(true); // which searches
@@ -277,31 +279,19 @@ void FormCombinations::search()
     if (m_stop)
         m_stop->store(true);
     Answers->clear();
-    Query q;
+    if (m_texts.target.isEmpty()) {
+        m_status->clear();
+        emit searched();
+        return;
+    }
+    std::optional<CombinationQuery> query;
     try {
-        q.divider = m_divider->isChecked();
-        const QString target = Target->text().trimmed();
-        if (target.isEmpty()) {
-            m_status->clear();
-            emit searched();
-            return;
+        CombinationQuery::Texts texts = m_texts;
+        if (m_fromStock) {
+            texts.series.clear();
+            texts.stock = [text = m_stockText] { return text; };
         }
-        if (q.divider) {
-            q.target = CombinationSolver::ratioOf(target);
-        } else {
-            q.target = PartValues::ohmsOf(target, QStringLiteral("the target is a value"));
-        }
-        q.mostParts = m_parts->value();
-        const double from = PartValues::ohmsOf(m_from->text(), QStringLiteral("the range starts"));
-        const double to = PartValues::ohmsOf(m_to->text(), QStringLiteral("the range ends"));
-        q.parts = m_stockSource->isChecked()
-                      ? PartValues::ofStock(m_stockText, from, to)
-                      : PartValues::ofSeries(
-                            StandardValues::Series(m_series->currentData().toInt()), from, to);
-        QList<double> excluded;
-        for (const QString &word : m_exclude->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            excluded << PartValues::ohmsOf(word, QStringLiteral("an excluded value is"));
-        q.parts.exclude(excluded);
+        query.emplace(texts);
     } catch (const Error &e) {
         showProblem(e.text());
         return;
@@ -309,24 +299,18 @@ void FormCombinations::search()
     Language shown;
     shown.show(m_languageLines);
     m_status->setText(shown.caption(LanguageFile::kCombineSearching));
-    m_tolerancePercent = q.parts.tolerancePercent;
+    m_tolerancePercent = query->parts().tolerancePercent;
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_stop = stop;
     std::shared_ptr<const CombinationSolver> solver =
-        q.parts.ohms == m_solverParts ? m_solver : nullptr;
+        query->parts().ohms == m_solverParts ? m_solver : nullptr;
     const int generation = m_generation;
-    m_pool.start([this, q, solver, stop, generation]() mutable {
-        QList<QList<Combination>> networks;
-        QList<QList<Division>> dividers;
+    m_pool.start([this, q = *query, solver, stop, generation]() mutable {
+        CombinationQuery::Answers found;
         try {
             if (!solver)
-                solver = std::make_shared<const CombinationSolver>(q.parts.ohms, stop.get());
-            if (q.divider)
-                dividers = solver->divide(q.target, q.mostParts, kAnswersPerCount, {},
-                                          q.parts.tolerancePercent, stop.get());
-            else
-                networks = solver->combine(q.target, q.mostParts, kAnswersPerCount,
-                                           q.parts.tolerancePercent, stop.get());
+                solver = std::make_shared<const CombinationSolver>(q.parts().ohms, stop.get());
+            found = q.answersOf(*solver, stop.get());
         } catch (const std::exception &e) {
             // nothing leaves a worker: a search that fails (out of memory) is told as any
             // other problem
@@ -344,10 +328,10 @@ void FormCombinations::search()
             return;
         QMetaObject::invokeMethod(
             this,
-            [this, solver, parts = q.parts.ohms, generation, networks, dividers] {
+            [this, solver, parts = q.parts().ohms, generation, found] {
                 m_solver = solver;
                 m_solverParts = parts;
-                showAnswers(generation, networks, dividers);
+                showAnswers(generation, found.networks, found.dividers);
             },
             Qt::QueuedConnection);
     });
@@ -410,7 +394,9 @@ void FormCombinations::showAnswers(int generation, const QList<QList<Combination
         item->setData(Qt::AccessibleTextRole, text + QStringLiteral(" ") + partsSaid);
         item->setToolTip(partsSaid);
     };
-    const auto ohms = [](double v) { return ValueText::ohmsText(shortened(v)); };
+    const auto shortened = &CombinationQuery::shortened;
+    const auto percent = &CombinationQuery::errorPercentText;
+    const auto ohms = [&](double v) { return ValueText::ohmsText(shortened(v)); };
     for (qsizetype i = 0; i < networks.size(); ++i) {
         if (networks[i].isEmpty())
             new QListWidgetItem(caption(LanguageFile::kCombineNone).arg(i + 1), Answers);

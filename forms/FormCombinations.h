@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reading/CombinationQuery.h"
 #include "core/rules/CombinationSolver.h"
 #include "core/rules/PartValues.h"
 
@@ -45,7 +46,6 @@ signals:
     void searched();
 
 private:
-    struct Query;
     void search();
     void askForStockList();
     void showAnswers(int generation, const QList<QList<vintoral::Combination>> &networks,
@@ -70,6 +70,9 @@ private:
     QLabel *m_status;
     QListWidget *Answers;
 
+    // what is asked, as the controls give it; the stock list's when m_fromStock
+    vintoral::CombinationQuery::Texts m_texts;
+    bool m_fromStock = false;
     QStringList m_languageLines;
     QString m_stockText; // the stock list's values, as read
     QString m_stockName;

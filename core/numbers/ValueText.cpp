@@ -299,6 +299,59 @@ double rounded(double x)
     return read;
 }
 
+double tolerancePercentOf(QStringView text)
+{
+    QStringView t = text.trimmed();
+    if (t.endsWith(QLatin1Char('%')))
+        t.chop(1);
+    if (t.startsWith(u'\u00B1'))
+        t = t.sliced(1);
+    // digits with a point or a comma, as nearly every tolerance is, read from the digits
+    // (the same double); anything else as Qt reads a number
+    const qsizetype mark = placeOf(t, u',') >= 0 ? placeOf(t, u',') : placeOf(t, u'.');
+    const auto plain = mark < 0 ? Decimal::fromParts(t, {})
+                                : Decimal::fromParts(t.first(mark), t.sliced(mark + 1));
+    bool ok = plain.has_value();
+    double v = plain ? plain->value() : 0;
+    if (!plain) {
+        InlineText<32> point; // a comma read as the point
+        for (const QChar c : t)
+            point += c == QLatin1Char(',') ? QLatin1Char('.') : c;
+        v = point.view().toDouble(&ok);
+    }
+    if (!ok || !(v > 0) || v >= 100)
+        throw Error{
+            QStringLiteral("'%1' is not a tolerance in percent (5, 1, 0.5 ...)").arg(quoted(text))};
+    return v;
+}
+
+// A unit given as a word of its own: "4.7 k", "4k7 Ω": a multiplier letter, "ohm",
+// "ohms" or omega (either sign, either case), or a letter and one of those.
+bool isUnitWord(QStringView word)
+{
+    QStringView rest = word;
+    if (rest.isEmpty())
+        return false;
+    if (placeOf(QStringView(u"RrkKMmGg"), rest.front().unicode()) >= 0)
+        rest = rest.sliced(1);
+    return rest.isEmpty() || rest.compare(QLatin1StringView("ohm"), Qt::CaseInsensitive) == 0 ||
+           rest.compare(QLatin1StringView("ohms"), Qt::CaseInsensitive) == 0 ||
+           rest == QStringView(u"\u03A9") || rest == QStringView(u"\u03C9") ||
+           rest == QStringView(u"\u2126");
+}
+
+QStringList valueWords(QStringView text)
+{
+    QStringList words;
+    for (const QStringView word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!words.isEmpty() && isUnitWord(word))
+            words.back().append(QLatin1Char(' ')).append(word);
+        else
+            words << word.toString();
+    }
+    return words;
+}
+
 Decimal markedValue(QStringView given)
 {
     return withinMarkings(parse(given), given);

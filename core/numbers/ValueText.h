@@ -4,6 +4,7 @@
 #include "core/numbers/Units.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vintoral {
 
@@ -23,8 +24,17 @@ inline constexpr double kMostOhms = 999e9;
 Decimal withinMarkings(Decimal value, QStringView given);
 // Whether bands mark this value: zero, or 0.001 Ω to 999 GΩ.
 bool isMarked(Decimal value);
+// A unit given as a word of its own after a value ("4.7 k", "4k7 Ω"): a multiplier
+// letter, "ohm", "ohms" or omega (either sign, either case), or a letter and one of those.
+bool isUnitWord(QStringView word);
+// The values of a text of blank-separated words, a unit word joined to the value before
+// it: "4.7 k 10k" gives "4.7 k" and "10k".
+QStringList valueWords(QStringView text);
 // parse() and withinMarkings() at once.
 Decimal markedValue(QStringView given);
+// A tolerance as a user writes it, in percent: "5", "0,5", "±1%"; above 0 and below 100.
+// Throws Error for anything else.
+double tolerancePercentOf(QStringView text);
 
 // Twelve significant digits ("%.12g"): a value and a tolerance of a few digits each come
 // out exact, with no trace of binary rounding.

@@ -1,5 +1,7 @@
 #include "core/rules/StandardValues.h"
 
+#include "core/errors/Error.h"
+
 #include "core/numbers/InlineText.h"
 
 #include <algorithm>
@@ -75,6 +77,17 @@ std::optional<Series> seriesNamed(QStringView name)
             return s;
     }
     return std::nullopt;
+}
+
+Series seriesCalled(QStringView name)
+{
+    if (const auto series = seriesNamed(name))
+        return *series;
+    QStringList names;
+    for (Series s : kAll)
+        names << nameOf(s);
+    throw Error(QStringLiteral("unknown series '%1' (%2)")
+                    .arg(quoted(name), names.join(QStringLiteral(", "))));
 }
 
 const QList<int> &values(Series series)

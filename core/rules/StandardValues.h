@@ -22,6 +22,8 @@ constexpr Series kAll[] = {Series::E3,  Series::E6,  Series::E12, Series::E24,
 
 QLatin1StringView nameOf(Series series);
 std::optional<Series> seriesNamed(QStringView name); // "E24", case ignored
+// The same, or Error "unknown series 'E7' (E3, E6, E12, E24, E48, E96, E192)".
+Series seriesCalled(QStringView name);
 
 // The three-digit values of one decade, ascending.
 const QList<int> &values(Series series);
