@@ -4,6 +4,7 @@
 #include "core/files/FileAccess.h"
 #include "core/language/Language.h"
 #include "core/language/LanguageFile.h"
+#include "core/numbers/NumberText.h"
 #include "core/numbers/ValueText.h"
 #include "core/rules/ColourTable.h"
 #include "core/rules/Resistor.h"
@@ -12,6 +13,7 @@
 #include "toolkit/Design.h"
 #include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
+#include "toolkit/NetworkPicture.h"
 #include "toolkit/WindowStyle.h"
 
 #include <QButtonGroup>
@@ -30,67 +32,99 @@
 
 using namespace vintoral;
 
+Q_DECLARE_METATYPE(vintoral::Network)
+
 namespace {
 
-// An answer's item holds, beside its text, each part's value and band colours.
-constexpr int kPartTextsRole = Qt::UserRole;
-constexpr int kPartBandsRole = Qt::UserRole + 1;
+// An answer's item holds, beside its text, the network it is (a divider: its two legs)
+// and how each part is drawn.
+constexpr int kNetworkRole = Qt::UserRole;
+constexpr int kTopRole = Qt::UserRole + 1;
+constexpr int kBottomRole = Qt::UserRole + 2;
+constexpr int kMargin = 4;
 
-// Draws an answer: its text on the first line, each part it uses on the second, as a
-// small resistor with its bands and its value beside it.
+// Draws an answer: its text, wrapped to the list's width, and under it the network as a
+// small schematic of its parts, each with its bands and value. An answer wider than the
+// list is scrolled to, never cut.
 class AnswerDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    AnswerDelegate(QObject *parent, std::function<NetworkPicture::Part(double)> partOf,
+                   std::function<std::pair<QString, QString>()> ends)
+        : QStyledItemDelegate(parent), m_partOf(std::move(partOf)), m_ends(std::move(ends))
+    {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QSize text = QStyledItemDelegate::sizeHint(option, index);
-        const int line = option.fontMetrics.height();
-        return {text.width(), text.height() + line + 4};
+        const QSize picture = pictureSize(option, index);
+        const QRect text = textRect(option, index);
+        return {std::max(text.width(), picture.width()) + 2 * kMargin,
+                text.height() + picture.height() + 3 * kMargin};
     }
 
     void paint(QPainter *p, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        QStyleOptionViewItem top = option;
-        const int line = option.fontMetrics.height();
-        top.rect.setHeight(option.rect.height() - line - 4);
-        // the selection's background behind the parts too
-        if (option.state & QStyle::State_Selected)
-            p->fillRect(option.rect, option.palette.highlight());
-        QStyledItemDelegate::paint(p, top, index);
-        const QStringList texts = index.data(kPartTextsRole).toStringList();
-        const QVariantList bands = index.data(kPartBandsRole).toList();
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            option.state & QStyle::State_HasFocus || option.state & QStyle::State_Active
+                ? QPalette::Active
+                : QPalette::Inactive;
+        if (selected)
+            p->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        const QColor ink =
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
         p->save();
-        p->setRenderHint(QPainter::Antialiasing);
-        int x = option.rect.left() + 8;
-        const int y = option.rect.bottom() - line - 1;
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            const QVariantList codes = bands.value(i).toList();
-            if (!codes.isEmpty()) {
-                const QRectF body(x, y + line * 0.15, 14.0 + 7.0 * codes.size(), line * 0.7);
-                p->setPen(QPen(QColor(0x60, 0x50, 0x40), 1));
-                p->setBrush(QColor(0xE8, 0xD3, 0xA8));
-                p->drawRoundedRect(body, 3, 3);
-                double bx = body.left() + 6;
-                for (const QVariant &c : codes) {
-                    const BandLook look = lookOfCode(c.toInt());
-                    p->fillRect(QRectF(bx, body.top() + 0.5, 4, body.height() - 1),
-                                QColor::fromRgb(look.rgb));
-                    bx += 7;
-                }
-                x = int(body.right()) + 4;
-            }
-            p->setPen(option.palette.color(option.state & QStyle::State_Selected
-                                               ? QPalette::HighlightedText
-                                               : QPalette::Text));
-            const QRect textBox(x, y, option.fontMetrics.horizontalAdvance(texts[i]) + 2, line);
-            p->drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
-            x = textBox.right() + 14;
-        }
+        p->setPen(ink);
+        const QRect text = textRect(option, index).translated(option.rect.topLeft());
+        p->drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, o.text);
         p->restore();
+        const QPoint at(option.rect.left() + kMargin, text.bottom() + 1 + kMargin);
+        const NetworkPicture picture(option.fontMetrics, m_partOf);
+        if (index.data(kTopRole).isValid()) {
+            const auto [input, output] = m_ends();
+            picture.drawDivider(*p, at, index.data(kTopRole).value<Network>(),
+                                index.data(kBottomRole).value<Network>(), input, output, ink);
+        } else if (index.data(kNetworkRole).isValid()) {
+            picture.draw(*p, at, index.data(kNetworkRole).value<Network>(), ink);
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.rect = option.rect.adjusted(1, 1, -1, -1);
+            focus.palette = option.palette;
+            focus.state = option.state | QStyle::State_KeyboardFocusChange;
+            drawFocusMark(*p, focus.rect, ink);
+        }
     }
+
+private:
+    // The text wrapped to the list's width, from the item's top left.
+    QRect textRect(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const int width = std::max(option.rect.width(), 200) - 2 * kMargin;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        return option.fontMetrics
+            .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignLeft, text)
+            .translated(kMargin, kMargin);
+    }
+
+    QSize pictureSize(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const NetworkPicture picture(option.fontMetrics, m_partOf);
+        if (index.data(kTopRole).isValid()) {
+            const auto [input, output] = m_ends();
+            return picture.dividerSize(index.data(kTopRole).value<Network>(),
+                                       index.data(kBottomRole).value<Network>(), input, output);
+        }
+        if (index.data(kNetworkRole).isValid())
+            return picture.size(index.data(kNetworkRole).value<Network>());
+        return {};
+    }
+
+    std::function<NetworkPicture::Part(double)> m_partOf;
+    std::function<std::pair<QString, QString>()> m_ends;
 };
 
 } // namespace
@@ -126,7 +160,18 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
     m_status = named(new QLabel(this), "SearchStatus");
     m_status->setWordWrap(true);
     Answers = named(new QListWidget(this), "Answers");
-    Answers->setItemDelegate(new AnswerDelegate(Answers));
+    Answers->setItemDelegate(new AnswerDelegate(
+        Answers, [this](double ohms) { return partShown(ohms); },
+        [this] {
+            return std::pair{
+                LanguageFile::captionIn(m_languageLines, LanguageFile::kDividerInput),
+                LanguageFile::captionIn(m_languageLines, LanguageFile::kDividerOutput)};
+        }));
+    Answers->setWordWrap(true);
+    Answers->setUniformItemSizes(false);
+    Answers->setResizeMode(QListView::Adjust);
+    Answers->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    Answers->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     Answers->setMinimumSize(520, 260);
     Answers->setTextElideMode(Qt::ElideNone);
     Answers->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -367,45 +412,62 @@ QString FormCombinations::partsDescription(const QList<double> &parts, double to
     return said.join(QStringLiteral(". "));
 }
 
+NetworkPicture::Part FormCombinations::partShown(double ohms) const
+{
+    auto found = m_partsShown.constFind(ohms);
+    if (found != m_partsShown.cend())
+        return *found;
+    NetworkPicture::Part part;
+    try {
+        const Decimal value = ValueText::parse(ValueText::numberText(ohms));
+        part.bands = Resistor::usualMarking(value, m_tolerancePercent).bands();
+    } catch (const Error &) {
+        // a value no bands mark: its value alone
+    }
+    part.value = ValueText::ohmsText(ohms).replace(QLatin1Char('.'),
+                                                   NumberText::system().decimalSeparator());
+    m_partsShown.insert(ohms, part);
+    return part;
+}
+
 void FormCombinations::showAnswers(int generation, const QList<QList<Combination>> &networks,
                                    const QList<QList<Division>> &dividers)
 {
     if (generation != m_generation)
         return;
+    m_partsShown.clear();
     const QStringList &lines = m_languageLines;
     const auto caption = [&](int n) { return LanguageFile::captionIn(lines, n); };
+    // numbers with the main window's decimal mark, the one its result line uses
+    const QChar mark = NumberText::system().decimalSeparator();
+    const auto marked = [mark](QString text) { return text.replace(QLatin1Char('.'), mark); };
+    const auto shortened = &CombinationQuery::shortened;
+    const auto percent = [&](double e) { return marked(CombinationQuery::errorPercentText(e)); };
+    const auto ohms = [&](double v) { return marked(ValueText::ohmsText(shortened(v))); };
+    const auto number = [&](double v) { return marked(ValueText::numberText(shortened(v))); };
     const auto add = [&](const QString &text, const QList<double> &parts) {
         QList<QList<int>> bands;
         const QString partsSaid = partsDescription(parts, m_tolerancePercent, &bands);
         auto *item = new QListWidgetItem(text, Answers);
-        QStringList texts;
-        QVariantList bandList;
-        QList<double> distinct = parts;
-        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-        for (qsizetype i = 0; i < distinct.size(); ++i) {
-            texts << ValueText::ohmsText(distinct[i]);
-            QVariantList codes;
-            for (int c : bands.value(i))
-                codes << c;
-            bandList << QVariant(codes);
-        }
-        item->setData(kPartTextsRole, texts);
-        item->setData(kPartBandsRole, bandList);
         item->setData(Qt::AccessibleTextRole, text + QStringLiteral(" ") + partsSaid);
         item->setToolTip(partsSaid);
+        return item;
     };
-    const auto shortened = &CombinationQuery::shortened;
-    const auto percent = &CombinationQuery::errorPercentText;
-    const auto ohms = [&](double v) { return ValueText::ohmsText(shortened(v)); };
     for (qsizetype i = 0; i < networks.size(); ++i) {
         if (networks[i].isEmpty())
             new QListWidgetItem(caption(LanguageFile::kCombineNone).arg(i + 1), Answers);
-        for (const Combination &c : networks[i])
-            add(caption(LanguageFile::kCombineAnswer)
-                    .arg(i + 1)
-                    .arg(c.network.text(), ohms(c.ohms), percent(c.error), ohms(c.minOhms),
-                         ohms(c.maxOhms)),
-                c.network.parts());
+        for (const Combination &c : networks[i]) {
+            const bool onePart = c.network.kind() == Network::Kind::Part;
+            const QString text =
+                onePart ? caption(LanguageFile::kOnePartAnswer)
+                              .arg(i + 1)
+                              .arg(ohms(c.ohms), percent(c.error), ohms(c.minOhms), ohms(c.maxOhms))
+                        : caption(LanguageFile::kCombineAnswer)
+                              .arg(i + 1)
+                              .arg(marked(c.network.text()), ohms(c.ohms), percent(c.error),
+                                   ohms(c.minOhms), ohms(c.maxOhms));
+            add(text, c.network.parts())->setData(kNetworkRole, QVariant::fromValue(c.network));
+        }
     }
     for (qsizetype i = 0; i < dividers.size(); ++i) {
         if (dividers[i].isEmpty())
@@ -413,13 +475,15 @@ void FormCombinations::showAnswers(int generation, const QList<QList<Combination
         for (const Division &d : dividers[i]) {
             QList<double> parts = d.top.parts() + d.bottom.parts();
             std::sort(parts.begin(), parts.end());
-            add(caption(LanguageFile::kDividerAnswer)
-                    .arg(i + 2)
-                    .arg(d.top.text(), d.bottom.text(), ValueText::numberText(shortened(d.ratio)),
-                         percent(d.error), ohms(d.totalOhms),
-                         ValueText::numberText(shortened(d.ratioMin)),
-                         ValueText::numberText(shortened(d.ratioMax))),
-                parts);
+            QListWidgetItem *item =
+                add(caption(LanguageFile::kDividerAnswer)
+                        .arg(i + 2)
+                        .arg(marked(d.top.text()), marked(d.bottom.text()), number(d.ratio),
+                             percent(d.error), ohms(d.totalOhms), number(d.ratioMin),
+                             number(d.ratioMax)),
+                    parts);
+            item->setData(kTopRole, QVariant::fromValue(d.top));
+            item->setData(kBottomRole, QVariant::fromValue(d.bottom));
         }
     }
     m_status->clear();

@@ -3,6 +3,9 @@
 #include "core/reading/CombinationQuery.h"
 #include "core/rules/CombinationSolver.h"
 #include "core/rules/PartValues.h"
+#include "toolkit/NetworkPicture.h"
+
+#include <QHash>
 
 #include <QDialog>
 #include <QThreadPool>
@@ -53,6 +56,8 @@ private:
     void showProblem(const QString &problem);
     QString partsDescription(const QList<double> &parts, double tolerancePercent,
                              QList<QList<int>> *bands) const;
+    // How a part of the answers shown is drawn: its bands and value.
+    vintoral::NetworkPicture::Part partShown(double ohms) const;
 
     QLabel *m_targetLabel;
     QLineEdit *Target;
@@ -77,6 +82,7 @@ private:
     QString m_stockText; // the stock list's values, as read
     QString m_stockName;
     double m_tolerancePercent = 5; // of the parts searched
+    mutable QHash<double, vintoral::NetworkPicture::Part> m_partsShown;
 
     // The search under way: its number, and how it is told to stop.
     int m_generation = 0;

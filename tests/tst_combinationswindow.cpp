@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "core/language/LanguageFile.h"
+#include "core/rules/ColourTable.h"
 #include "forms/FormCombinations.h"
 
 #include <QAccessible>
@@ -22,9 +23,14 @@ private slots:
     void aDividerOfAStockList();
     void aNewerSearchReplacesALongOne();
     void badInputIsShownNotSearched();
+    void eachPartIsDrawnInItsNetwork();
+    void aDividerIsDrawnUpright();
+    void numbersTakeTheMainWindowsDecimalMark();
 
 private:
     FormCombinations *openWindow();
+    // The answer's item as the list draws it, scrolled to.
+    static QImage drawn(FormCombinations *window, int row);
     static QStringList answerTexts(FormCombinations *window);
 };
 
@@ -63,7 +69,8 @@ void TestCombinationsWindow::aSearchByKeyboard()
     QTest::keyClick(target, Qt::Key_Return);
     QTRY_COMPARE(answerTexts(window).size(), 3 * FormCombinations::kAnswersPerCount);
     const QStringList texts = answerTexts(window);
-    QCOMPARE(texts[0], u"Piezas: 1. 4.3 kΩ = 4.3 kΩ, error -0.486%, de 4.085 kΩ a 4.515 kΩ"_qs);
+    // one part: its value once (it once read "4.3 kΩ = 4.3 kΩ")
+    QCOMPARE(texts[0], u"Piezas: 1. 4.3 kΩ, error -0.486%, de 4.085 kΩ a 4.515 kΩ"_qs);
     QVERIFY2(texts[3].startsWith(u"Piezas: 2. 20 Ω + 4.3 kΩ = 4.32 kΩ, error -0.0231%"_qs),
              qPrintable(texts[3]));
     QVERIFY(texts[6].startsWith(u"Piezas: 3. "_qs));
@@ -90,7 +97,7 @@ void TestCombinationsWindow::answersAreHeard()
     QAccessibleInterface *first = listSaid->child(0);
     QVERIFY(first);
     const QString said = first->text(QAccessible::Name);
-    QVERIFY2(said.startsWith(u"Piezas: 1. 4.7 kΩ = 4.7 kΩ, error 0%"_qs), qPrintable(said));
+    QVERIFY2(said.startsWith(u"Piezas: 1. 4.7 kΩ, error 0%"_qs), qPrintable(said));
     QVERIFY2(said.contains(u"4.7 kΩ: Amarillo Violeta Rojo Dorado"_qs, Qt::CaseInsensitive),
              qPrintable(said));
     // and the bands are drawn: yellow's band on the answer's second line
@@ -142,8 +149,7 @@ void TestCombinationsWindow::aNewerSearchReplacesALongOne()
     QCOMPARE(searched.size(), 1); // the older searches never showed
     const QStringList texts = answerTexts(window);
     QCOMPARE(texts.size(), 4 * FormCombinations::kAnswersPerCount);
-    QVERIFY2(texts[0].startsWith(u"Piezas: 1. 4.32 kΩ = 4.32 kΩ, error -0.0393%"_qs),
-             qPrintable(texts[0]));
+    QVERIFY2(texts[0].startsWith(u"Piezas: 1. 4.32 kΩ, error -0.0393%"_qs), qPrintable(texts[0]));
 }
 
 void TestCombinationsWindow::badInputIsShownNotSearched()
@@ -169,6 +175,118 @@ void TestCombinationsWindow::badInputIsShownNotSearched()
     control<QLineEdit>(window, "FromEdit")->setText("10");
     control<QLineEdit>(window, "ToEdit")->setText("1M");
     QTRY_COMPARE(answerTexts(window).size(), 3 * FormCombinations::kAnswersPerCount);
+}
+
+QImage TestCombinationsWindow::drawn(FormCombinations *window, int row)
+{
+    auto *list = control<QListWidget>(window, "Answers");
+    list->clearSelection();
+    list->scrollToItem(list->item(row), QAbstractItemView::PositionAtTop);
+    return list->viewport()->grab(list->visualItemRect(list->item(row))).toImage();
+}
+
+namespace {
+
+// The stripes of one colour in a picture, each a run of its pixels down a column that
+// no run beside it touches: a band of a drawn resistor is one.
+QList<QRect> stripesOf(const QImage &image, int code)
+{
+    const QRgb colour = 0xFF000000 | lookOfCode(code).rgb;
+    QList<QRect> stripes;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != colour)
+                continue;
+            int end = y;
+            while (end + 1 < image.height() && image.pixel(x, end + 1) == colour)
+                ++end;
+            const QRect run(x, y, 1, end - y + 1);
+            auto touching = std::find_if(stripes.begin(), stripes.end(), [&](const QRect &s) {
+                return s.adjusted(0, 0, 1, 0).intersects(run);
+            });
+            if (touching != stripes.end())
+                *touching = touching->united(run);
+            else
+                stripes << run;
+            y = end;
+        }
+    return stripes;
+}
+
+} // namespace
+
+// An answer of four parts, three of one value: the drawing shows all four resistors (it
+// once showed one picture a value), the parallel pair stacked, each with its bands.
+void TestCombinationsWindow::eachPartIsDrawnInItsNetwork()
+{
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    control<QSpinBox>(window, "PartsBox")->setValue(4);
+    QTest::keyClicks(control<QLineEdit>(window, "Target"), "1k234");
+    QTRY_COMPARE(answerTexts(window).size(), 4 * FormCombinations::kAnswersPerCount);
+    const int row = 9;
+    QVERIFY2(answerTexts(window)[row].startsWith(u"Piezas: 4. ((51 Ω + 51 Ω) ∥ 51 Ω) + 1.2 kΩ"_qs),
+             qPrintable(answerTexts(window)[row]));
+    const QImage image = drawn(window, row);
+    // 51 Ω is green brown black gold, 1.2 kΩ brown red red gold: a green first band a 51 Ω
+    // a digit's colour has the digit's code
+    QList<QRect> green = stripesOf(image, 5);
+    QCOMPARE(green.size(), 3);
+    QCOMPARE(stripesOf(image, 2).size(), 2);
+    QCOMPARE(stripesOf(image, kGold).size(), 4);
+    // the two in series side by side, the one in parallel with them below
+    std::sort(green.begin(), green.end(), [](const QRect &a, const QRect &b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    QCOMPARE(green[0].top(), green[1].top());
+    QVERIFY(green[1].left() > green[0].left());
+    QVERIFY(green[2].top() > green[0].bottom());
+    QVERIFY(image.width() >= control<QListWidget>(window, "Answers")->viewport()->width() - 1);
+}
+
+// A divider stands as it is wired: the top leg (3.3 kΩ: orange orange red gold) above
+// the bottom leg (1 kΩ: brown black red gold), its bands running down.
+void TestCombinationsWindow::aDividerIsDrawnUpright()
+{
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    folder().write("drawer.txt", "1k\n3k3\n");
+    window->useStockList(folder().path("drawer.txt"));
+    control<QRadioButton>(window, "DividerChoice")->setChecked(true);
+    QTest::keyClicks(control<QLineEdit>(window, "Target"), "5:1.25");
+    QTRY_VERIFY(!answerTexts(window).isEmpty() &&
+                answerTexts(window)[0].startsWith(u"Piezas: 2. Arriba 3.3 kΩ, abajo 1 kΩ"_qs));
+    const QImage image = drawn(window, 0);
+    const QList<QRect> orange = stripesOf(image, 3);
+    const QList<QRect> brown = stripesOf(image, 1);
+    QCOMPARE(orange.size(), 2);
+    QCOMPARE(brown.size(), 1);
+    // across the body, one under the other
+    QVERIFY(orange[0].width() > orange[0].height());
+    QVERIFY(brown[0].top() > std::max(orange[0].bottom(), orange[1].bottom()));
+}
+
+// The answers' numbers take the decimal mark of the main window's result line: a comma
+// in a Spanish locale (the test "combinationswindow_comma" runs this one so).
+void TestCombinationsWindow::numbersTakeTheMainWindowsDecimalMark()
+{
+    if (QLocale::system().decimalPoint() != QStringLiteral(","))
+        QSKIP("run in a locale whose decimal mark is a comma (combinationswindow_comma)");
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    QTest::keyClicks(control<QLineEdit>(window, "Target"), "4k321");
+    QTRY_COMPARE(answerTexts(window).size(), 3 * FormCombinations::kAnswersPerCount);
+    QCOMPARE(answerTexts(window)[0],
+             u"Piezas: 1. 4,3 kΩ, error -0,486%, de 4,085 kΩ a 4,515 kΩ"_qs);
+    QVERIFY2(answerTexts(window)[3].startsWith(u"Piezas: 2. 20 Ω + 4,3 kΩ = 4,32 kΩ"_qs),
+             qPrintable(answerTexts(window)[3]));
+    // as the main window writes its result
+    control<QRadioButton>(Form1, "R2")->click(); // K ohms: the entry takes a decimal
+    auto *entry = control<QLineEdit>(Form1, "Edit1");
+    QTest::keyClicks(entry, "4,7");
+    Form1->Button1Click();
+    QVERIFY2(control<QLabel>(Form1, "Label2")->text().startsWith("4,7"),
+             qPrintable(control<QLabel>(Form1, "Label2")->text()));
 }
 
 QTEST_MAIN(TestCombinationsWindow)

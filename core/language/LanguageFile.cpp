@@ -160,6 +160,12 @@ QString LanguageFile::builtInCaption(int line)
         return QStringLiteral("Son m\u00E1s de %1 etiquetas");
     case kLabelsGridTooLarge:
         return QStringLiteral("La rejilla no cabe en la p\u00E1gina");
+    case kOnePartAnswer:
+        return QStringLiteral("Piezas: %1. %2, error %3, de %4 a %5");
+    case kDividerInput:
+        return QStringLiteral("Vent");
+    case kDividerOutput:
+        return QStringLiteral("Vsal");
     default:
         return {};
     }

@@ -94,7 +94,11 @@ enum AddedLine {
     kLabelsCannotMark = 104, // %1 the value
     kLabelsTooMany = 105,    // %1 the most labels
     kLabelsGridTooLarge = 106,
-    kLastAddedLine = kLabelsGridTooLarge,
+    kOnePartAnswer = 107, // an answer of one part: %1 parts, %2 its value, %3 its error, %4
+                          // to %5 its worst case
+    kDividerInput = 108,  // a divider's two ends, as its drawing names them
+    kDividerOutput = 109,
+    kLastAddedLine = kDividerOutput,
 };
 QString builtInCaption(int line);
 // What lines of a file give for a line added after the designed ones: its text, or the
