@@ -10,6 +10,7 @@
 #include "core/rules/Resistor.h"
 #include "core/rules/StandardValues.h"
 #include "formats/TextLines.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Design.h"
 #include "toolkit/FocusMarks.h"
 #include "toolkit/HandlerGuard.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +31,7 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 using namespace vintoral;
 
@@ -67,15 +70,24 @@ public:
     {
         QStyleOptionViewItem o = option;
         initStyleOption(&o, index);
+        // The selected answer of the focused list is filled with the highlight; of a list
+        // without the focus it is only framed by it, on the list's own base: the two differ
+        // as much as the highlight and the base do.
+        const auto *list = qobject_cast<const QAbstractItemView *>(option.widget);
+        const bool focused = list && list->hasFocus();
         const bool selected = option.state & QStyle::State_Selected;
-        const QPalette::ColorGroup group =
-            option.state & QStyle::State_HasFocus || option.state & QStyle::State_Active
-                ? QPalette::Active
-                : QPalette::Inactive;
-        if (selected)
-            p->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-        const QColor ink =
-            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
+        QColor ink = option.palette.color(QPalette::Active, QPalette::Text);
+        if (selected && focused) {
+            p->fillRect(option.rect, highlight);
+            ink = option.palette.color(QPalette::Active, QPalette::HighlightedText);
+        } else if (selected) {
+            p->save();
+            p->setPen(QPen(highlight, 2));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+            p->restore();
+        }
         p->save();
         p->setPen(ink);
         const QRect text = textRect(option, index).translated(option.rect.topLeft());
@@ -90,13 +102,9 @@ public:
         } else if (index.data(kNetworkRole).isValid()) {
             picture.draw(*p, at, index.data(kNetworkRole).value<Network>(), ink);
         }
-        if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.rect = option.rect.adjusted(1, 1, -1, -1);
-            focus.palette = option.palette;
-            focus.state = option.state | QStyle::State_KeyboardFocusChange;
-            drawFocusMark(*p, focus.rect, ink);
-        }
+        // the keyboard's place: a dotted frame in the text's colour inside the answer
+        if (focused && option.state & QStyle::State_HasFocus)
+            drawFocusMark(*p, option.rect.adjusted(3, 3, -4, -4), ink);
     }
 
 private:
@@ -143,6 +151,12 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
     for (StandardValues::Series s : StandardValues::kAll)
         m_series->addItem(StandardValues::nameOf(s), int(s));
     m_series->setCurrentIndex(m_series->findData(int(StandardValues::Series::E24)));
+    // the series box's name for screen readers, as a label beside a control names it (the
+    // caption beside it is the radio button's)
+    m_seriesName = named(new QLabel(this), "SeriesName");
+    m_seriesName->setBuddy(m_series);
+    m_seriesName->setProperty("accessibleHidden", true);
+    m_seriesName->hide();
     m_stockSource = named(new QRadioButton(this), "StockChoice");
     m_stockSource->setEnabled(false); // until a list is opened
     m_openStock = named(new QPushButton(this), "StockButton");
@@ -213,6 +227,20 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
     m_resistance->setChecked(true);
     m_seriesSource->setChecked(true);
     markRadioFocusInTextColour(this);
+    pressButtonsOnReturn(this);
+    // what a search found is told a second after the user's last change, as the labels
+    // window tells its count
+    m_announcer = std::make_unique<ResultAnnouncer>(m_status);
+    m_pause = new QTimer(this);
+    m_pause->setObjectName(QStringLiteral("TellPause"));
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(1000);
+    connect(m_pause, &QTimer::timeout, this, [this] {
+        m_tellWhenDone = true;
+        tell();
+    });
+    // Shift+F1 on an answer shows its parts' values and colours, as a band's does
+    Answers->installEventFilter(this);
     applyCaptions(Language());
 
     // what is asked follows each control as it changes; nothing is read back from them
@@ -260,6 +288,49 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
             guard(this, &FormCombinations::askForStockList));
 }
 
+bool FormCombinations::eventFilter(QObject *watched, QEvent *event)
+{
+    // the list's first answer is its current and selected one from when it takes the focus
+    if (watched == Answers && event->type() == QEvent::FocusIn && Answers->currentRow() < 0 &&
+        Answers->count() > 0)
+        Answers->setCurrentRow(0);
+    if (watched == Answers && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::ShiftModifier &&
+            Answers->currentItem()) {
+            const QRect place = Answers->visualItemRect(Answers->currentItem());
+            QWhatsThis::showText(Answers->viewport()->mapToGlobal(place.bottomLeft()),
+                                 Answers->currentItem()->toolTip(), Answers);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormCombinations::hideEvent(QHideEvent *event)
+{
+    m_pause->stop(); // a hidden window tells nothing
+    m_tellWhenDone = false;
+    QDialog::hideEvent(event);
+}
+
+// What the user is told of the search: its answers' count once it is done, "Buscando…"
+// while it runs, or what is wrong with what was asked. Only what changed is told, and
+// nothing while the window is hidden.
+void FormCombinations::tell()
+{
+    if (!m_tellWhenDone || !isVisible())
+        return;
+    const QString words =
+        m_searching ? LanguageFile::captionIn(m_languageLines, LanguageFile::kCombineSearching)
+                    : m_outcome;
+    if (!m_searching)
+        m_tellWhenDone = false;
+    if (words.isEmpty() || words == m_told)
+        return;
+    m_announcer->tell(true, std::exchange(m_told, words), words, words);
+}
+
 FormCombinations::~FormCombinations()
 {
     if (m_stop)
@@ -276,7 +347,7 @@ void FormCombinations::applyCaptions(const Language &lines)
     m_resistance->setText(lines.caption(LanguageFile::kCombineResistance));
     m_divider->setText(lines.caption(LanguageFile::kCombineDivider));
     m_seriesSource->setText(lines.caption(LanguageFile::kCombineSeries));
-    m_series->setAccessibleDescription(plain(LanguageFile::kCombineSeries));
+    m_seriesName->setText(plain(LanguageFile::kCombineSeries));
     m_stockSource->setText(m_stockName.isEmpty() ? lines.caption(LanguageFile::kCombineStock)
                                                  : lines.caption(LanguageFile::kCombineStock) +
                                                        QStringLiteral(": ") + m_stockName);
@@ -324,8 +395,13 @@ void FormCombinations::search()
     if (m_stop)
         m_stop->store(true);
     Answers->clear();
+    if (isVisible())
+        m_pause->start(); // told once the user pauses
+    m_tellWhenDone = false;
+    m_searching = false;
     if (m_texts.target.isEmpty()) {
         m_status->clear();
+        m_outcome.clear();
         emit searched();
         return;
     }
@@ -341,9 +417,8 @@ void FormCombinations::search()
         showProblem(e.text());
         return;
     }
-    Language shown;
-    shown.show(m_languageLines);
-    m_status->setText(shown.caption(LanguageFile::kCombineSearching));
+    m_status->setText(LanguageFile::captionIn(m_languageLines, LanguageFile::kCombineSearching));
+    m_searching = true;
     m_tolerancePercent = query->parts().tolerancePercent;
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_stop = stop;
@@ -385,6 +460,9 @@ void FormCombinations::search()
 void FormCombinations::showProblem(const QString &problem)
 {
     m_status->setText(problem);
+    m_searching = false;
+    m_outcome = problem;
+    tell();
     emit searched();
 }
 
@@ -486,8 +564,18 @@ void FormCombinations::showAnswers(int generation, const QList<QList<Combination
             item->setData(kBottomRole, QVariant::fromValue(d.bottom));
         }
     }
-    m_status->clear();
-    if (Answers->count() > 0)
+    // the count, shown and told; the first answer is the list's current one only while the
+    // list has the focus (it would report the focus too), else from when it takes it
+    int found = 0;
+    for (const auto &count : networks)
+        found += int(count.size());
+    for (const auto &count : dividers)
+        found += int(count.size());
+    m_outcome = caption(LanguageFile::kCombineCount).arg(found);
+    m_status->setText(m_outcome);
+    m_searching = false;
+    if (Answers->count() > 0 && Answers->hasFocus())
         Answers->setCurrentRow(0);
+    tell();
     emit searched();
 }

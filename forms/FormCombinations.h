@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -23,7 +24,8 @@ class QSpinBox;
 
 namespace vintoral {
 class Language;
-}
+class ResultAnnouncer;
+} // namespace vintoral
 
 // File > Combinations: which networks of standard parts (or of a stock list) come nearest
 // a value, or which dividers nearest a ratio, with each part's bands drawn so that it can
@@ -48,8 +50,13 @@ signals:
     // The answers of the latest search are in the list (or its error in the status line).
     void searched();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void search();
+    void tell();
     void askForStockList();
     void showAnswers(int generation, const QList<QList<vintoral::Combination>> &networks,
                      const QList<QList<vintoral::Division>> &dividers);
@@ -65,6 +72,7 @@ private:
     QRadioButton *m_divider;
     QRadioButton *m_seriesSource;
     QComboBox *m_series;
+    QLabel *m_seriesName;
     QRadioButton *m_stockSource;
     QPushButton *m_openStock;
     QLabel *m_fromLabel, *m_toLabel, *m_partsLabel, *m_excludeLabel;
@@ -79,6 +87,14 @@ private:
     vintoral::CombinationQuery::Texts m_texts;
     bool m_fromStock = false;
     QStringList m_languageLines;
+    // what is told: once the user pauses, the search's outcome (its count or its problem),
+    // or "searching" until it has one
+    std::unique_ptr<vintoral::ResultAnnouncer> m_announcer;
+    QTimer *m_pause; // "TellPause": runs from the user's last change until it is told
+    bool m_tellWhenDone = false;
+    bool m_searching = false;
+    QString m_outcome;
+    QString m_told;
     QString m_stockText; // the stock list's values, as read
     QString m_stockName;
     double m_tolerancePercent = 5; // of the parts searched

@@ -41,7 +41,13 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormLabels"));
     m_seriesSource = named(new QRadioButton(this), "SeriesSource");
+    // the series box's name for screen readers, as a label beside a control names it (the
+    // caption beside it is the radio button's)
+    m_seriesName = named(new QLabel(this), "SeriesName");
+    m_seriesName->setProperty("accessibleHidden", true);
+    m_seriesName->hide();
     m_series = named(new QComboBox(this), "SeriesBox");
+    m_seriesName->setBuddy(m_series);
     for (StandardValues::Series s : StandardValues::kAll)
         m_series->addItem(StandardValues::nameOf(s), int(s));
     m_series->setCurrentIndex(m_series->findData(int(StandardValues::Series::E12)));
@@ -243,6 +249,7 @@ void FormLabels::applyCaptions(const Language &lines)
     // is goes into its description, which is said after it ("E12 combo box, Valores de la
     // serie")
     m_series->setAccessibleDescription(plain(LanguageFile::kLabelsSeries));
+    m_seriesName->setText(plain(LanguageFile::kLabelsSeries));
     m_page->setAccessibleName(plain(LanguageFile::kLabelsPage));
     m_previewName = plain(LanguageFile::kLabelsPreview);
     update();

@@ -63,6 +63,7 @@ private:
     void askAndSaveChart();
 
     QRadioButton *m_seriesSource;
+    QLabel *m_seriesName;
     QComboBox *m_series;
     QLineEdit *m_from;
     QLineEdit *m_to;

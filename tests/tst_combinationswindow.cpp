@@ -5,10 +5,16 @@
 #include "forms/FormCombinations.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QListWidget>
+#include <QMap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTimer>
 
 using namespace vintoral;
@@ -26,6 +32,14 @@ private slots:
     void eachPartIsDrawnInItsNetwork();
     void aDividerIsDrawnUpright();
     void numbersTakeTheMainWindowsDecimalMark();
+    void theCountAndProblemsAreToldOncePaused();
+    void theListReportsNoFocusItHasNot();
+    void focusedAndUnfocusedSelectionsDiffer();
+    void everyControlIsNamed();
+    void returnPressesTheFocusedButtonOnly();
+    void shiftF1ShowsAnAnswersColours();
+    void aHiddenWindowTellsNothing();
+    void theFileMenusAccessKeysAreUnique();
 
 private:
     FormCombinations *openWindow();
@@ -287,6 +301,239 @@ void TestCombinationsWindow::numbersTakeTheMainWindowsDecimalMark()
     Form1->Button1Click();
     QVERIFY2(control<QLabel>(Form1, "Label2")->text().startsWith("4,7"),
              qPrintable(control<QLabel>(Form1, "Label2")->text()));
+}
+
+// What a search found is told as the labels window tells its count, once the user pauses:
+// the count of answers, or what is wrong, on the window's own notification.
+void TestCombinationsWindow::theCountAndProblemsAreToldOncePaused()
+{
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    auto *target = control<QLineEdit>(window, "Target");
+    QTest::keyClicks(target, "4k321");
+    QWidget *note = nullptr;
+    QTRY_VERIFY((note = window->findChild<QWidget *>("ResultAnnouncement")));
+    QTRY_COMPARE(note->accessibleName(), u"9 respuestas"_qs);
+    QCOMPARE(control<QLabel>(window, "SearchStatus")->text(), u"9 respuestas"_qs);
+    // keys one after the other: nothing is told until they stop
+    QTest::keyClicks(target, "x");
+    QCOMPARE(note->accessibleName(), u"9 respuestas"_qs);
+    QTRY_VERIFY2(note->accessibleName().startsWith(u"'4k321x' is not a resistance"_qs),
+                 qPrintable(note->accessibleName()));
+    control<QRadioButton>(window, "DividerChoice")->setChecked(true);
+    target->setText("3:4");
+    QTRY_VERIFY2(note->accessibleName().startsWith(u"a divider's ratio is above 0"_qs),
+                 qPrintable(note->accessibleName()));
+}
+
+namespace {
+
+// The items of a list that tell screen readers they have the focus.
+int focusedItems(QListWidget *list)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(list);
+    int focused = 0;
+    for (int i = 0; a && i < a->childCount(); ++i)
+        focused += a->child(i) && a->child(i)->state().focused;
+    return focused;
+}
+
+} // namespace
+
+// While the user types in a field, no answer says it has the focus (two objects would
+// report it at once); once the list takes it, the first answer is its current one.
+void TestCombinationsWindow::theListReportsNoFocusItHasNot()
+{
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    auto *target = control<QLineEdit>(window, "Target");
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClicks(target, "4k7");
+    auto *list = control<QListWidget>(window, "Answers");
+    QTRY_COMPARE(answerTexts(window).size(), 3 * FormCombinations::kAnswersPerCount);
+    QCOMPARE(list->currentRow(), -1);
+    QCOMPARE(focusedItems(list), 0);
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(list->currentRow(), 0);
+    QTest::keyClick(list, Qt::Key_Down); // a whole answer a key
+    QCOMPARE(list->currentRow(), 1);
+}
+
+namespace {
+
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The selected answer of a focused list and of one without the focus look different, by
+// 3:1 at least (WCAG 2.4.7), and the focused one carries a dotted focus frame.
+void TestCombinationsWindow::focusedAndUnfocusedSelectionsDiffer()
+{
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    QTest::keyClicks(control<QLineEdit>(window, "Target"), "4k7");
+    auto *list = control<QListWidget>(window, "Answers");
+    QTRY_COMPARE(answerTexts(window).size(), 3 * FormCombinations::kAnswersPerCount);
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    const QRect item = list->visualItemRect(list->item(0));
+    const QImage focused = list->viewport()->grab(item).toImage();
+    control<QLineEdit>(window, "ExcludeEdit")->setFocus();
+    QTRY_VERIFY(!list->hasFocus());
+    QCOMPARE(list->currentRow(), 0); // still selected
+    const QImage unfocused = list->viewport()->grab(item).toImage();
+    // the middle of the answer's right end, where no text or part is drawn
+    const QPoint inside(item.width() - 12, item.height() / 2);
+    QVERIFY2(contrast(focused.pixel(inside), unfocused.pixel(inside)) >= 3,
+             qPrintable(QStringLiteral("%1 against %2")
+                            .arg(focused.pixel(inside), 0, 16)
+                            .arg(unfocused.pixel(inside), 0, 16)));
+    // the unfocused selection is framed: its edge in the highlight
+    const QRgb highlight = list->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    QCOMPARE(unfocused.pixel(1, item.height() / 2) | 0xFF000000, highlight | 0xFF000000);
+}
+
+// Each control is named for a screen reader, the series box by its caption, its value
+// the series chosen (here and in the labels window).
+void TestCombinationsWindow::everyControlIsNamed()
+{
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    // a combo box is named by the label that names it (Orca: "Serie combo box E24")
+    const auto labelOf = [](QWidget *w) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        const auto relations = a->relations(QAccessible::Label);
+        return relations.isEmpty() ? QString() : relations.front().first->text(QAccessible::Name);
+    };
+    QCOMPARE(labelOf(control<QComboBox>(window, "SeriesBox")), u"Serie"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QComboBox>(window, "SeriesBox"))
+                 ->text(QAccessible::Value),
+             u"E24"_qs);
+    for (const char *name : {"Target", "FromEdit", "ToEdit", "PartsBox", "ExcludeEdit", "Answers",
+                             "StockButton", "ResistanceChoice", "DividerChoice"}) {
+        QAccessibleInterface *a =
+            QAccessible::queryAccessibleInterface(control<QWidget>(window, name));
+        QString heard = a->text(QAccessible::Name);
+        for (const auto &relation : a->relations(QAccessible::Label))
+            heard += relation.first->text(QAccessible::Name);
+        QVERIFY2(!heard.isEmpty(), name);
+    }
+    control<QAction>(Form1, "Etiquetas1")->trigger();
+    auto *labels = control<QWidget>(Form1, "FormLabels");
+    QCOMPARE(labelOf(control<QComboBox>(labels, "SeriesBox")), u"Valores de la serie"_qs);
+    labels->close();
+}
+
+// Return presses the focused button (Abrir… opens its file dialog); Return in a field
+// searches and opens nothing.
+void TestCombinationsWindow::returnPressesTheFocusedButtonOnly()
+{
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    auto *target = control<QLineEdit>(window, "Target");
+    QTRY_VERIFY(target->hasFocus());
+    const int before = modalGeneration();
+    QTest::keyClicks(target, "4k7");
+    QTest::keyClick(target, Qt::Key_Return);
+    QTRY_COMPARE(answerTexts(window).size(), 3 * FormCombinations::kAnswersPerCount);
+    QCOMPARE(modalGeneration(), before); // no dialog
+    auto opened = std::make_shared<QString>();
+    auto seen = onNextModal([opened](QWidget *modal) {
+        *opened = modal->metaObject()->className();
+        modal->close();
+    });
+    auto *open = control<QPushButton>(window, "StockButton");
+    open->setFocus();
+    QTest::keyClick(open, Qt::Key_Return);
+    QTRY_VERIFY(*seen);
+    QCOMPARE(*opened, QStringLiteral("QFileDialog"));
+}
+
+// Shift+F1 on an answer shows what the mouse's tooltip does: each part's value and the
+// names of its colours.
+void TestCombinationsWindow::shiftF1ShowsAnAnswersColours()
+{
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    QTest::keyClicks(control<QLineEdit>(window, "Target"), "4k7");
+    auto *list = control<QListWidget>(window, "Answers");
+    QTRY_COMPARE(answerTexts(window).size(), 3 * FormCombinations::kAnswersPerCount);
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_F1, Qt::ShiftModifier);
+    QWidget *shown = nullptr;
+    QTRY_VERIFY((shown = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits("QWhatsThat"))
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    }()));
+    shown->close();
+    QCOMPARE(list->item(0)->toolTip(), u"4.7 kΩ: Amarillo Violeta Rojo Dorado"_qs);
+}
+
+// A window that was opened and closed tells nothing, whatever changes beneath it (a new
+// language searches again).
+void TestCombinationsWindow::aHiddenWindowTellsNothing()
+{
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    QTest::keyClicks(control<QLineEdit>(window, "Target"), "4k7");
+    QWidget *note = nullptr;
+    QTRY_VERIFY((note = window->findChild<QWidget *>("ResultAnnouncement")));
+    QTRY_COMPARE(note->accessibleName(), u"9 respuestas"_qs);
+    window->close();
+    QTRY_VERIFY(!window->isVisible());
+    folder().copyShipped("lang/ingles.vtl", "ingles.vtl");
+    Form1->showLanguage(LanguageFile::read(folder().path("ingles.vtl")));
+    QTRY_COMPARE(control<QLabel>(window, "SearchStatus")->text(), u"9 answers"_qs);
+    // nothing is waiting to be told, as it would be in a shown window for a second
+    QVERIFY(!control<QTimer>(window, "TellPause")->isActive());
+    QCOMPARE(note->accessibleName(), u"9 respuestas"_qs);
+    window->show();
+    control<QLineEdit>(window, "Target")->setText("4k3");
+    QVERIFY(control<QTimer>(window, "TellPause")->isActive());
+}
+
+// The File menu's entries take letters of their own in every language: the designed ones
+// keep theirs, the added ones (labels, combinations) take others.
+void TestCombinationsWindow::theFileMenusAccessKeysAreUnique()
+{
+    const QDir languages(QStringLiteral(VINTORAL_SOURCE_DIR "/lang"));
+    const QStringList files = languages.entryList({"*.vtl"});
+    QCOMPARE(files.size(), 7);
+    for (const QString &file : files) {
+        const QStringList lines = LanguageFile::read(languages.filePath(file));
+        QMap<QChar, int> taken;
+        for (int line :
+             {6, 7, 8, int(LanguageFile::kLabelsMenu), int(LanguageFile::kCombinationsMenu)}) {
+            const QString caption = LanguageFile::captionIn(lines, line);
+            const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+            QVERIFY2(mark >= 0 && mark + 1 < caption.size(), qPrintable(file + ": " + caption));
+            const QChar key = caption[mark + 1].toCaseFolded();
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(QStringLiteral("%1: line %2 and line %3 share %4")
+                                    .arg(file)
+                                    .arg(taken.value(key))
+                                    .arg(line)
+                                    .arg(key)));
+            taken.insert(key, line);
+        }
+    }
 }
 
 QTEST_MAIN(TestCombinationsWindow)

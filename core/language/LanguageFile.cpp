@@ -112,7 +112,7 @@ QString LanguageFile::builtInCaption(int line)
     case kUnitGroup:
         return QStringLiteral("Unidad");
     case kCombinationsMenu:
-        return QStringLiteral("&Combinaciones\u2026");
+        return QStringLiteral("C&ombinaciones\u2026");
     case kCombinationsTitle:
         return QStringLiteral("Combinaciones");
     case kCombineTarget:
@@ -166,6 +166,8 @@ QString LanguageFile::builtInCaption(int line)
         return QStringLiteral("Vent");
     case kDividerOutput:
         return QStringLiteral("Vsal");
+    case kCombineCount:
+        return QStringLiteral("%1 respuestas");
     default:
         return {};
     }

@@ -98,7 +98,8 @@ enum AddedLine {
                           // to %5 its worst case
     kDividerInput = 108,  // a divider's two ends, as its drawing names them
     kDividerOutput = 109,
-    kLastAddedLine = kDividerOutput,
+    kCombineCount = 110, // how many answers a search found: %1
+    kLastAddedLine = kCombineCount,
 };
 QString builtInCaption(int line);
 // What lines of a file give for a line added after the designed ones: its text, or the
