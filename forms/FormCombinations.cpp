@@ -413,6 +413,9 @@ void FormCombinations::search()
             texts.stock = [text = m_stockText] { return text; };
         }
         query.emplace(texts);
+    } catch (const CombinationQuery::Problem &p) {
+        showProblem(problemText(p));
+        return;
     } catch (const Error &e) {
         showProblem(e.text());
         return;
@@ -455,6 +458,49 @@ void FormCombinations::search()
             },
             Qt::QueuedConnection);
     });
+}
+
+// A problem with what was asked, in the window's language.
+QString FormCombinations::problemText(const CombinationQuery::Problem &p) const
+{
+    using Field = CombinationQuery::Field;
+    const auto caption = [&](int line) { return LanguageFile::captionIn(m_languageLines, line); };
+    const QChar mark = NumberText::system().decimalSeparator();
+    const auto marked = [mark](QString text) { return text.replace(QLatin1Char('.'), mark); };
+    const QStringList &a = p.arguments();
+    const int fieldLine = p.field() == Field::From       ? LanguageFile::kLabelsFrom
+                          : p.field() == Field::To       ? LanguageFile::kLabelsTo
+                          : p.field() == Field::Excluded ? LanguageFile::kCombineExclude
+                                                         : LanguageFile::kCombineTarget;
+    const QString field = withoutAccessKeyMarks(caption(fieldLine));
+    switch (p.kind()) {
+    case PartsProblem::NotAValue:
+        return caption(LanguageFile::kCombineNotAValue).arg(field, quoted(a.value(0), kWhole));
+    case PartsProblem::NotAboveZero:
+        return caption(LanguageFile::kCombineNotAboveZero).arg(field, quoted(a.value(0), kWhole));
+    case PartsProblem::OutOfRange:
+        return caption(LanguageFile::kCombineOutOfRange)
+            .arg(field, quoted(a.value(0), kWhole),
+                 marked(ValueText::ohmsText(ValueText::kLeastOhms)),
+                 marked(ValueText::ohmsText(ValueText::kMostOhms)));
+    case PartsProblem::RangeBackwards:
+        return caption(LanguageFile::kCombineRangeBackwards)
+            .arg(marked(a.value(0)), marked(a.value(1)));
+    case PartsProblem::NoValueInRange:
+        return a.value(0).isEmpty() ? caption(LanguageFile::kCombineStockEmpty)
+                                          .arg(marked(a.value(1)), marked(a.value(2)))
+                                    : caption(LanguageFile::kCombineSeriesEmpty)
+                                          .arg(a.value(0), marked(a.value(1)), marked(a.value(2)));
+    case PartsProblem::TooManyValues:
+        return caption(LanguageFile::kCombineTooMany).arg(a.value(0), a.value(1));
+    case PartsProblem::NothingLeft:
+        return caption(LanguageFile::kCombineNothingLeft);
+    case PartsProblem::BadRatio:
+        return caption(LanguageFile::kCombineBadRatio).arg(quoted(a.value(0), kWhole));
+    case PartsProblem::BadVoltages:
+        return caption(LanguageFile::kCombineBadVoltages).arg(quoted(a.value(0), kWhole));
+    }
+    return p.text();
 }
 
 void FormCombinations::showProblem(const QString &problem)

@@ -61,6 +61,7 @@ private:
     void showAnswers(int generation, const QList<QList<vintoral::Combination>> &networks,
                      const QList<QList<vintoral::Division>> &dividers);
     void showProblem(const QString &problem);
+    QString problemText(const vintoral::CombinationQuery::Problem &problem) const;
     QString partsDescription(const QList<double> &parts, double tolerancePercent,
                              QList<QList<int>> *bands) const;
     // How a part of the answers shown is drawn: its bands and value.

@@ -15,7 +15,6 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimer>
-#include <QTimer>
 
 using namespace vintoral;
 
@@ -29,6 +28,8 @@ private slots:
     void aDividerOfAStockList();
     void aNewerSearchReplacesALongOne();
     void badInputIsShownNotSearched();
+    void problemsInTheWindowsLanguage_data();
+    void problemsInTheWindowsLanguage();
     void eachPartIsDrawnInItsNetwork();
     void aDividerIsDrawnUpright();
     void numbersTakeTheMainWindowsDecimalMark();
@@ -173,22 +174,103 @@ void TestCombinationsWindow::badInputIsShownNotSearched()
     auto *target = control<QLineEdit>(window, "Target");
     QTest::keyClicks(target, "4x7");
     auto *status = control<QLabel>(window, "SearchStatus");
-    QTRY_VERIFY(status->text().contains("'4x7' is not a resistance"));
+    QTRY_COMPARE(status->text(), u"Valor buscado: '4x7' no es un valor de resistencia"_qs);
     QCOMPARE(answerTexts(window), QStringList());
     target->clear();
     QTest::keyClicks(target, "1k");
     control<QLineEdit>(window, "ToEdit")->setText("5");
-    QTRY_VERIFY(status->text().contains("the range runs backwards"));
+    QTRY_COMPARE(status->text(), u"El rango está al revés: 10 Ω es mayor que 5 Ω"_qs);
     QCOMPARE(answerTexts(window), QStringList());
     // a range no resistor has once aborted the whole program from the search's worker
     control<QLineEdit>(window, "FromEdit")->setText("1e200");
     control<QLineEdit>(window, "ToEdit")->setText("1e201");
-    QTRY_VERIFY2(status->text().contains("1e200 is beyond what resistors are marked with"),
-                 qPrintable(status->text()));
+    QTRY_COMPARE(status->text(), u"desde: '1e200' está fuera de 0.001 Ω a 999 GΩ"_qs);
     QCOMPARE(answerTexts(window), QStringList());
     control<QLineEdit>(window, "FromEdit")->setText("10");
     control<QLineEdit>(window, "ToEdit")->setText("1M");
     QTRY_COMPARE(answerTexts(window).size(), 3 * FormCombinations::kAnswersPerCount);
+}
+
+// Every kind of problem in the window's language, with what it names; the command line
+// keeps its English words for the same ones.
+void TestCombinationsWindow::problemsInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // a shipped file, or none: Spanish built in
+    QTest::addColumn<bool>("divider");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("exclude");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a target of zero")
+        << "" << false << "0"
+        << ""
+        << "10"
+        << "1M"
+        << "E24" << u"Valor buscado: el valor debe ser mayor que cero, no '0'"_qs;
+    QTest::newRow("an exclusion past the range")
+        << "" << false << "1k"
+        << "2000G"
+        << "10"
+        << "1M"
+        << "E24" << u"Excluir: '2000G' está fuera de 0.001 Ω a 999 GΩ"_qs;
+    QTest::newRow("nothing left") << "" << false << "1k"
+                                  << "1k"
+                                  << "1k"
+                                  << "1k"
+                                  << "E24" << u"No queda ningún valor tras quitar los excluidos"_qs;
+    QTest::newRow("too many values")
+        << "" << false << "1k"
+        << ""
+        << "0.001"
+        << "999G"
+        << "E192" << u"2001 valores son más de los 2000 que admite una búsqueda: acote el rango"_qs;
+    QTest::newRow("a ratio of one, in English")
+        << "ingles.vtl" << true << "1"
+        << ""
+        << "10"
+        << "1M"
+        << "E24"
+        << u"A divider's ratio is above 0 and below 1 (0.275, or Vin:Vout as 12:3.3), not '1'"_qs;
+    QTest::newRow("voltages past the range, in German")
+        << "aleman.vtl" << true << "1e13:1"
+        << ""
+        << "10"
+        << "1M"
+        << "E24" << u"Vein und Vaus liegen zwischen 0,001 und 999e9, nicht '1e13:1'"_qs;
+    QTest::newRow("a value that does not read, in French")
+        << "frances.vtl" << false << "4x7"
+        << ""
+        << "10"
+        << "1M"
+        << "E24" << u"Valeur cherchée : '4x7' n'est pas une valeur de résistance"_qs;
+}
+
+void TestCombinationsWindow::problemsInTheWindowsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, divider);
+    QFETCH(QString, target);
+    QFETCH(QString, exclude);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, series);
+    QFETCH(QString, shown);
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    if (!language.isEmpty()) {
+        folder().copyShipped("lang/" + language, language);
+        Form1->showLanguage(LanguageFile::read(folder().path(language)));
+    }
+    control<QRadioButton>(window, divider ? "DividerChoice" : "ResistanceChoice")->setChecked(true);
+    auto *box = control<QComboBox>(window, "SeriesBox");
+    box->setCurrentIndex(box->findText(series));
+    control<QLineEdit>(window, "FromEdit")->setText(from);
+    control<QLineEdit>(window, "ToEdit")->setText(to);
+    control<QLineEdit>(window, "ExcludeEdit")->setText(exclude);
+    control<QLineEdit>(window, "Target")->setText(target);
+    QTRY_COMPARE(control<QLabel>(window, "SearchStatus")->text(), shown);
 }
 
 QImage TestCombinationsWindow::drawn(FormCombinations *window, int row)
@@ -318,11 +400,11 @@ void TestCombinationsWindow::theCountAndProblemsAreToldOncePaused()
     // keys one after the other: nothing is told until they stop
     QTest::keyClicks(target, "x");
     QCOMPARE(note->accessibleName(), u"9 respuestas"_qs);
-    QTRY_VERIFY2(note->accessibleName().startsWith(u"'4k321x' is not a resistance"_qs),
-                 qPrintable(note->accessibleName()));
+    QTRY_COMPARE(note->accessibleName(),
+                 u"Valor buscado: '4k321x' no es un valor de resistencia"_qs);
     control<QRadioButton>(window, "DividerChoice")->setChecked(true);
     target->setText("3:4");
-    QTRY_VERIFY2(note->accessibleName().startsWith(u"a divider's ratio is above 0"_qs),
+    QTRY_VERIFY2(note->accessibleName().startsWith(u"La relación de un divisor"_qs),
                  qPrintable(note->accessibleName()));
 }
 

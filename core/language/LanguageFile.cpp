@@ -168,6 +168,28 @@ QString LanguageFile::builtInCaption(int line)
         return QStringLiteral("Vsal");
     case kCombineCount:
         return QStringLiteral("%1 respuestas");
+    case kCombineNotAValue:
+        return QStringLiteral("%1: '%2' no es un valor de resistencia");
+    case kCombineNotAboveZero:
+        return QStringLiteral("%1: el valor debe ser mayor que cero, no '%2'");
+    case kCombineOutOfRange:
+        return QStringLiteral("%1: '%2' est\u00E1 fuera de %3 a %4");
+    case kCombineRangeBackwards:
+        return QStringLiteral("El rango est\u00E1 al rev\u00E9s: %1 es mayor que %2");
+    case kCombineSeriesEmpty:
+        return QStringLiteral("%1 no tiene valores de %2 a %3");
+    case kCombineStockEmpty:
+        return QStringLiteral("La lista de existencias no tiene valores de %1 a %2");
+    case kCombineTooMany:
+        return QStringLiteral(
+            "%1 valores son m\u00E1s de los %2 que admite una b\u00FAsqueda: acote el rango");
+    case kCombineNothingLeft:
+        return QStringLiteral("No queda ning\u00FAn valor tras quitar los excluidos");
+    case kCombineBadRatio:
+        return QStringLiteral("La relaci\u00F3n de un divisor es mayor que 0 y menor que 1 (0,275, "
+                              "o Vent:Vsal como 12:3,3), no '%1'");
+    case kCombineBadVoltages:
+        return QStringLiteral("Vent y Vsal van de 0,001 a 999e9, no '%1'");
     default:
         return {};
     }

@@ -98,8 +98,18 @@ enum AddedLine {
                           // to %5 its worst case
     kDividerInput = 108,  // a divider's two ends, as its drawing names them
     kDividerOutput = 109,
-    kCombineCount = 110, // how many answers a search found: %1
-    kLastAddedLine = kCombineCount,
+    kCombineCount = 110,     // how many answers a search found: %1
+    kCombineNotAValue = 111, // what is wrong with a search: a kind a line (PartsProblem)
+    kCombineNotAboveZero = 112,
+    kCombineOutOfRange = 113,
+    kCombineRangeBackwards = 114,
+    kCombineSeriesEmpty = 115,
+    kCombineStockEmpty = 116,
+    kCombineTooMany = 117,
+    kCombineNothingLeft = 118,
+    kCombineBadRatio = 119,
+    kCombineBadVoltages = 120,
+    kLastAddedLine = kCombineBadVoltages,
 };
 QString builtInCaption(int line);
 // What lines of a file give for a line added after the designed ones: its text, or the

@@ -10,6 +10,17 @@ namespace vintoral {
 
 namespace {
 
+// What f gives, or its problem named by the field it was found in.
+template <typename F>
+auto inField(CombinationQuery::Field field, F f)
+{
+    try {
+        return f();
+    } catch (const PartsProblem &p) {
+        throw CombinationQuery::Problem(p, field);
+    }
+}
+
 // A resistance given to a field, in ohms; the default when it is not given.
 double ohmsOf(const QString &given, const char *field, double otherwise)
 {
@@ -38,11 +49,13 @@ int wholeNumberOf(const QString &given, const char *field, int least, int most, 
 CombinationQuery::CombinationQuery(const Texts &texts) : m_divider(texts.divider)
 {
     if (m_divider) {
-        m_target = CombinationSolver::ratioOf(texts.target);
+        m_target = inField(Field::Target, [&] { return CombinationSolver::ratioOf(texts.target); });
         m_mostParts =
             wholeNumberOf(texts.parts, "--parts", 2, CombinationSolver::kMostDividerParts, 2);
     } else {
-        m_target = PartValues::ohmsOf(texts.target, QStringLiteral("the target is a value"));
+        m_target = inField(Field::Target, [&] {
+            return PartValues::ohmsOf(texts.target, QStringLiteral("the target is a value"));
+        });
         m_mostParts = wholeNumberOf(texts.parts, "--parts", 1, CombinationSolver::kMostParts, 3);
     }
     m_best = wholeNumberOf(texts.top, "--top", 1, 100, 1);
@@ -54,22 +67,30 @@ CombinationQuery::CombinationQuery(const Texts &texts) : m_divider(texts.divider
                 QStringLiteral("the total runs backwards: %1 is above %2")
                     .arg(ValueText::ohmsText(m_total.from), ValueText::ohmsText(m_total.to)));
     }
-    const double from = ohmsOf(texts.from, "--from", 10);
-    const double to = ohmsOf(texts.to, "--to", 1e6);
+    const double from = inField(Field::From, [&] { return ohmsOf(texts.from, "--from", 10); });
+    const double to = inField(Field::To, [&] { return ohmsOf(texts.to, "--to", 1e6); });
     if (texts.stock) {
         if (!texts.series.isEmpty())
             throw Error(QStringLiteral("give --series or --stock, not both"));
-        m_parts = PartValues::ofStock(texts.stock(), from, to);
+        m_parts =
+            inField(Field::None, [&] { return PartValues::ofStock(texts.stock(), from, to); });
     } else {
-        m_parts = PartValues::ofSeries(
-            StandardValues::seriesCalled(texts.series.isEmpty() ? QStringView(u"E24")
-                                                                : QStringView(texts.series)),
-            from, to);
+        m_parts = inField(Field::None, [&] {
+            return PartValues::ofSeries(
+                StandardValues::seriesCalled(texts.series.isEmpty() ? QStringView(u"E24")
+                                                                    : QStringView(texts.series)),
+                from, to);
+        });
     }
     QList<double> excluded;
     for (const QString &given : texts.excluded)
-        excluded << PartValues::ohmsOf(given, QStringLiteral("--exclude is a value"));
-    m_parts.exclude(excluded);
+        excluded << inField(Field::Excluded, [&] {
+            return PartValues::ohmsOf(given, QStringLiteral("--exclude is a value"));
+        });
+    inField(Field::None, [&] {
+        m_parts.exclude(excluded);
+        return 0;
+    });
     if (!texts.tolerance.isEmpty())
         m_parts.tolerancePercent = ValueText::tolerancePercentOf(texts.tolerance);
 }

@@ -40,7 +40,21 @@ public:
         QString totalFrom, totalTo; // a divider's top plus bottom
     };
 
-    // Throws Error with the command line's words for the first text that does not read.
+    // What is wrong with a text, and in which field: a PartsProblem named by the field it
+    // was found in (none: the parts as a whole).
+    enum class Field { None, Target, From, To, Excluded };
+    class Problem : public PartsProblem
+    {
+    public:
+        Problem(const PartsProblem &problem, Field field) : PartsProblem(problem), m_field(field) {}
+        Field field() const { return m_field; }
+
+    private:
+        Field m_field;
+    };
+
+    // Throws Error with the command line's words for the first text that does not read
+    // (a Problem for the kinds a window tells in its own language).
     explicit CombinationQuery(const Texts &texts);
 
     bool isDivider() const { return m_divider; }

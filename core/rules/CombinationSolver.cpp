@@ -2,6 +2,7 @@
 
 #include "core/errors/Error.h"
 #include "core/numbers/ValueText.h"
+#include "core/rules/PartValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -505,17 +506,19 @@ double CombinationSolver::ratioOf(const QString &given)
         };
         ok = inOk && outOk && in > 0 && out > 0;
         if (ok && !(inRange(in) && inRange(out)))
-            throw Error(QStringLiteral("a divider's VIN and VOUT are from 0.001 to 999e9, "
-                                       "not '%1'")
-                            .arg(quoted(given)));
+            throw PartsProblem(PartsProblem::BadVoltages, {given},
+                               QStringLiteral("a divider's VIN and VOUT are from 0.001 to "
+                                              "999e9, not '%1'")
+                                   .arg(quoted(given)));
         ratio = ok ? out / in : 0;
     } else {
         ratio = number(given, &ok);
     }
     if (!ok || !(ratio > 0 && ratio < 1))
-        throw Error(QStringLiteral("a divider's ratio is above 0 and below 1 (0.275, or "
-                                   "VIN:VOUT as 12:3.3), not '%1'")
-                        .arg(quoted(given)));
+        throw PartsProblem(PartsProblem::BadRatio, {given},
+                           QStringLiteral("a divider's ratio is above 0 and below 1 (0.275, or "
+                                          "VIN:VOUT as 12:3.3), not '%1'")
+                               .arg(quoted(given)));
     return ratio;
 }
 

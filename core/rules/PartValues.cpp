@@ -29,16 +29,26 @@ void checkRange(double from, double to)
     if (!(from >= ValueText::kLeastOhms * (1 - 1e-9) && to <= ValueText::kMostOhms * (1 + 1e-9)))
         throw Error(QStringLiteral("the range must lie within 0.001 \u03A9 to 999 G\u03A9"));
     if (from > to)
-        throw Error(QStringLiteral("the range runs backwards: %1 is above %2")
-                        .arg(ValueText::ohmsText(from), ValueText::ohmsText(to)));
+        throw PartsProblem(PartsProblem::RangeBackwards,
+                           {ValueText::ohmsText(from), ValueText::ohmsText(to)},
+                           QStringLiteral("the range runs backwards: %1 is above %2")
+                               .arg(ValueText::ohmsText(from), ValueText::ohmsText(to)));
 }
 
-void checkCount(const PartValues &p, const QString &what)
+// source: the series' name, empty for a stock list
+void checkCount(const PartValues &p, const QString &source, double from, double to)
 {
+    const QString low = ValueText::ohmsText(from), high = ValueText::ohmsText(to);
     if (p.ohms.isEmpty())
-        throw Error(what);
+        throw PartsProblem(
+            PartsProblem::NoValueInRange, {source, low, high},
+            source.isEmpty()
+                ? QStringLiteral("the stock list has no value from %1 to %2").arg(low, high)
+                : QStringLiteral("%1 has no value from %2 to %3").arg(source, low, high));
     if (p.ohms.size() > PartValues::kMostValues)
-        throw Error(
+        throw PartsProblem(
+            PartsProblem::TooManyValues,
+            {QString::number(p.ohms.size()), QString::number(PartValues::kMostValues)},
             QStringLiteral("%1 values are more than the %2 a search takes: narrow the range")
                 .arg(p.ohms.size())
                 .arg(PartValues::kMostValues));
@@ -60,9 +70,7 @@ PartValues PartValues::ofSeries(StandardValues::Series series, double from, doub
         if (p.ohms.size() > kMostValues)
             break;
     }
-    checkCount(p, QStringLiteral("%1 has no value from %2 to %3")
-                      .arg(StandardValues::nameOf(series), ValueText::ohmsText(from),
-                           ValueText::ohmsText(to)));
+    checkCount(p, StandardValues::nameOf(series), from, to);
     return p;
 }
 
@@ -85,17 +93,26 @@ PartValues PartValues::ofStock(const QString &text, double from, double to)
         throw Error(QStringLiteral("the stock list holds no value"));
     std::sort(p.ohms.begin(), p.ohms.end());
     p.ohms.erase(std::unique(p.ohms.begin(), p.ohms.end(), sameValue), p.ohms.end());
-    checkCount(p, QStringLiteral("the stock list has no value from %1 to %2")
-                      .arg(ValueText::ohmsText(from), ValueText::ohmsText(to)));
+    checkCount(p, QString(), from, to);
     return p;
 }
 
 double PartValues::ohmsOf(QStringView given, const QString &what)
 {
-    const Decimal value = ValueText::parse(given);
+    Decimal value;
+    try {
+        value = ValueText::parse(given);
+    } catch (const Error &e) {
+        throw PartsProblem(PartsProblem::NotAValue, {given.toString()}, e.text());
+    }
     if (!(value.value() > 0))
-        throw Error(QStringLiteral("%1 above zero, not '%2'").arg(what, quoted(given)));
-    return ValueText::withinMarkings(value, given).value();
+        throw PartsProblem(PartsProblem::NotAboveZero, {given.toString()},
+                           QStringLiteral("%1 above zero, not '%2'").arg(what, quoted(given)));
+    try {
+        return ValueText::withinMarkings(value, given).value();
+    } catch (const Error &e) {
+        throw PartsProblem(PartsProblem::OutOfRange, {given.toString()}, e.text());
+    }
 }
 
 double PartValues::toleranceOf(StandardValues::Series series)
@@ -125,7 +142,8 @@ void PartValues::exclude(const QList<double> &values)
         return std::any_of(values.begin(), values.end(), [v](double x) { return sameValue(v, x); });
     });
     if (ohms.isEmpty())
-        throw Error(QStringLiteral("no value is left once the excluded ones are taken out"));
+        throw PartsProblem(PartsProblem::NothingLeft, {},
+                           QStringLiteral("no value is left once the excluded ones are taken out"));
 }
 
 } // namespace vintoral

@@ -1,11 +1,40 @@
 #pragma once
 
+#include "core/errors/Error.h"
 #include "core/rules/StandardValues.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vintoral {
+
+// What is wrong with the parts asked for, by kind and what it names, for a window to say
+// in its language; text() gives the command line's English words.
+class PartsProblem : public Error
+{
+public:
+    enum Kind {
+        NotAValue,      // arguments: the text given
+        NotAboveZero,   // the text given
+        OutOfRange,     // the text given: past 0.001 Ω to 999 GΩ
+        RangeBackwards, // the range's ends, as written
+        NoValueInRange, // the series' name (empty: a stock list), the range's ends
+        TooManyValues,  // the count, the most a search takes
+        NothingLeft,    // once the excluded values are taken out
+        BadRatio,       // the text given
+        BadVoltages,    // the text given
+    };
+    PartsProblem(Kind kind, QStringList arguments, QString text)
+        : Error(std::move(text)), m_kind(kind), m_arguments(std::move(arguments))
+    {}
+    Kind kind() const { return m_kind; }
+    const QStringList &arguments() const { return m_arguments; }
+
+private:
+    Kind m_kind;
+    QStringList m_arguments;
+};
 
 // The values of resistor one has to make a combination from: a standard series in a range,
 // or a stock list, each value in unlimited supply, and their tolerance.
