@@ -46,6 +46,10 @@ constexpr int kTopRole = Qt::UserRole + 1;
 constexpr int kBottomRole = Qt::UserRole + 2;
 constexpr int kMargin = 4;
 
+// The range the window starts with.
+const QString kFirstFrom = QStringLiteral("10");
+const QString kFirstTo = QStringLiteral("1M");
+
 // Draws an answer: its text, wrapped to the list's width, and under it the network as a
 // small schematic of its parts, each with its bands and value. An answer wider than the
 // list is scrolled to, never cut.
@@ -162,9 +166,9 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
     m_openStock = named(new QPushButton(this), "StockButton");
     m_openStock->setAutoDefault(false); // Return in the target searches, it opens nothing
     m_fromLabel = new QLabel(this);
-    m_from = named(new QLineEdit(QStringLiteral("10"), this), "FromEdit");
+    m_from = named(new QLineEdit(kFirstFrom, this), "FromEdit");
     m_toLabel = new QLabel(this);
-    m_to = named(new QLineEdit(QStringLiteral("1M"), this), "ToEdit");
+    m_to = named(new QLineEdit(kFirstTo, this), "ToEdit");
     m_partsLabel = new QLabel(this);
     m_parts = named(new QSpinBox(this), "PartsBox");
     m_parts->setRange(1, CombinationSolver::kMostParts);
@@ -226,6 +230,11 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
     source->addButton(m_stockSource);
     m_resistance->setChecked(true);
     m_seriesSource->setChecked(true);
+    // what is asked at first: what the controls start with
+    m_texts.from = kFirstFrom;
+    m_texts.to = kFirstTo;
+    m_texts.series = StandardValues::nameOf(StandardValues::Series::E24);
+    m_texts.top = QString::number(kAnswersPerCount);
     markRadioFocusInTextColour(this);
     pressButtonsOnReturn(this);
     // what a search found is told a second after the user's last change, as the labels
@@ -241,13 +250,15 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
     });
     // Shift+F1 on an answer shows its parts' values and colours, as a band's does
     Answers->installEventFilter(this);
+    // a field left by Tab keeps its selection (its text is selected again as the keyboard
+    // comes back): unselecting it as the focus moves on is told, and Orca then drops the
+    // next field's name for "Text unselected"
+    for (QLineEdit *field : {Target, m_from, m_to, m_exclude})
+        field->installEventFilter(this);
+    m_parts->findChild<QLineEdit *>()->installEventFilter(this);
     applyCaptions(Language());
 
     // what is asked follows each control as it changes; nothing is read back from them
-    m_texts.from = m_from->text();
-    m_texts.to = m_to->text();
-    m_texts.series = StandardValues::nameOf(StandardValues::Series::E24);
-    m_texts.top = QString::number(kAnswersPerCount);
     const auto asked = [this](auto change) {
         return [this, change](auto value) {
             change(m_texts, value);
@@ -280,6 +291,7 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
     });
     connect(m_series, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_texts.series = StandardValues::nameOf(StandardValues::kAll[index]);
+        nameSeriesBox();
         search();
     });
     connect(m_parts, &QSpinBox::valueChanged, this,
@@ -290,6 +302,16 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
 
 bool FormCombinations::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit *>(watched)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            // the same focus change, but as a window's: the field ends its caret and keeps
+            // its selection
+            QFocusEvent kept(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(watched, &kept);
+            return true;
+        }
+    }
     // the list's first answer is its current and selected one from when it takes the focus
     if (watched == Answers && event->type() == QEvent::FocusIn && Answers->currentRow() < 0 &&
         Answers->count() > 0)
@@ -347,7 +369,8 @@ void FormCombinations::applyCaptions(const Language &lines)
     m_resistance->setText(lines.caption(LanguageFile::kCombineResistance));
     m_divider->setText(lines.caption(LanguageFile::kCombineDivider));
     m_seriesSource->setText(lines.caption(LanguageFile::kCombineSeries));
-    m_seriesName->setText(plain(LanguageFile::kCombineSeries));
+    m_seriesCaption = plain(LanguageFile::kCombineSeries);
+    nameSeriesBox();
     m_stockSource->setText(m_stockName.isEmpty() ? lines.caption(LanguageFile::kCombineStock)
                                                  : lines.caption(LanguageFile::kCombineStock) +
                                                        QStringLiteral(": ") + m_stockName);
@@ -458,6 +481,13 @@ void FormCombinations::search()
             },
             Qt::QueuedConnection);
     });
+}
+
+// The series box is named by a label, as Orca reads a combo box, with the series chosen
+// in it: Orca reads a Qt combo box's label, not its item ("Serie: E24 combo box").
+void FormCombinations::nameSeriesBox()
+{
+    m_seriesName->setText(m_seriesCaption + QStringLiteral(": ") + m_texts.series);
 }
 
 // A problem with what was asked, in the window's language.

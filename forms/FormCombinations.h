@@ -62,6 +62,7 @@ private:
                      const QList<QList<vintoral::Division>> &dividers);
     void showProblem(const QString &problem);
     QString problemText(const vintoral::CombinationQuery::Problem &problem) const;
+    void nameSeriesBox();
     QString partsDescription(const QList<double> &parts, double tolerancePercent,
                              QList<QList<int>> *bands) const;
     // How a part of the answers shown is drawn: its bands and value.
@@ -74,6 +75,7 @@ private:
     QRadioButton *m_seriesSource;
     QComboBox *m_series;
     QLabel *m_seriesName;
+    QString m_seriesCaption;
     QRadioButton *m_stockSource;
     QPushButton *m_openStock;
     QLabel *m_fromLabel, *m_toLabel, *m_partsLabel, *m_excludeLabel;

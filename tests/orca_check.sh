@@ -36,6 +36,12 @@ NOTIFIED = {
     "Tab from the range through the list of values to the page": [],
     "close the labels window; the readme from the Help menu, by lines and words": [],
     "the information window from the Help menu": [],
+    "the combinations window from the File menu, a value, its count after a pause": [
+        "9 respuestas"],
+    "Tab through the window to the answers, the first heard with its parts, then Down": [],
+    "back to the exclusions, a value of zero, told after a pause": [
+        "Excluir: el valor debe ser mayor que cero, no '0'"],
+    "close the combinations window": [],
     "type 5,6 K again, compute, then change the language to English": [
         "5,6 Khms ±5%, E12", "5,6 Khms ±5%, E12"],
     "end": [],
@@ -57,6 +63,17 @@ SAID = {
     "close the labels window; the readme from the Help menu, by lines and words": [
         "Leeme dialog.", "Leeme read only text.", "VINTORAL 1.0 - Guía rápida.", "blank",
         "Vintoral traduce en ambos sentidos entre las bandas de color", "traduce"],
+    "the combinations window from the File menu, a value, its count after a pause": [
+        "Combinaciones dialog.", "Valor buscado text."],
+    # each control by its name, the series box with its series, no field's name lost to
+    # "Text unselected", and the list's first answer with its parts' colours
+    "Tab through the window to the answers, the first heard with its parts, then Down": [
+        "Resistencia.", "Serie.", "Serie: E24 combo box.", "Abrir… push button.",
+        "desde text.", "hasta text.", "Piezas como máximo 3 spin button.", "Excluir text.",
+        "Respuestas.",
+        "Piezas: 1. 4.3 kΩ, error -8.51%, de 4.085 kΩ a 4.515 kΩ 4.3 kΩ: Amarillo Naranjo "
+        "Rojo Dorado."],
+    "back to the exclusions, a value of zero, told after a pause": ["Excluir text."],
     "the information window from the Help menu": [
         "Info dialog Hecho en Chile © 2026 Vintoral.",
         "Vintoral. V1.0. Equipo Vintoral. Sitio web:. vintoral.example. Hecho en Chile. "

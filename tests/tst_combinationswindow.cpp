@@ -37,6 +37,7 @@ private slots:
     void theListReportsNoFocusItHasNot();
     void focusedAndUnfocusedSelectionsDiffer();
     void everyControlIsNamed();
+    void aFieldLeftByTabKeepsItsSelection();
     void returnPressesTheFocusedButtonOnly();
     void shiftF1ShowsAnAnswersColours();
     void aHiddenWindowTellsNothing();
@@ -501,10 +502,11 @@ void TestCombinationsWindow::everyControlIsNamed()
         const auto relations = a->relations(QAccessible::Label);
         return relations.isEmpty() ? QString() : relations.front().first->text(QAccessible::Name);
     };
-    QCOMPARE(labelOf(control<QComboBox>(window, "SeriesBox")), u"Serie"_qs);
-    QCOMPARE(QAccessible::queryAccessibleInterface(control<QComboBox>(window, "SeriesBox"))
-                 ->text(QAccessible::Value),
-             u"E24"_qs);
+    // (Orca reads a Qt combo box's label, not its item: the label says both)
+    auto *box = control<QComboBox>(window, "SeriesBox");
+    QCOMPARE(labelOf(box), u"Serie: E24"_qs);
+    box->setCurrentIndex(box->findText("E96"));
+    QCOMPARE(labelOf(box), u"Serie: E96"_qs);
     for (const char *name : {"Target", "FromEdit", "ToEdit", "PartsBox", "ExcludeEdit", "Answers",
                              "StockButton", "ResistanceChoice", "DividerChoice"}) {
         QAccessibleInterface *a =
@@ -518,6 +520,21 @@ void TestCombinationsWindow::everyControlIsNamed()
     auto *labels = control<QWidget>(Form1, "FormLabels");
     QCOMPARE(labelOf(control<QComboBox>(labels, "SeriesBox")), u"Valores de la serie"_qs);
     labels->close();
+}
+
+// A field left by Tab keeps its selection: unselecting it was told, and Orca said "Text
+// unselected" in place of the next field's name.
+void TestCombinationsWindow::aFieldLeftByTabKeepsItsSelection()
+{
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    auto *to = control<QLineEdit>(window, "ToEdit");
+    to->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(to->hasFocus());
+    QVERIFY(to->hasSelectedText());
+    QTest::keyClick(to, Qt::Key_Tab);
+    QTRY_VERIFY(!to->hasFocus());
+    QVERIFY(to->hasSelectedText());
 }
 
 // Return presses the focused button (Abrir… opens its file dialog); Return in a field

@@ -162,6 +162,23 @@ until_shown '^Info$'
 sleep 2
 key Escape
 until_closed '^Info$'
+mark "the combinations window from the File menu, a value, its count after a pause"
+key alt+a o
+until_shown '^Combinaciones$'
+sleep 2
+type_slowly "4k7"
+sleep 3
+mark "Tab through the window to the answers, the first heard with its parts, then Down"
+key Tab Tab Tab Tab Tab Tab Tab Tab Tab
+sleep 1
+key Down
+mark "back to the exclusions, a value of zero, told after a pause"
+key shift+Tab
+type_slowly "0"
+sleep 3
+mark "close the combinations window"
+key Escape
+until_closed '^Combinaciones$'
 mark "type 5,6 K again, compute, then change the language to English"
 entry
 key End shift+Home
