@@ -255,7 +255,7 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
     // next field's name for "Text unselected"
     for (QLineEdit *field : {Target, m_from, m_to, m_exclude})
         field->installEventFilter(this);
-    m_parts->findChild<QLineEdit *>()->installEventFilter(this);
+    m_parts->installEventFilter(this);
     applyCaptions(Language());
 
     // what is asked follows each control as it changes; nothing is read back from them
@@ -302,7 +302,8 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
 
 bool FormCombinations::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit *>(watched)) {
+    if (event->type() == QEvent::FocusOut &&
+        (qobject_cast<QLineEdit *>(watched) || watched == m_parts)) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
             // the same focus change, but as a window's: the field ends its caret and keeps

@@ -50,7 +50,9 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
     m_seriesName->setBuddy(m_series);
     for (StandardValues::Series s : StandardValues::kAll)
         m_series->addItem(StandardValues::nameOf(s), int(s));
-    m_series->setCurrentIndex(m_series->findData(int(StandardValues::Series::E12)));
+    constexpr StandardValues::Series kFirstSeries = StandardValues::Series::E12;
+    m_series->setCurrentIndex(m_series->findData(int(kFirstSeries)));
+    m_seriesShown = StandardValues::nameOf(kFirstSeries);
     m_from = named(new QLineEdit(QStringLiteral("10"), this), "FromEdit");
     m_to = named(new QLineEdit(QStringLiteral("1M"), this), "ToEdit");
     m_listSource = named(new QRadioButton(this), "ListSource");
@@ -160,6 +162,10 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
         connect(b, &QRadioButton::toggled, this, refresh);
     for (QComboBox *c : {m_series, m_bands, m_tolerance, m_sheet})
         connect(c, &QComboBox::currentIndexChanged, this, refresh);
+    connect(m_series, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_seriesShown = StandardValues::nameOf(StandardValues::kAll[index]);
+        nameSeriesBox();
+    });
     for (QLineEdit *e : {m_from, m_to})
         connect(e, &QLineEdit::textChanged, this, refresh);
     connect(m_list, &QPlainTextEdit::textChanged, this, refresh);
@@ -179,6 +185,13 @@ FormLabels::FormLabels(QWidget *parent) : QDialog(parent)
 }
 
 FormLabels::~FormLabels() = default;
+
+// The series box is named by a label with the series chosen in it, as Orca reads a Qt
+// combo box's label and not its item ("Valores de la serie: E12 combo box").
+void FormLabels::nameSeriesBox()
+{
+    m_seriesName->setText(m_seriesCaption + QStringLiteral(": ") + m_seriesShown);
+}
 
 void FormLabels::tellCount()
 {
@@ -249,7 +262,8 @@ void FormLabels::applyCaptions(const Language &lines)
     // is goes into its description, which is said after it ("E12 combo box, Valores de la
     // serie")
     m_series->setAccessibleDescription(plain(LanguageFile::kLabelsSeries));
-    m_seriesName->setText(plain(LanguageFile::kLabelsSeries));
+    m_seriesCaption = plain(LanguageFile::kLabelsSeries);
+    nameSeriesBox();
     m_page->setAccessibleName(plain(LanguageFile::kLabelsPage));
     m_previewName = plain(LanguageFile::kLabelsPreview);
     update();

@@ -54,6 +54,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void nameSeriesBox();
     void update();
     // What shows in place of the count when no labels are made, in the loaded language.
     QString problemText(const std::exception &problem) const;
@@ -64,6 +65,8 @@ private:
 
     QRadioButton *m_seriesSource;
     QLabel *m_seriesName;
+    QString m_seriesCaption;
+    QString m_seriesShown; // the series chosen in the box
     QComboBox *m_series;
     QLineEdit *m_from;
     QLineEdit *m_to;

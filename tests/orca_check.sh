@@ -55,7 +55,7 @@ SAID = {
     "the labels window from the File menu": [
         "Etiquetas dialog 61 etiquetas en 1 páginas.", "Valores de la serie."],
     "the labels from 100, from 100x, from 100 again, each after a pause": [
-        "E12 combo box.", "Valores de la serie.", "desde text."],
+        "Valores de la serie: E12 combo box.", "desde text."],
     "Tab from the range through the list of values to the page": [
         "hasta text.", "Lista de valores, uno por línea text.", "Bandas combo box.",
         "Tolerancia combo box.", "Hoja combo box.", "Copias de cada una 1 spin button.",

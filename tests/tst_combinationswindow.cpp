@@ -518,7 +518,7 @@ void TestCombinationsWindow::everyControlIsNamed()
     }
     control<QAction>(Form1, "Etiquetas1")->trigger();
     auto *labels = control<QWidget>(Form1, "FormLabels");
-    QCOMPARE(labelOf(control<QComboBox>(labels, "SeriesBox")), u"Valores de la serie"_qs);
+    QCOMPARE(labelOf(control<QComboBox>(labels, "SeriesBox")), u"Valores de la serie: E12"_qs);
     labels->close();
 }
 
@@ -535,6 +535,14 @@ void TestCombinationsWindow::aFieldLeftByTabKeepsItsSelection()
     QTest::keyClick(to, Qt::Key_Tab);
     QTRY_VERIFY(!to->hasFocus());
     QVERIFY(to->hasSelectedText());
+    // the spin box's own field too
+    auto *parts = control<QSpinBox>(window, "PartsBox");
+    QTRY_VERIFY(parts->hasFocus());
+    auto *field = parts->findChild<QLineEdit *>();
+    QVERIFY(field->hasSelectedText());
+    QTest::keyClick(parts, Qt::Key_Tab);
+    QTRY_VERIFY(!parts->hasFocus());
+    QVERIFY(field->hasSelectedText());
 }
 
 // Return presses the focused button (Abrir… opens its file dialog); Return in a field
