@@ -330,6 +330,13 @@ bool FormCombinations::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+// The window opens on the value sought, whatever was pressed or pointed at to open it.
+void FormCombinations::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void FormCombinations::hideEvent(QHideEvent *event)
 {
     m_pause->stop(); // a hidden window tells nothing
