@@ -1433,12 +1433,6 @@ struct ArgumentBytes
 
 } // namespace
 
-bool isCommandLineCall(const QStringList &arguments)
-{
-    const ArgumentBytes given(arguments);
-    return routeOf(int(given.pointers.size()), given.pointers.constData()) != Route::Window;
-}
-
 int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err,
         const ColourNames &colourNames, const PaperOutput &paper)
 {

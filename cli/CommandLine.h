@@ -45,12 +45,6 @@ QHash<QString, int> colourNamesOfLanguageFiles(const QString &folder);
 
 QString usage();
 
-// Whether these arguments (the program's name left out) are answered without the window:
-// one of them is one of the program's own options, or one written as an option is
-// neither the program's nor Qt's (a typo, refused). Qt's own (-style, -platform,
-// -reverse, with their values) and plain words are left to Qt and the window opens.
-bool isCommandLineCall(const QStringList &arguments);
-
 } // namespace CommandLine
 
 } // namespace vintoral

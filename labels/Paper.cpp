@@ -324,18 +324,6 @@ void savePdf(const QString &path, const QByteArray &pdf)
         throw fileError<WriteError>(exists ? "Cannot write" : "Cannot create", path, reason);
 }
 
-void writeLabelsPdf(const QString &path, const LabelSheet &sheet, const QList<Label> &labels)
-{
-    throwIfRefused(path);
-    savePdf(path, labelsPdf(sheet, labels));
-}
-
-void writeChartPdf(const QString &path, const ChartTexts &texts)
-{
-    throwIfRefused(path);
-    savePdf(path, chartPdf(texts));
-}
-
 void throwIfRefused(const QString &path)
 {
     if (const QString reason = FileAccess::refusedTarget(path); !reason.isEmpty())

@@ -66,9 +66,6 @@ void savePdf(const QString &path, const QByteArray &pdf);
 // Throws Error when a PDF could never be written there (a device, a FIFO, a folder): told
 // before the drawing starts.
 void throwIfRefused(const QString &path);
-// The three above at once.
-void writeLabelsPdf(const QString &path, const LabelSheet &sheet, const QList<Label> &labels);
-void writeChartPdf(const QString &path, const ChartTexts &texts);
 
 // Pages as a picture, for the preview: this many pixels a millimetre.
 QImage labelPageImage(const LabelSheet &sheet, const QList<Label> &labels, int page,

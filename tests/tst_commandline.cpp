@@ -5,6 +5,7 @@
 #include "Sanitizers.h"
 #include "cli/CommandLine.h"
 #include "cli/JsonText.h"
+#include "cli/Options.h"
 
 #include <QDir>
 #include <QFile>
@@ -1176,7 +1177,16 @@ void TestCommandLine::commandLineOrWindow()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, commandLine);
-    QCOMPARE(vintoral::CommandLine::isCommandLineCall(arguments), commandLine);
+    // as the launcher reads them: the C library's bytes
+    QList<QByteArray> bytes;
+    QList<const char *> pointers;
+    for (const QString &a : arguments)
+        bytes << a.toLocal8Bit();
+    for (const QByteArray &b : bytes)
+        pointers << b.constData();
+    using vintoral::CommandLine::Route;
+    const Route route = vintoral::CommandLine::routeOf(int(pointers.size()), pointers.constData());
+    QCOMPARE(route != Route::Window, commandLine);
 }
 
 // The real program given Qt's -style opens its window in that style (a preloaded closer

@@ -201,7 +201,8 @@ void TestHostileFiles::oversizedReadmeIsCutWithALastLine()
     // a long document is laid in a slice at a time once the window shows its beginning
     QTextDocument *doc = control<QTextEdit>(Form5, "RichEdit1")->document();
     const QString notice = LanguageFile::builtInCaption(LanguageFile::kReadmeRestNotShown);
-    QTRY_VERIFY_WITH_TIMEOUT(doc->lastBlock().text().endsWith(notice), 300000);
+    // within the suite's watchdog (60 s), so that this says what failed
+    QTRY_VERIFY_WITH_TIMEOUT(doc->lastBlock().text().endsWith(notice), 50000);
     const QString shown = doc->toPlainText();
     QVERIFY2(shown.endsWith(notice), qPrintable(shown.right(80)));
     // (a long line is laid as several blocks: their breaks are no text of the file)

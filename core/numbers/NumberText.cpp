@@ -36,13 +36,4 @@ double NumberText::parse(const QString &text) const
     return value;
 }
 
-int parseInteger(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return value;
-}
-
 } // namespace vintoral

@@ -27,8 +27,4 @@ private:
     QChar m_separator;
 };
 
-// The integer text "1".."4" and the like, read as the platform's text-to-integer
-// conversion does; throws Error for anything else.
-int parseInteger(const QString &text);
-
 } // namespace vintoral
