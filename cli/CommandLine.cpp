@@ -779,11 +779,7 @@ void answerNearest(const Query &q, Answer &a)
     if (tolerance && q.settings.contains(QLatin1StringView("--series")))
         throw Refused{QStringLiteral("--nearest takes --series or --tolerance, not both")};
     if (const QStringView name = q.settings.value(QLatin1StringView("--series")); !name.isEmpty()) {
-        const auto named = StandardValues::seriesNamed(name);
-        if (!named)
-            throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
-                              .arg(quoted(name))};
-        series = *named;
+        series = refusedIfBad([&] { return StandardValues::seriesCalled(name); });
     } else if (tolerance) {
         const auto sold = StandardValues::seriesForTolerance(*tolerance);
         if (!sold)
@@ -856,15 +852,8 @@ int wholeSetting(const Query &q, const char *option, int least, int most, int ot
     const QStringView given = q.settings.value(QLatin1StringView(option));
     if (given.isEmpty())
         return otherwise;
-    bool ok = false;
-    const int n = given.trimmed().toInt(&ok);
-    if (!ok || n < least || n > most)
-        throw Refused{QStringLiteral("%1 is a whole number from %2 to %3, not '%4'")
-                          .arg(QLatin1String(option))
-                          .arg(least)
-                          .arg(most)
-                          .arg(quoted(given))};
-    return n;
+    return refusedIfBad(
+        [&] { return ValueText::wholeNumberOf(given, QLatin1String(option), least, most); });
 }
 
 // A combination's or a divider's query, as the combinations window asks it too.
@@ -1305,15 +1294,13 @@ QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
     if (!seriesName.isEmpty()) {
         if (!q.words.isEmpty())
             throw Refused{QStringLiteral("--labels - reads a list: give no --series")};
-        const auto series = StandardValues::seriesNamed(seriesName);
-        if (!series)
-            throw Refused{QStringLiteral("unknown series '%1' (E3, E6, E12, E24, E48, E96, E192)")
-                              .arg(seriesName)};
+        const StandardValues::Series series =
+            refusedIfBad([&] { return StandardValues::seriesCalled(seriesName); });
         const QStringView from = q.settings.value(QLatin1StringView("--from"));
         const QStringView to = q.settings.value(QLatin1StringView("--to"));
         if (from.isEmpty() || to.isEmpty())
             throw Refused{QStringLiteral("--labels --series needs --from and --to")};
-        labels = Labels::ofSeries(*series, ValueText::markedValue(from), ValueText::markedValue(to),
+        labels = Labels::ofSeries(series, ValueText::markedValue(from), ValueText::markedValue(to),
                                   marking);
     } else {
         if (q.settings.contains(QLatin1StringView("--from")) ||

@@ -299,6 +299,19 @@ double rounded(double x)
     return read;
 }
 
+int wholeNumberOf(QStringView given, const QString &what, int least, int most)
+{
+    bool ok = false;
+    const int n = given.trimmed().toInt(&ok);
+    if (!ok || n < least || n > most)
+        throw Error(QStringLiteral("%1 is a whole number from %2 to %3, not '%4'")
+                        .arg(what)
+                        .arg(least)
+                        .arg(most)
+                        .arg(quoted(given)));
+    return n;
+}
+
 double tolerancePercentOf(QStringView text)
 {
     QStringView t = text.trimmed();

@@ -32,6 +32,9 @@ bool isUnitWord(QStringView word);
 QStringList valueWords(QStringView text);
 // parse() and withinMarkings() at once.
 Decimal markedValue(QStringView given);
+// A whole number from least to most as a user writes it for a setting (what names it:
+// "--parts"). Throws Error "--parts is a whole number from 1 to 4, not '5'" otherwise.
+int wholeNumberOf(QStringView given, const QString &what, int least, int most);
 // A tolerance as a user writes it, in percent: "5", "0,5", "±1%"; above 0 and below 100.
 // Throws Error for anything else.
 double tolerancePercentOf(QStringView text);

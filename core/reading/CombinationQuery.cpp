@@ -31,17 +31,8 @@ double ohmsOf(const QString &given, const char *field, double otherwise)
 
 int wholeNumberOf(const QString &given, const char *field, int least, int most, int otherwise)
 {
-    if (given.isEmpty())
-        return otherwise;
-    bool ok = false;
-    const int n = QStringView(given).trimmed().toInt(&ok);
-    if (!ok || n < least || n > most)
-        throw Error(QStringLiteral("%1 is a whole number from %2 to %3, not '%4'")
-                        .arg(QLatin1String(field))
-                        .arg(least)
-                        .arg(most)
-                        .arg(quoted(given)));
-    return n;
+    return given.isEmpty() ? otherwise
+                           : ValueText::wholeNumberOf(given, QLatin1String(field), least, most);
 }
 
 } // namespace
