@@ -11,6 +11,7 @@
 #include "core/numbers/Decimal.h"
 #include "core/numbers/ValueText.h"
 #include "core/reading/CombinationQuery.h"
+#include "core/rules/BandReadings.h"
 #include "core/rules/ColourTable.h"
 #include "core/rules/CombinationSolver.h"
 #include "core/rules/MarkingCodes.h"
@@ -20,6 +21,7 @@
 #include "core/sheets/LabelSheet.h"
 #include "core/sheets/Labels.h"
 #include "formats/TextLines.h"
+#include "photo/Photo.h"
 
 #include <QDir>
 #include <QFileDevice>
@@ -161,6 +163,7 @@ std::span<const char *const> settingsOf(Action action)
                                               "--tolerance", "--ppm",  "--sheet", "--copies",
                                               "--skip",      "--pdf"};
     static constexpr const char *kChart[] = {"--pdf", "--language"};
+    static constexpr const char *kPhoto[] = {"--top"};
     static constexpr const char *kCombine[] = {"--series", "--stock",   "--parts",     "--from",
                                                "--to",     "--exclude", "--tolerance", "--top"};
     static constexpr const char *kDivider[] = {"--series",   "--stock",     "--parts",
@@ -179,6 +182,8 @@ std::span<const char *const> settingsOf(Action action)
         return kCombine;
     case Action::Divider:
         return kDivider;
+    case Action::Photo:
+        return kPhoto;
     default:
         return {};
     }
@@ -405,7 +410,8 @@ Query parseQuery(std::span<const QStringView> arguments,
             case Action::Smd:
             case Action::Code:
             case Action::Combine:
-            case Action::Divider: {
+            case Action::Divider:
+            case Action::Photo: {
                 if (following.isEmpty() || following.front().isEmpty())
                     throw Refused{QStringLiteral("%1 needs a value").arg(name)};
                 QStringView value = following.front();
@@ -457,7 +463,8 @@ Query parseQuery(std::span<const QStringView> arguments,
     }
     if (!q.action)
         throw Refused{QStringLiteral("nothing to do: give --bands, --value, --code, --smd, "
-                                     "--nearest, --combine, --divider or --batch (see --help)")};
+                                     "--nearest, --combine, --divider, --photo or --batch "
+                                     "(see --help)")};
     for (const auto &[name, value] : q.settings) {
         if (!takes(q.action->action, name))
             throw Refused{
@@ -973,6 +980,50 @@ void answerCombinations(const Query &q, Solvers &solvers, Answer &a)
     a.set("answers", all);
 }
 
+// The readings of a photo, best first, a line each: "100 kΩ ±5%: brown black yellow gold,
+// 93%", or what was not found.
+void answerPhoto(const Query &q, Answer &a)
+{
+    const QString file = q.words.front().toString();
+    const int top = wholeSetting(q, "--top", 1, 10, 3);
+    const Photo::Sight sight = refusedIfBad([&] { return Photo::lookAt(file); });
+    const QList<BandReadings::Reading> readings =
+        sight.found ? BandReadings::ranked(sight.evidence, sight.weights, top)
+                    : QList<BandReadings::Reading>();
+    a.reset(q);
+    if (!sight.found)
+        a.line() += QStringLiteral("no resistor found");
+    else if (readings.isEmpty())
+        a.line() += QStringLiteral("a resistor, its bands not read");
+    QList<JsonObject> all;
+    for (const BandReadings::Reading &r : readings) {
+        QStringList colours;
+        for (const int code : r.resistor.bands())
+            colours << englishName(code);
+        const double tolerance = r.resistor.tolerancePercent().value_or(20);
+        QString marking = ValueText::ohmsText(r.resistor.ohms()) + QLatin1Char(' ') +
+                          ValueText::percentText(tolerance);
+        if (const auto ppm = r.resistor.ppmPerKelvin())
+            marking += QStringLiteral(" %1 ppm/K").arg(*ppm);
+        a.line() += QStringLiteral("%1: %2, %3%")
+                        .arg(marking, colours.join(QLatin1Char(' ')))
+                        .arg(std::lround(r.probability * 100));
+        if (a.wantJson) {
+            JsonObject o;
+            o.add("colours", colours).add("ohms", r.resistor.ohms());
+            o.add("tolerance_percent", tolerance);
+            if (const auto ppm = r.resistor.ppmPerKelvin())
+                o.add("ppm_per_kelvin", *ppm);
+            o.add("probability", std::round(r.probability * 1000) / 1000);
+            all << o;
+        }
+    }
+    a.set("file", file);
+    a.set("found", JsonText::boolean(sight.found));
+    a.set("others", sight.others);
+    a.set("readings", all);
+}
+
 void answer(const Query &q, const ColourNames &colourNames, Solvers &solvers, Answer &a)
 {
     switch (q.action->action) {
@@ -989,6 +1040,8 @@ void answer(const Query &q, const ColourNames &colourNames, Solvers &solvers, An
     case Action::Combine:
     case Action::Divider:
         return answerCombinations(q, solvers, a);
+    case Action::Photo:
+        return answerPhoto(q, a);
     default:
         break;
     }
@@ -1134,6 +1187,25 @@ QString unreadableInput(const QString &reason)
     return QStringLiteral("cannot read the standard input: %1").arg(reason);
 }
 
+// "photo NAME": the rest of the line is the photo's name, spaces and all.
+std::optional<QStringView> photoOnLine(QStringView line)
+{
+    const QStringView t = line.trimmed();
+    const QLatin1StringView word("photo");
+    if (t.size() <= word.size() || !t[word.size()].isSpace() ||
+        !sameAsciiWord(t.first(word.size()), word))
+        return std::nullopt;
+    return t.sliced(word.size()).trimmed();
+}
+
+Query photoQuery(QStringView file)
+{
+    Query q;
+    q.action = optionNamed(u"--photo");
+    q.words = {file};
+    return q;
+}
+
 int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
              const ColourNames &colourNames)
 {
@@ -1161,13 +1233,15 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
         try {
             if (kind == BoundedLines::TooLong)
                 throw Refused{tooLongLine()};
-            const LineArguments arguments(line);
-            Query q = parseQuery(arguments.words(), arguments.options());
+            const auto photo = photoOnLine(line);
+            const LineArguments arguments(photo ? QStringView() : line);
+            Query q =
+                photo ? photoQuery(*photo) : parseQuery(arguments.words(), arguments.options());
             const Action action = q.action->action;
             if (action == Action::Batch || action == Action::Help || action == Action::Version ||
                 action == Action::Labels || action == Action::Chart)
                 throw Refused{QStringLiteral("a batch line holds a query: bands, value, code, "
-                                             "smd, nearest, combine or divider")};
+                                             "smd, nearest, combine, divider or photo")};
             if (q.json)
                 throw Refused{QStringLiteral("--json goes with --batch, not on a line")};
             q.json = json;
@@ -1378,10 +1452,14 @@ QString usage()
         "                 the dividers nearest Vout/Vin, of two parts or three (one\n"
         "                 leg two parts), top plus bottom within the total if given;\n"
         "                 of equal ratios, the total nearest 10 k\u03A9 first\n"
+        "  --photo FILE [--top K]\n"
+        "                 read a resistor from a photo: its K likeliest readings (3),\n"
+        "                 each with how likely it is\n"
         "  --batch        read queries from standard input, one a line, and answer\n"
         "                 each on one line: bands red violet orange gold,\n"
         "                 value 4k7 tolerance 1, code 4K7J, smd 01C, nearest 4k8 E24,\n"
-        "                 combine 4k321 series E96 parts 4, divider 12:3.3\n"
+        "                 combine 4k321 series E96 parts 4, divider 12:3.3,\n"
+        "                 photo FILE (the rest of the line is the file's name)\n"
         "\n"
         "On paper (PDF):\n"
         "  --labels [--series S --from V --to V] [--bands-count 4|5|6] [--tolerance T]\n"

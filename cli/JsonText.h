@@ -40,6 +40,13 @@ public:
         : JsonText(value ? JsonText(*value) : JsonText(std::nullopt))
     {}
 
+    static JsonText boolean(bool value)
+    {
+        JsonText t(std::nullopt);
+        t.m_text = value ? QStringLiteral("true") : QStringLiteral("false");
+        return t;
+    }
+
     const QString &text() const { return m_text; }
 
 private:

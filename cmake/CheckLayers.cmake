@@ -4,6 +4,7 @@
 #                   core's folders in layers: errors; numbers and files; rules; language;
 #                   reading and sheets
 #   cli             Qt Core only: the rules, never the settings, toolkit or windows
+#   photo           the rules, never the command line, settings, toolkit or windows
 #   labels          paper (Qt Gui): the rules, never the settings, toolkit or windows
 #   toolkit         no windows, no start-up
 #   forms           no start-up
@@ -48,6 +49,8 @@ foreach(_file IN LISTS _loose)
     list(APPEND _errors "${_file}: the core's files lie in the folder of their concern")
 endforeach()
 check_folder(cli "labels;settings;toolkit;forms;app" TRUE)
+# the photo reader: its library links Qt Gui and the vision library; what loads it does not
+check_folder(photo "cli;labels;settings;toolkit;forms;app" FALSE)
 check_folder(settings "cli;labels;toolkit;forms;app" TRUE)
 check_folder(labels "cli;settings;toolkit;forms;app" FALSE)
 check_folder(toolkit "forms;app" FALSE)

@@ -4,6 +4,8 @@ set -euo pipefail
 mode=${1:-run}
 pkgs=(cmake make g++ qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts-liberation
     qt6-translations-l10n)
+# the photo reader: OpenCV's network and image modules alone, not all of OpenCV
+pkgs+=(libopencv-dnn-dev libopencv-imgproc-dev)
 if [ "$mode" = test ]; then
     # the private Gui headers let a test switch accessibility on without a screen reader
     pkgs+=(clang libclang-rt-dev qt6-base-private-dev)

@@ -484,7 +484,8 @@ void TestCommandLine::badInput_data()
         << QStringList{"--value", "4k7", "--tolerance"} << "--tolerance needs a value";
     QTest::newRow("nothing to do") << QStringList{"--json"}
                                    << "nothing to do: give --bands, --value, --code, --smd, "
-                                      "--nearest, --combine, --divider or --batch (see --help)";
+                                      "--nearest, --combine, --divider, --photo or --batch "
+                                      "(see --help)";
     QTest::newRow("conflicting actions")
         << QStringList{"--bands", "red", "red", "red", "--value", "4k7"}
         << "--bands and --value ask for two things: give one";
@@ -899,13 +900,13 @@ void TestCommandLine::batchGoesOnAfterABadLine()
              "SMD: 472, 4701\n"
              "error: '4x7' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, 470)\n"
              "4.7 kΩ (three digits), code 4K7\n"
-             "error: a batch line holds a query: bands, value, code, smd, nearest, combine or "
-             "divider\n"
+             "error: a batch line holds a query: bands, value, code, smd, nearest, combine, "
+             "divider or photo\n"
              "error: stray word 'json' (see --help)\n"_qs);
     QCOMPARE(r.err, "vintoral: line 4: '4x7' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, "
                     "2M2, 1G, 470)\n"
                     "vintoral: line 6: a batch line holds a query: bands, value, code, smd, "
-                    "nearest, combine or divider\n"
+                    "nearest, combine, divider or photo\n"
                     "vintoral: line 7: stray word 'json' (see --help)\n");
     const Run good = run({"--batch", "--json"}, "bands brown black red\nsmd 01C\n");
     QCOMPARE(good.status, 0);
