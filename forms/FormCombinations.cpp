@@ -371,7 +371,9 @@ FormCombinations::~FormCombinations()
 void FormCombinations::applyCaptions(const Language &lines)
 {
     m_languageLines = lines.lines();
-    const auto plain = [&](int n) { return withoutAccessKeyMarks(lines.caption(n)); };
+    const auto plain = [&](LanguageFile::Line n) {
+        return withoutAccessKeyMarks(lines.caption(n));
+    };
     setWindowTitle(plain(LanguageFile::kCombinationsTitle));
     m_targetLabel->setText(lines.caption(LanguageFile::kCombineTarget));
     m_resistance->setText(lines.caption(LanguageFile::kCombineResistance));
@@ -506,10 +508,11 @@ QString FormCombinations::problemText(const CombinationQuery::Problem &p) const
     const QChar mark = NumberText::system().decimalSeparator();
     const auto marked = [mark](QString text) { return text.replace(QLatin1Char('.'), mark); };
     const QStringList &a = p.arguments();
-    const int fieldLine = p.field() == Field::From       ? LanguageFile::kLabelsFrom
-                          : p.field() == Field::To       ? LanguageFile::kLabelsTo
-                          : p.field() == Field::Excluded ? LanguageFile::kCombineExclude
-                                                         : LanguageFile::kCombineTarget;
+    const LanguageFile::Line fieldLine = p.field() == Field::From ? LanguageFile::kLabelsFrom
+                                         : p.field() == Field::To ? LanguageFile::kLabelsTo
+                                         : p.field() == Field::Excluded
+                                             ? LanguageFile::kCombineExclude
+                                             : LanguageFile::kCombineTarget;
     const QString field = withoutAccessKeyMarks(caption(fieldLine));
     switch (p.kind()) {
     case PartsProblem::NotAValue:

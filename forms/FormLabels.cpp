@@ -235,8 +235,10 @@ void FormLabels::setShownReading(const std::optional<Resistor> &reading)
 void FormLabels::applyCaptions(const Language &lines)
 {
     m_languageLines = lines.lines();
-    using LanguageFile::AddedLine;
-    const auto plain = [&](int n) { return withoutAccessKeyMarks(lines.caption(n)); };
+    using LanguageFile::Line;
+    const auto plain = [&](LanguageFile::Line n) {
+        return withoutAccessKeyMarks(lines.caption(n));
+    };
     setWindowTitle(plain(LanguageFile::kLabelsTitle));
     m_seriesSource->setText(lines.caption(LanguageFile::kLabelsSeries));
     m_fromLabel->setText(lines.caption(LanguageFile::kLabelsFrom));

@@ -485,26 +485,26 @@ void TForm1::makeDialogs()
 // Each line of the loaded file feeds fixed captions; a missing line gives an empty one.
 void TForm1::applyCaptions(const Language &lines)
 {
-    setWindowTitle(lines.line(2));
-    ui->Archivo1->setTitle(lines.line(5));
-    ui->BorrarValores1->setText(lines.line(6));
-    ui->Calcular1->setText(lines.line(7));
-    ui->Salir1->setText(lines.line(8));
-    ui->Ver1->setTitle(lines.line(9));
-    ui->Idioma1->setText(lines.line(10));
-    ui->Ayuda1->setTitle(lines.line(11));
-    ui->Acercade1->setText(lines.line(12));
-    ui->GroupBox2->setTitle(lines.line(13));
-    ui->GroupBox3->setTitle(lines.line(14));
-    ui->Label1->setText(withoutAccessKeyMarks(lines.line(15)));
+    setWindowTitle(lines.line(LanguageFile::kProgramName));
+    ui->Archivo1->setTitle(lines.line(LanguageFile::kFileMenu));
+    ui->BorrarValores1->setText(lines.line(LanguageFile::kClearAllItem));
+    ui->Calcular1->setText(lines.line(LanguageFile::kCalculateItem));
+    ui->Salir1->setText(lines.line(LanguageFile::kExitItem));
+    ui->Ver1->setTitle(lines.line(LanguageFile::kViewMenu));
+    ui->Idioma1->setText(lines.line(LanguageFile::kLanguageItem));
+    ui->Ayuda1->setTitle(lines.line(LanguageFile::kHelpMenu));
+    ui->Acercade1->setText(lines.line(LanguageFile::kAboutItem));
+    ui->GroupBox2->setTitle(lines.line(LanguageFile::kValueGroup));
+    ui->GroupBox3->setTitle(lines.line(LanguageFile::kToleranceGroup));
+    ui->Label1->setText(withoutAccessKeyMarks(lines.line(LanguageFile::kValueLabel)));
     placeEntryCaption();
-    ui->Button1->setText(lines.line(16));
-    ui->R1->setText(lines.line(17));
-    ui->R2->setText(lines.line(18));
-    ui->R3->setText(lines.line(19));
-    ui->Button2->setText(lines.line(34));
-    ui->Info1->setText(lines.line(35));
-    ui->Leeme1->setText(lines.line(36));
+    ui->Button1->setText(lines.line(LanguageFile::kShowColoursButton));
+    ui->R1->setText(lines.line(LanguageFile::kOhmsUnit));
+    ui->R2->setText(lines.line(LanguageFile::kKiloOhmsUnit));
+    ui->R3->setText(lines.line(LanguageFile::kMegaOhmsUnit));
+    ui->Button2->setText(lines.line(LanguageFile::kClearAllButton));
+    ui->Info1->setText(lines.line(LanguageFile::kInfoItem));
+    ui->Leeme1->setText(lines.line(LanguageFile::kReadmeItem));
     ui->Bandas4->setText(lines.caption(LanguageFile::kFourBands));
     ui->Bandas5->setText(lines.caption(LanguageFile::kFiveBands));
     ui->Bandas6->setText(lines.caption(LanguageFile::kSixBands));

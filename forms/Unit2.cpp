@@ -220,7 +220,7 @@ void TForm2::showEvent(QShowEvent *event)
 
 void TForm2::applyCaptions(const Language &lines)
 {
-    setWindowTitle(lines.line(3));
+    setWindowTitle(lines.line(LanguageFile::kPaletteTitle));
     for (int row = 1; row <= kPickerRows; ++row)
         rowLabel(row)->setText(withoutAccessKeyMarks(
             lines.line(LanguageFile::captionLineOfCode(pickerRow(row).code))));

@@ -64,8 +64,8 @@ void TForm3::setEntries(const QStringList &names)
 
 void TForm3::applyCaptions(const Language &lines)
 {
-    setWindowTitle(lines.line(4));
-    ui->Button1->setText(lines.line(33));
+    setWindowTitle(lines.line(LanguageFile::kLanguageTitle));
+    ui->Button1->setText(lines.line(LanguageFile::kOkButton));
     ui->ComboBox1->setAccessibleName(windowTitle());
     ui->ComboBox1->setAccessibleDescription(windowTitle());
     ui->ComboBox1->lineEdit()->setAccessibleName(windowTitle());

@@ -33,10 +33,10 @@ TForm4::~TForm4() = default;
 
 void TForm4::applyCaptions(const Language &lines)
 {
-    ui->Label1->setText(withoutAccessKeyMarks(lines.line(2)));
-    ui->Button1->setText(lines.line(33));
-    setWindowTitle(lines.line(35));
-    ui->Label2->setText(withoutAccessKeyMarks(lines.line(37)));
+    ui->Label1->setText(withoutAccessKeyMarks(lines.line(LanguageFile::kProgramName)));
+    ui->Button1->setText(lines.line(LanguageFile::kOkButton));
+    setWindowTitle(lines.line(LanguageFile::kInfoItem));
+    ui->Label2->setText(withoutAccessKeyMarks(lines.line(LanguageFile::kMadeIn)));
     // the icon and the logo are the program's own pictures: named by its name
     ui->Image1->setAccessibleName(ui->Label1->text());
     ui->Image2->setAccessibleName(ui->Label1->text());

@@ -34,8 +34,8 @@ TForm5::~TForm5() = default;
 
 void TForm5::applyCaptions(const Language &lines)
 {
-    ui->Button1->setText(lines.line(33));
-    setWindowTitle(lines.line(36));
+    ui->Button1->setText(lines.line(LanguageFile::kOkButton));
+    setWindowTitle(lines.line(LanguageFile::kReadmeItem));
     ui->RichEdit1->setAccessibleName(windowTitle());
     m_restNotShown = lines.caption(LanguageFile::kReadmeRestNotShown);
     fitCaptionsToScreen(this, lines.lines());

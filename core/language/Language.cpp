@@ -4,12 +4,12 @@
 
 namespace vintoral {
 
-QString Language::caption(int n) const
+QString Language::caption(LanguageFile::Line n) const
 {
     return LanguageFile::captionIn(m_lines, n);
 }
 
-QString Language::shown(int n) const
+QString Language::shown(LanguageFile::Line n) const
 {
     if (!m_loaded)
         return LanguageFile::designedCaption(n);

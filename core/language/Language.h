@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/language/LanguageFile.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -17,15 +19,15 @@ public:
 
     bool loaded() const { return m_loaded; }
     const QStringList &lines() const { return m_lines; }
-    // Line n from 0, empty past the end.
-    QString line(qsizetype n) const { return m_lines.value(n); }
+    // A line as the file gives it, empty when it lacks it.
+    QString line(LanguageFile::Line n) const { return m_lines.value(n); }
     // A line added after the designed ones: its text, or the built-in one when the file
     // lacks it or leaves it empty.
-    QString caption(int n) const;
+    QString caption(LanguageFile::Line n) const;
     // What a control captioned by line n shows: the loaded file's line (a designed line it
     // lacks is empty, an added one gets its built-in text), or before any file is loaded,
     // the designed caption.
-    QString shown(int n) const;
+    QString shown(LanguageFile::Line n) const;
     // A colour's name in the palette ("Naranjo").
     QString colourName(int code) const;
 

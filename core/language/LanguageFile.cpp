@@ -18,198 +18,242 @@ QStringList LanguageFile::read(const QString &path)
     return splitLines(cp1252::decode(file.bytes));
 }
 
-QString LanguageFile::builtInCaption(int line)
+namespace {
+
+using namespace LanguageFile;
+
+constexpr Caption kCaptions[] = {
+    {kProgramName, Origin::Designed, "Unit1.ui Form1 windowTitle; Unit4.ui Label1 text",
+     u"Vintoral"},
+    {kPaletteTitle, Origin::Designed, "Unit2.ui Form2 windowTitle", u"Colores"},
+    {kLanguageTitle, Origin::Designed, "Unit3.ui Form3 windowTitle", u"Idioma"},
+    {kFileMenu, Origin::Designed, "Unit1.ui Archivo1 title", u"&Archivo"},
+    {kClearAllItem, Origin::Designed, "Unit1.ui BorrarValores1 text", u"&Limpiar Todo"},
+    {kCalculateItem, Origin::Designed, "Unit1.ui Calcular1 text", u"&Calcular"},
+    {kExitItem, Origin::Designed, "Unit1.ui Salir1 text", u"&Salir"},
+    {kViewMenu, Origin::Designed, "Unit1.ui Ver1 title", u"&Ver"},
+    {kLanguageItem, Origin::Designed, "Unit1.ui Idioma1 text", u"&Idioma"},
+    {kHelpMenu, Origin::Designed, "Unit1.ui Ayuda1 title", u"A&yuda"},
+    {kAboutItem, Origin::Designed, "Unit1.ui Acercade1 text", u"A&cerca de.."},
+    {kValueGroup, Origin::Designed, "Unit1.ui GroupBox2 title", u"Valor Resistrencia"},
+    {kToleranceGroup, Origin::Designed, "Unit1.ui GroupBox3 title", u"Tolerancia"},
+    {kValueLabel, Origin::Designed, "Unit1.ui Label1 text", u"Valor Resistencia"},
+    {kShowColoursButton, Origin::Designed, "Unit1.ui Button1 text", u"Ver Colores"},
+    {kOhmsUnit, Origin::Designed, "Unit1.ui R1 text", u"Ohms"},
+    {kKiloOhmsUnit, Origin::Designed, "Unit1.ui R2 text", u"K Ohms"},
+    {kMegaOhmsUnit, Origin::Designed, "Unit1.ui R3 text", u"M Ohms"},
+    {kBlackName, Origin::Designed, "Unit2.ui Label1 text", nullptr},
+    {kBrownName, Origin::Designed, "Unit2.ui Label2 text", nullptr},
+    {kRedName, Origin::Designed, "Unit2.ui Label3 text", nullptr},
+    {kOrangeName, Origin::Designed, "Unit2.ui Label4 text", nullptr},
+    {kYellowName, Origin::Designed, "Unit2.ui Label5 text", nullptr},
+    {kGreenName, Origin::Designed, "Unit2.ui Label6 text", nullptr},
+    {kBlueName, Origin::Designed, "Unit2.ui Label7 text", nullptr},
+    {kVioletName, Origin::Designed, "Unit2.ui Label8 text", nullptr},
+    {kGreyName, Origin::Designed, "Unit2.ui Label9 text", nullptr},
+    {kWhiteName, Origin::Designed, "Unit2.ui Label10 text", nullptr},
+    {kGoldName, Origin::Designed, "Unit2.ui Label11 text", nullptr},
+    {kSilverName, Origin::Designed, "Unit2.ui Label12 text", nullptr},
+    {kNoBandName, Origin::Designed, "Unit2.ui Label13 text", nullptr},
+    {kOkButton, Origin::Designed,
+     "Unit3.ui Button1 text; Unit4.ui Button1 text; Unit5.ui Button1 text", u"Aceptar"},
+    {kClearAllButton, Origin::Designed, "Unit1.ui Button2 text", u"Limpiar todo"},
+    {kInfoItem, Origin::Designed, "Unit1.ui Info1 text; Unit4.ui Form4 windowTitle", u"Info"},
+    {kReadmeItem, Origin::Designed, "Unit1.ui Leeme1 text; Unit5.ui Form5 windowTitle", u"Leeme"},
+    {kMadeIn, Origin::Designed, "Unit4.ui Label2 text", u"Hecho en Chile"},
+    {kReadmeRestNotShown, Origin::Added, "the readme window's last line under a cut-off file",
+     u"(El resto del archivo es demasiado grande y no se muestra.)"},
+    {kFourBands, Origin::Added, "Unit1.ui Bandas4 text", u"&4 bandas"},
+    {kFiveBands, Origin::Added, "Unit1.ui Bandas5 text", u"&5 bandas"},
+    {kSixBands, Origin::Added, "Unit1.ui Bandas6 text", u"&6 bandas"},
+    {kPinkName, Origin::Added, "Unit2.ui Label14 text", u"Rosado"},
+    {kNotStandardMark, Origin::Added, "the mark beside a result that is no standard value",
+     u"no E"},
+    {kStandardTip, Origin::Added, "its tooltip: %1 the smallest series holding the value",
+     u"Valor normalizado de la serie %1."},
+    {kNotStandardTip, Origin::Added, "%1 the series of the tolerance, %2 and %3 its nearest values",
+     u"No es un valor normalizado. Los m\u00E1s cercanos de la serie %1 "
+     u"son %2 y %3."},
+    {kReversedTip, Origin::Added, "%1 the colours from the other end, %2 the value they read",
+     u"Le\u00EDdo desde el otro extremo (%1) da %2, que s\u00ED es "
+     u"normalizado."},
+    {kBandName, Origin::Added, "a band for screen readers: %1 its number, %2 its place, %3 colour",
+     u"Banda %1 (%2): %3"},
+    {kFirstDigit, Origin::Added, "the places of the bands", u"primer d\u00EDgito"},
+    {kSecondDigit, Origin::Added, "the places of the bands", u"segundo d\u00EDgito"},
+    {kThirdDigit, Origin::Added, "the places of the bands", u"tercer d\u00EDgito"},
+    {kMultiplierPlace, Origin::Added, "the places of the bands", u"multiplicador"},
+    {kTolerancePlace, Origin::Added, "the places of the bands", u"tolerancia"},
+    {kCoefficientPlace, Origin::Added, "the places of the bands", u"coeficiente de temperatura"},
+    {kNoColour, Origin::Added, "a band with no colour yet", u"sin color"},
+    {kResistorPicture, Origin::Added, "the main window's picture", u"Resistencia"},
+    {kLanguageCode, Origin::Added, "ISO 639-1 (\"es\"): Qt's own texts follow it; none built in",
+     nullptr},
+    {kLabelsMenu, Origin::Added, "File > Labels..., and the labels window's title",
+     u"&Etiquetas\u2026"},
+    {kLabelsTitle, Origin::Added, "File > Labels..., and the labels window's title", u"Etiquetas"},
+    {kLabelsSeries, Origin::Added, "where the labels' values come from: a series from, to",
+     u"Valores de la serie"},
+    {kLabelsFrom, Origin::Added, "where the labels' values come from: a series from, to", u"desde"},
+    {kLabelsTo, Origin::Added, "where the labels' values come from: a series from, to", u"hasta"},
+    {kLabelsList, Origin::Added, "a list, one value a line",
+     u"Lista de valores, uno por l\u00EDnea"},
+    {kLabelsShown, Origin::Added, "the reading shown in the main window", u"Valor mostrado"},
+    {kLabelsBands, Origin::Added, "the reading shown in the main window", u"Bandas"},
+    {kLabelsTolerance, Origin::Added, "also the chart's column head", u"Tolerancia"},
+    {kLabelsSheet, Origin::Added, "also the chart's column head", u"Hoja"},
+    {kLabelsOwnGrid, Origin::Added, "a grid of one's own: its rows and columns", u"Rejilla propia"},
+    {kLabelsRows, Origin::Added, "a grid of one's own: its rows and columns", u"filas"},
+    {kLabelsColumns, Origin::Added, "a grid of one's own: its rows and columns", u"columnas"},
+    {kLabelsPrint, Origin::Added, "a grid of one's own: its rows and columns", u"&Imprimir\u2026"},
+    {kLabelsSavePdf, Origin::Added, "a grid of one's own: its rows and columns",
+     u"&Guardar PDF\u2026"},
+    {kLabelsChart, Origin::Added, "a grid of one's own: its rows and columns",
+     u"&Tabla de colores\u2026"},
+    {kLabelsCount, Origin::Added, "%1 labels on %2 pages", u"%1 etiquetas en %2 p\u00E1ginas"},
+    {kChartTitle, Origin::Added, "the colour-code chart's title and column heads",
+     u"C\u00F3digo de colores de resistencias"},
+    {kChartDigit, Origin::Added, "the colour-code chart's title and column heads", u"D\u00EDgito"},
+    {kChartMultiplier, Origin::Added, "the colour-code chart's title and column heads",
+     u"Multiplicador"},
+    {kChartCoefficient, Origin::Added, "the colour-code chart's title and column heads",
+     u"Coeficiente"},
+    {kChartExamples, Origin::Added, "the colour-code chart's title and column heads", u"Ejemplos"},
+    {kChartColour, Origin::Added, "the colour-code chart's title and column heads", u"Color"},
+    {kLabelsCopies, Origin::Added, "copies of each label, and the cells already used on the sheet",
+     u"Copias de cada una"},
+    {kLabelsUsed, Origin::Added, "copies of each label, and the cells already used on the sheet",
+     u"Etiquetas ya usadas en la hoja"},
+    {kUnitGroup, Origin::Added, "the unit radio buttons as a group, for screen readers", u"Unidad"},
+    {kCombinationsMenu, Origin::Added,
+     "File > Combinations..., and the combinations window's title", u"C&ombinaciones\u2026"},
+    {kCombinationsTitle, Origin::Added,
+     "File > Combinations..., and the combinations window's title", u"Combinaciones"},
+    {kCombineTarget, Origin::Added, "the value or ratio sought", u"Valor buscado"},
+    {kCombineResistance, Origin::Added, "what is sought: a resistance or a divider's ratio",
+     u"Resistencia"},
+    {kCombineDivider, Origin::Added, "what is sought: a resistance or a divider's ratio",
+     u"Divisor de tensi\u00F3n (Vsal/Vent o Vent:Vsal)"},
+    {kCombineSeries, Origin::Added, "the parts: a series or a stock list file, and its Open button",
+     u"Serie"},
+    {kCombineStock, Origin::Added, "the parts: a series or a stock list file, and its Open button",
+     u"Lista de existencias"},
+    {kCombineOpenStock, Origin::Added,
+     "the parts: a series or a stock list file, and its Open button", u"&Abrir\u2026"},
+    {kCombineParts, Origin::Added, "the parts: a series or a stock list file, and its Open button",
+     u"Piezas como m\u00E1ximo"},
+    {kCombineExclude, Origin::Added, "values left out, separated by blanks", u"Excluir"},
+    {kCombineAnswers, Origin::Added, "the list of answers, for screen readers", u"Respuestas"},
+    {kCombineAnswer, Origin::Added,
+     "an answer: %1 parts, %2 the network, %3 its value, %4 its error, %5 to %6 its worst case; a "
+     "divider: %1 parts, %2 top, %3 bottom, %4 ratio, %5 error, %6 total, %7 to %8",
+     u"Piezas: %1. %2 = %3, error %4, de %5 a %6"},
+    {kDividerAnswer, Origin::Added,
+     "an answer: %1 parts, %2 the network, %3 its value, %4 its error, %5 to %6 its worst case; a "
+     "divider: %1 parts, %2 top, %3 bottom, %4 ratio, %5 error, %6 total, %7 to %8",
+     u"Piezas: %1. Arriba %2, abajo %3, relaci\u00F3n %4, error %5, total %6, de %7 a %8"},
+    {kCombineBands, Origin::Added,
+     "a part's bands for screen readers: %1 its value, %2 the colours", u"%1: %2"},
+    {kCombineSearching, Origin::Added,
+     "a part's bands for screen readers: %1 its value, %2 the colours", u"Buscando\u2026"},
+    {kCombineNone, Origin::Added, "a count of parts with no answer: %1 the count",
+     u"Piezas: %1. Ninguna"},
+    {kLabelsPage, Origin::Added, "the labels' page box and preview, for screen readers",
+     u"P\u00E1gina"},
+    {kLabelsPreview, Origin::Added, "%1 the page shown, %2 the pages",
+     u"Vista previa de la p\u00E1gina %1 de %2"},
+    {kLabelsBadLine, Origin::Added,
+     "what the labels window shows in place of the count when it makes no labels %1 the list's "
+     "line",
+     u"L\u00EDnea %1 de la lista: no es un valor que las bandas muestren"},
+    {kLabelsNoValues, Origin::Added,
+     "what the labels window shows in place of the count when it makes no labels %1 the list's "
+     "line",
+     u"La lista no tiene valores"},
+    {kLabelsBadRange, Origin::Added,
+     "what the labels window shows in place of the count when it makes no labels %1 the list's "
+     "line",
+     u"El rango no da ning\u00FAn valor"},
+    {kLabelsCannotMark, Origin::Added, "%1 the value", u"Estas bandas no pueden mostrar %1"},
+    {kLabelsTooMany, Origin::Added, "%1 the most labels", u"Son m\u00E1s de %1 etiquetas"},
+    {kLabelsGridTooLarge, Origin::Added, "%1 the most labels",
+     u"La rejilla no cabe en la p\u00E1gina"},
+    {kOnePartAnswer, Origin::Added,
+     "an answer of one part: %1 parts, %2 its value, %3 its error, %4",
+     u"Piezas: %1. %2, error %3, de %4 a %5"},
+    {kDividerInput, Origin::Added,
+     "to %5 its worst case a divider's two ends, as its drawing names them", u"Vent"},
+    {kDividerOutput, Origin::Added,
+     "to %5 its worst case a divider's two ends, as its drawing names them", u"Vsal"},
+    {kCombineCount, Origin::Added, "how many answers a search found: %1", u"%1 respuestas"},
+    {kCombineNotAValue, Origin::Added, "what is wrong with a search: a kind a line (PartsProblem)",
+     u"%1: '%2' no es un valor de resistencia"},
+    {kCombineNotAboveZero, Origin::Added,
+     "what is wrong with a search: a kind a line (PartsProblem)",
+     u"%1: el valor debe ser mayor que cero, no '%2'"},
+    {kCombineOutOfRange, Origin::Added, "what is wrong with a search: a kind a line (PartsProblem)",
+     u"%1: '%2' est\u00E1 fuera de %3 a %4"},
+    {kCombineRangeBackwards, Origin::Added,
+     "what is wrong with a search: a kind a line (PartsProblem)",
+     u"El rango est\u00E1 al rev\u00E9s: %1 es mayor que %2"},
+    {kCombineSeriesEmpty, Origin::Added,
+     "what is wrong with a search: a kind a line (PartsProblem)",
+     u"%1 no tiene valores de %2 a %3"},
+    {kCombineStockEmpty, Origin::Added, "what is wrong with a search: a kind a line (PartsProblem)",
+     u"La lista de existencias no tiene valores de %1 a %2"},
+    {kCombineTooMany, Origin::Added, "what is wrong with a search: a kind a line (PartsProblem)",
+     u"%1 valores son m\u00E1s de los %2 que admite una b\u00FAsqueda: acote el rango"},
+    {kCombineNothingLeft, Origin::Added,
+     "what is wrong with a search: a kind a line (PartsProblem)",
+     u"No queda ning\u00FAn valor tras quitar los excluidos"},
+    {kCombineBadRatio, Origin::Added, "what is wrong with a search: a kind a line (PartsProblem)",
+     u"La relaci\u00F3n de un divisor es mayor que 0 y menor que 1 (0,275, "
+     u"o Vent:Vsal como 12:3,3), no '%1'"},
+    {kCombineBadVoltages, Origin::Added,
+     "what is wrong with a search: a kind a line (PartsProblem)",
+     u"Vent y Vsal van de 0,001 a 999e9, no '%1'"},
+};
+static_assert(std::size(kCaptions) == kLastAddedLine - kFirstLine + 1, "a row a line");
+constexpr bool inOrder()
 {
-    switch (line) {
-    case kReadmeRestNotShown:
-        return QStringLiteral("(El resto del archivo es demasiado grande y no se muestra.)");
-    case kFourBands:
-        return QStringLiteral("&4 bandas");
-    case kFiveBands:
-        return QStringLiteral("&5 bandas");
-    case kSixBands:
-        return QStringLiteral("&6 bandas");
-    case kPinkName:
-        return QStringLiteral("Rosado");
-    case kNotStandardMark:
-        return QStringLiteral("no E");
-    case kStandardTip:
-        return QStringLiteral("Valor normalizado de la serie %1.");
-    case kNotStandardTip:
-        return QStringLiteral("No es un valor normalizado. Los m\u00E1s cercanos de la serie %1 "
-                              "son %2 y %3.");
-    case kBandName:
-        return QStringLiteral("Banda %1 (%2): %3");
-    case kFirstDigit:
-        return QStringLiteral("primer d\u00EDgito");
-    case kSecondDigit:
-        return QStringLiteral("segundo d\u00EDgito");
-    case kThirdDigit:
-        return QStringLiteral("tercer d\u00EDgito");
-    case kMultiplierPlace:
-        return QStringLiteral("multiplicador");
-    case kTolerancePlace:
-        return QStringLiteral("tolerancia");
-    case kCoefficientPlace:
-        return QStringLiteral("coeficiente de temperatura");
-    case kNoColour:
-        return QStringLiteral("sin color");
-    case kResistorPicture:
-        return QStringLiteral("Resistencia");
-    case kReversedTip:
-        return QStringLiteral("Le\u00EDdo desde el otro extremo (%1) da %2, que s\u00ED es "
-                              "normalizado.");
-    case kLabelsMenu:
-        return QStringLiteral("&Etiquetas\u2026");
-    case kLabelsTitle:
-        return QStringLiteral("Etiquetas");
-    case kLabelsSeries:
-        return QStringLiteral("Valores de la serie");
-    case kLabelsFrom:
-        return QStringLiteral("desde");
-    case kLabelsTo:
-        return QStringLiteral("hasta");
-    case kLabelsList:
-        return QStringLiteral("Lista de valores, uno por l\u00EDnea");
-    case kLabelsShown:
-        return QStringLiteral("Valor mostrado");
-    case kLabelsBands:
-        return QStringLiteral("Bandas");
-    case kLabelsTolerance:
-        return QStringLiteral("Tolerancia");
-    case kLabelsSheet:
-        return QStringLiteral("Hoja");
-    case kLabelsOwnGrid:
-        return QStringLiteral("Rejilla propia");
-    case kLabelsRows:
-        return QStringLiteral("filas");
-    case kLabelsColumns:
-        return QStringLiteral("columnas");
-    case kLabelsPrint:
-        return QStringLiteral("&Imprimir\u2026");
-    case kLabelsSavePdf:
-        return QStringLiteral("&Guardar PDF\u2026");
-    case kLabelsChart:
-        return QStringLiteral("&Tabla de colores\u2026");
-    case kLabelsCount:
-        return QStringLiteral("%1 etiquetas en %2 p\u00E1ginas");
-    case kChartTitle:
-        return QStringLiteral("C\u00F3digo de colores de resistencias");
-    case kChartDigit:
-        return QStringLiteral("D\u00EDgito");
-    case kChartMultiplier:
-        return QStringLiteral("Multiplicador");
-    case kChartCoefficient:
-        return QStringLiteral("Coeficiente");
-    case kChartExamples:
-        return QStringLiteral("Ejemplos");
-    case kChartColour:
-        return QStringLiteral("Color");
-    case kLabelsCopies:
-        return QStringLiteral("Copias de cada una");
-    case kLabelsUsed:
-        return QStringLiteral("Etiquetas ya usadas en la hoja");
-    case kUnitGroup:
-        return QStringLiteral("Unidad");
-    case kCombinationsMenu:
-        return QStringLiteral("C&ombinaciones\u2026");
-    case kCombinationsTitle:
-        return QStringLiteral("Combinaciones");
-    case kCombineTarget:
-        return QStringLiteral("Valor buscado");
-    case kCombineResistance:
-        return QStringLiteral("Resistencia");
-    case kCombineDivider:
-        return QStringLiteral("Divisor de tensi\u00F3n (Vsal/Vent o Vent:Vsal)");
-    case kCombineSeries:
-        return QStringLiteral("Serie");
-    case kCombineStock:
-        return QStringLiteral("Lista de existencias");
-    case kCombineOpenStock:
-        return QStringLiteral("&Abrir\u2026");
-    case kCombineParts:
-        return QStringLiteral("Piezas como m\u00E1ximo");
-    case kCombineExclude:
-        return QStringLiteral("Excluir");
-    case kCombineAnswers:
-        return QStringLiteral("Respuestas");
-    case kCombineAnswer:
-        return QStringLiteral("Piezas: %1. %2 = %3, error %4, de %5 a %6");
-    case kDividerAnswer:
-        return QStringLiteral(
-            "Piezas: %1. Arriba %2, abajo %3, relaci\u00F3n %4, error %5, total %6, de %7 a %8");
-    case kCombineBands:
-        return QStringLiteral("%1: %2");
-    case kCombineSearching:
-        return QStringLiteral("Buscando\u2026");
-    case kCombineNone:
-        return QStringLiteral("Piezas: %1. Ninguna");
-    case kLabelsPage:
-        return QStringLiteral("P\u00E1gina");
-    case kLabelsPreview:
-        return QStringLiteral("Vista previa de la p\u00E1gina %1 de %2");
-    case kLabelsBadLine:
-        return QStringLiteral("L\u00EDnea %1 de la lista: no es un valor que las bandas muestren");
-    case kLabelsNoValues:
-        return QStringLiteral("La lista no tiene valores");
-    case kLabelsBadRange:
-        return QStringLiteral("El rango no da ning\u00FAn valor");
-    case kLabelsCannotMark:
-        return QStringLiteral("Estas bandas no pueden mostrar %1");
-    case kLabelsTooMany:
-        return QStringLiteral("Son m\u00E1s de %1 etiquetas");
-    case kLabelsGridTooLarge:
-        return QStringLiteral("La rejilla no cabe en la p\u00E1gina");
-    case kOnePartAnswer:
-        return QStringLiteral("Piezas: %1. %2, error %3, de %4 a %5");
-    case kDividerInput:
-        return QStringLiteral("Vent");
-    case kDividerOutput:
-        return QStringLiteral("Vsal");
-    case kCombineCount:
-        return QStringLiteral("%1 respuestas");
-    case kCombineNotAValue:
-        return QStringLiteral("%1: '%2' no es un valor de resistencia");
-    case kCombineNotAboveZero:
-        return QStringLiteral("%1: el valor debe ser mayor que cero, no '%2'");
-    case kCombineOutOfRange:
-        return QStringLiteral("%1: '%2' est\u00E1 fuera de %3 a %4");
-    case kCombineRangeBackwards:
-        return QStringLiteral("El rango est\u00E1 al rev\u00E9s: %1 es mayor que %2");
-    case kCombineSeriesEmpty:
-        return QStringLiteral("%1 no tiene valores de %2 a %3");
-    case kCombineStockEmpty:
-        return QStringLiteral("La lista de existencias no tiene valores de %1 a %2");
-    case kCombineTooMany:
-        return QStringLiteral(
-            "%1 valores son m\u00E1s de los %2 que admite una b\u00FAsqueda: acote el rango");
-    case kCombineNothingLeft:
-        return QStringLiteral("No queda ning\u00FAn valor tras quitar los excluidos");
-    case kCombineBadRatio:
-        return QStringLiteral("La relaci\u00F3n de un divisor es mayor que 0 y menor que 1 (0,275, "
-                              "o Vent:Vsal como 12:3,3), no '%1'");
-    case kCombineBadVoltages:
-        return QStringLiteral("Vent y Vsal van de 0,001 a 999e9, no '%1'");
-    default:
-        return {};
+    for (std::size_t i = 0; i < std::size(kCaptions); ++i) {
+        if (kCaptions[i].line != int(i) + kFirstLine ||
+            (kCaptions[i].origin == Origin::Designed) != (kCaptions[i].line <= kLastLine))
+            return false;
     }
+    return true;
+}
+static_assert(inOrder(), "the rows in the lines' order, the designed ones first");
+
+} // namespace
+
+const LanguageFile::Caption &LanguageFile::captionRow(int line)
+{
+    Q_ASSERT(line >= kFirstLine && line <= kLastAddedLine);
+    return kCaptions[line - kFirstLine];
 }
 
-int LanguageFile::captionLineOfCode(int code)
+QString LanguageFile::builtInCaption(int line)
 {
-    constexpr int kBlack = 20;
+    if (line <= kLastLine || line > kLastAddedLine || !captionRow(line).text)
+        return {};
+    return QString::fromUtf16(captionRow(line).text);
+}
+
+LanguageFile::Line LanguageFile::captionLineOfCode(int code)
+{
     if (const auto digit = digitOfCode(code))
-        return kBlack + *digit;
+        return Line(kBlackName + *digit);
     switch (code) {
     case kGold:
-        return 30;
+        return kGoldName;
     case kSilver:
-        return 31;
+        return kSilverName;
     case kPink:
         return kPinkName;
     default:
         Q_ASSERT(code == kNoBandPicked || code == kNoBandTyped);
-        return 32;
+        return kNoBandName;
     }
 }
 
@@ -221,32 +265,14 @@ QString LanguageFile::captionIn(const QStringList &lines, int line)
 
 QString LanguageFile::designedCaption(int line)
 {
-    // lines 2 to 37, as the windows are designed (20 to 32 are the palette's colours)
-    static const char *const kDesigned[] = {"Vintoral",      "Colores",
-                                            "Idioma",        "&Archivo",
-                                            "&Limpiar Todo", "&Calcular",
-                                            "&Salir",        "&Ver",
-                                            "&Idioma",       "A&yuda",
-                                            "A&cerca de..",  "Valor Resistrencia",
-                                            "Tolerancia",    "Valor Resistencia",
-                                            "Ver Colores",   "Ohms",
-                                            "K Ohms",        "M Ohms"};
-    if (line >= kFirstLine && line < kFirstLine + int(std::size(kDesigned)))
-        return QString::fromLatin1(kDesigned[line - kFirstLine]);
-    if (line >= 20 && line <= 32)
-        return QString::fromLatin1(pickerRow(line - 20 + 1).name);
-    switch (line) {
-    case 33:
-        return QStringLiteral("Aceptar");
-    case 34:
-        return QStringLiteral("Limpiar todo");
-    case 35:
-        return QStringLiteral("Info");
-    case 36:
-        return QStringLiteral("Leeme");
-    default:
-        return builtInCaption(line);
-    }
+    if (line < kFirstLine || line > kLastAddedLine)
+        return {};
+    const Caption &row = captionRow(line);
+    if (row.text)
+        return QString::fromUtf16(row.text);
+    if (line >= kBlackName && line <= kNoBandName)
+        return QString::fromLatin1(pickerRow(line - kBlackName + 1).name);
+    return {};
 }
 
 QString LanguageFile::colourNameIn(const QStringList &lines, int code)

@@ -19,87 +19,122 @@ QStringList read(const QString &path);
 constexpr int kFirstLine = 2;
 constexpr int kLastLine = 37;
 
-// Lines added after the designed ones. A file that lacks one of them, or leaves it
-// empty, gets the Spanish text built into the program, never an empty caption.
-enum AddedLine {
-    kReadmeRestNotShown = 38, // the readme window's last line under a cut-off file
-    kFourBands = 39,          // the band modes of the "Ver" menu
+// Every caption line by name: the designed lines 2 to 37, then the lines added after
+// them. A file that lacks an added line, or leaves it empty, gets the Spanish text built
+// into the program, never an empty caption; a designed line it lacks is empty.
+enum Line {
+    // the designed lines
+    kProgramName = 2,
+    kPaletteTitle = 3,
+    kLanguageTitle = 4,
+    kFileMenu = 5,
+    kClearAllItem = 6,
+    kCalculateItem = 7,
+    kExitItem = 8,
+    kViewMenu = 9,
+    kLanguageItem = 10,
+    kHelpMenu = 11,
+    kAboutItem = 12,
+    kValueGroup = 13,
+    kToleranceGroup = 14,
+    kValueLabel = 15,
+    kShowColoursButton = 16,
+    kOhmsUnit = 17,
+    kKiloOhmsUnit = 18,
+    kMegaOhmsUnit = 19,
+    kBlackName = 20,
+    kBrownName = 21,
+    kRedName = 22,
+    kOrangeName = 23,
+    kYellowName = 24,
+    kGreenName = 25,
+    kBlueName = 26,
+    kVioletName = 27,
+    kGreyName = 28,
+    kWhiteName = 29,
+    kGoldName = 30,
+    kSilverName = 31,
+    kNoBandName = 32,
+    kOkButton = 33,
+    kClearAllButton = 34,
+    kInfoItem = 35,
+    kReadmeItem = 36,
+    kMadeIn = 37,
+    // the lines added after them
+    kReadmeRestNotShown = 38,
+    kFourBands = 39,
     kFiveBands = 40,
     kSixBands = 41,
-    kPinkName = 42,        // the picker's fourteenth colour, for five and six bands
-    kNotStandardMark = 43, // the mark beside a result that is no standard value
-    kStandardTip = 44,     // its tooltip: %1 the smallest series holding the value
-    kNotStandardTip = 45,  // %1 the series of the tolerance, %2 and %3 its nearest values
-    kReversedTip = 46,     // %1 the colours from the other end, %2 the value they read
-    kBandName = 47,        // a band for screen readers: %1 its number, %2 its place, %3 colour
-    kFirstDigit = 48,      // the places of the bands
+    kPinkName = 42,
+    kNotStandardMark = 43,
+    kStandardTip = 44,
+    kNotStandardTip = 45,
+    kReversedTip = 46,
+    kBandName = 47,
+    kFirstDigit = 48,
     kSecondDigit = 49,
     kThirdDigit = 50,
     kMultiplierPlace = 51,
     kTolerancePlace = 52,
     kCoefficientPlace = 53,
-    kNoColour = 54,        // a band with no colour yet
-    kResistorPicture = 55, // the main window's picture
-    kLanguageCode = 56,    // ISO 639-1 ("es"): Qt's own texts follow it; none built in
-    kLabelsMenu = 57,      // File > Labels..., and the labels window's title
+    kNoColour = 54,
+    kResistorPicture = 55,
+    kLanguageCode = 56,
+    kLabelsMenu = 57,
     kLabelsTitle = 58,
-    kLabelsSeries = 59, // where the labels' values come from: a series from, to
+    kLabelsSeries = 59,
     kLabelsFrom = 60,
     kLabelsTo = 61,
-    kLabelsList = 62,  // a list, one value a line
-    kLabelsShown = 63, // the reading shown in the main window
+    kLabelsList = 62,
+    kLabelsShown = 63,
     kLabelsBands = 64,
-    kLabelsTolerance = 65, // also the chart's column head
+    kLabelsTolerance = 65,
     kLabelsSheet = 66,
-    kLabelsOwnGrid = 67, // a grid of one's own: its rows and columns
+    kLabelsOwnGrid = 67,
     kLabelsRows = 68,
     kLabelsColumns = 69,
     kLabelsPrint = 70,
     kLabelsSavePdf = 71,
     kLabelsChart = 72,
-    kLabelsCount = 73, // %1 labels on %2 pages
-    kChartTitle = 74,  // the colour-code chart's title and column heads
+    kLabelsCount = 73,
+    kChartTitle = 74,
     kChartDigit = 75,
     kChartMultiplier = 76,
     kChartCoefficient = 77,
     kChartExamples = 78,
     kChartColour = 79,
-    kLabelsCopies = 80, // copies of each label, and the cells already used on the sheet
+    kLabelsCopies = 80,
     kLabelsUsed = 81,
-    kUnitGroup = 82,        // the unit radio buttons as a group, for screen readers
-    kCombinationsMenu = 83, // File > Combinations..., and the combinations window's title
+    kUnitGroup = 82,
+    kCombinationsMenu = 83,
     kCombinationsTitle = 84,
-    kCombineTarget = 85,     // the value or ratio sought
-    kCombineResistance = 86, // what is sought: a resistance or a divider's ratio
+    kCombineTarget = 85,
+    kCombineResistance = 86,
     kCombineDivider = 87,
-    kCombineSeries = 88, // the parts: a series or a stock list file, and its Open button
+    kCombineSeries = 88,
     kCombineStock = 89,
     kCombineOpenStock = 90,
     kCombineParts = 91,
-    kCombineExclude = 92, // values left out, separated by blanks
-    kCombineAnswers = 93, // the list of answers, for screen readers
-    // an answer: %1 parts, %2 the network, %3 its value, %4 its error, %5 to %6 its worst
-    // case; a divider: %1 parts, %2 top, %3 bottom, %4 ratio, %5 error, %6 total, %7 to %8
+    kCombineExclude = 92,
+    kCombineAnswers = 93,
     kCombineAnswer = 94,
     kDividerAnswer = 95,
-    kCombineBands = 96, // a part's bands for screen readers: %1 its value, %2 the colours
+    kCombineBands = 96,
     kCombineSearching = 97,
-    kCombineNone = 98,    // a count of parts with no answer: %1 the count
-    kLabelsPage = 99,     // the labels' page box and preview, for screen readers
-    kLabelsPreview = 100, // %1 the page shown, %2 the pages
-    // what the labels window shows in place of the count when it makes no labels
-    kLabelsBadLine = 101, // %1 the list's line
+    kCombineNone = 98,
+    kLabelsPage = 99,
+    kLabelsPreview = 100,
+    kLabelsBadLine = 101,
     kLabelsNoValues = 102,
     kLabelsBadRange = 103,
-    kLabelsCannotMark = 104, // %1 the value
-    kLabelsTooMany = 105,    // %1 the most labels
+    kLabelsCannotMark = 104,
+    kLabelsTooMany = 105,
     kLabelsGridTooLarge = 106,
-    kOnePartAnswer = 107, // an answer of one part: %1 parts, %2 its value, %3 its error, %4
-                          // to %5 its worst case
-    kDividerInput = 108,  // a divider's two ends, as its drawing names them
+    kOnePartAnswer = 107,
+    kDividerInput = 108,
     kDividerOutput = 109,
-    kCombineCount = 110,     // how many answers a search found: %1
-    kCombineNotAValue = 111, // what is wrong with a search: a kind a line (PartsProblem)
+    kCombineCount = 110,
+    kCombineNotAValue = 111,
     kCombineNotAboveZero = 112,
     kCombineOutOfRange = 113,
     kCombineRangeBackwards = 114,
@@ -111,6 +146,23 @@ enum AddedLine {
     kCombineBadVoltages = 120,
     kLastAddedLine = kCombineBadVoltages,
 };
+
+// What each line feeds and its text, one row a line in order (kCaptions): a designed
+// line's "feeds" names the designed controls it captions ("Unit1.ui Archivo1 title", a
+// list separated by "; "), and its text is theirs; an added line's says what it captions,
+// and its text is the built-in one. The palette's colours take their designed names from
+// the colour table (text null).
+enum class Origin { Designed, Added };
+struct Caption
+{
+    Line line;
+    Origin origin;
+    const char *feeds;
+    const char16_t *text;
+};
+// The row of a caption line (kFirstLine to kLastAddedLine).
+const Caption &captionRow(int line);
+
 QString builtInCaption(int line);
 // What lines of a file give for a line added after the designed ones: its text, or the
 // built-in one when the file lacks it or leaves it empty.
@@ -120,7 +172,7 @@ QString designedCaption(int line);
 
 // The line that names a colour in the palette: black to no band on lines 20 to 32, pink
 // on kPinkName.
-int captionLineOfCode(int code);
+Line captionLineOfCode(int code);
 // A colour's name as lines of a file give it, without access-key marks; the palette's
 // designed name (pink: the built-in one) when the file lacks it.
 QString colourNameIn(const QStringList &lines, int code);

@@ -16,22 +16,19 @@ namespace vintoral {
 namespace {
 
 // The lines that caption what clears the result, told to screen readers as the clearing.
-constexpr int kClearAllLine = 34; // Limpiar todo
-constexpr int kUnitLines[] = {17, 18, 19};
-
-int unitLine(ValueUnit unit)
+LanguageFile::Line unitLine(ValueUnit unit)
 {
     switch (unit) {
     case ValueUnit::Kilo:
-        return kUnitLines[1];
+        return LanguageFile::kKiloOhmsUnit;
     case ValueUnit::Mega:
-        return kUnitLines[2];
+        return LanguageFile::kMegaOhmsUnit;
     default:
-        return kUnitLines[0];
+        return LanguageFile::kOhmsUnit;
     }
 }
 
-int modeLine(int bands)
+LanguageFile::Line modeLine(int bands)
 {
     return bands == 4   ? LanguageFile::kFourBands
            : bands == 5 ? LanguageFile::kFiveBands
@@ -203,7 +200,7 @@ void Reading::setBandCount(int bands)
 
 void Reading::clearAll()
 {
-    clearing(kClearAllLine, [this] { clearValues(); });
+    clearing(LanguageFile::kClearAllButton, [this] { clearValues(); });
 }
 
 void Reading::step(int direction)
@@ -230,7 +227,8 @@ void Reading::clearValues()
     setLine(QString(), std::nullopt);
 }
 
-void Reading::clearing(int captionLine, const std::function<void()> &clear, Told told)
+void Reading::clearing(LanguageFile::Line captionLine, const std::function<void()> &clear,
+                       Told told)
 {
     const QString outer =
         std::exchange(m_clearedBy, withoutAccessKeyMarks(m_language.shown(captionLine)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language/LanguageFile.h"
 #include "core/numbers/NumberText.h"
 #include "core/numbers/Units.h"
 #include "core/reading/ResultLines.h"
@@ -116,7 +117,7 @@ private:
     void clearValues(); // the design's borrarvalores
     // Whether a clearing is told only when it empties the result line, or always.
     enum class Told { WhenTheLineChanges, Always };
-    void clearing(int captionLine, const std::function<void()> &clear,
+    void clearing(LanguageFile::Line captionLine, const std::function<void()> &clear,
                   Told told = Told::WhenTheLineChanges);
     void setLine(const QString &text, const std::optional<Facts> &facts);
     QString markWord() const;

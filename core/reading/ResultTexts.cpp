@@ -58,12 +58,11 @@ QString ResultTexts::bandMeaning(int band, int code) const
 ResultTexts::Text ResultTexts::band(int n, int code) const
 {
     using namespace LanguageFile;
-    static constexpr AddedLine kFourPlaces[] = {kFirstDigit, kSecondDigit, kMultiplierPlace,
-                                                kTolerancePlace};
-    static constexpr AddedLine kSixPlaces[] = {kFirstDigit,     kSecondDigit,
-                                               kThirdDigit,     kMultiplierPlace,
-                                               kTolerancePlace, kCoefficientPlace};
-    const AddedLine place = m_bands == 4 ? kFourPlaces[std::min(n, 4) - 1] : kSixPlaces[n - 1];
+    static constexpr Line kFourPlaces[] = {kFirstDigit, kSecondDigit, kMultiplierPlace,
+                                           kTolerancePlace};
+    static constexpr Line kSixPlaces[] = {kFirstDigit,      kSecondDigit,    kThirdDigit,
+                                          kMultiplierPlace, kTolerancePlace, kCoefficientPlace};
+    const Line place = m_bands == 4 ? kFourPlaces[std::min(n, 4) - 1] : kSixPlaces[n - 1];
     const bool none = isNoBand(code);
     const QString colour = none ? m_language.caption(kNoColour) : colourName(code);
     const QString name =
