@@ -12,6 +12,7 @@
 #include "toolkit/HandlerGuard.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -32,6 +33,9 @@ int windowMain(int &argc, char *argv[])
             "Cannot find the folder of the program: its files cannot be read or written"));
     createForms();
     Form1->show();
+    // "vintoral PHOTO": the photo window on it
+    if (argc == 2 && vintoral::CommandLine::asksForAPhotoWindow(1, argv + 1))
+        vintoral::guarded([&] { Form1->openPhoto(QFile::decodeName(argv[1])); });
     const int rc = QApplication::exec();
     destroyForms();
     return rc;

@@ -2,14 +2,14 @@
 // each) with Qt, as any Qt program shows a photo, and prints its size. With --enlarge IN
 // OUT W H it writes IN enlarged to W × H as a JPEG (the benchmark's 12-megapixel photo).
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() == 6 && arguments[1] == QLatin1String("--enlarge")) {
         const QImage in(arguments[2]);

@@ -11,6 +11,7 @@
 #include "core/numbers/Decimal.h"
 #include "core/numbers/ValueText.h"
 #include "core/reading/CombinationQuery.h"
+#include "core/reading/PhotoReading.h"
 #include "core/rules/BandReadings.h"
 #include "core/rules/ColourTable.h"
 #include "core/rules/CombinationSolver.h"
@@ -987,11 +988,12 @@ void answerPhoto(const Query &q, Answer &a)
     const QString file = q.words.front().toString();
     const int top = wholeSetting(q, "--top", 1, 10, 3);
     const Photo::Sight sight = refusedIfBad([&] { return Photo::lookAt(file); });
-    const QList<BandReadings::Reading> readings =
-        sight.found ? BandReadings::ranked(sight.evidence, sight.weights, top)
-                    : QList<BandReadings::Reading>();
+    PhotoReading photo;
+    photo.look(sight.found, sight.others, sight.firstEnd, sight.secondEnd, sight.halfWidth,
+               sight.evidence, sight.weights);
+    const QList<BandReadings::Reading> readings = photo.readings(top);
     a.reset(q);
-    if (!sight.found)
+    if (!photo.found())
         a.line() += QStringLiteral("no resistor found");
     else if (readings.isEmpty())
         a.line() += QStringLiteral("a resistor, its bands not read");
@@ -1019,8 +1021,8 @@ void answerPhoto(const Query &q, Answer &a)
         }
     }
     a.set("file", file);
-    a.set("found", JsonText::boolean(sight.found));
-    a.set("others", sight.others);
+    a.set("found", JsonText::boolean(photo.found()));
+    a.set("others", photo.others());
     a.set("readings", all);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vintoral::CommandLine {
 
@@ -171,15 +174,48 @@ inline bool onlyQtOptions(int count, const char *const *arguments)
     return true;
 }
 
+// Whether a file is an image by its first bytes (JPEG, PNG, GIF, BMP, WebP, TIFF): a
+// regular file, opened without blocking.
+inline bool namesAnImage(const char *path)
+{
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat info
+    {
+    };
+    unsigned char head[12] = {};
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const bool read12 = regular && read(fd, head, sizeof head) == ssize_t(sizeof head);
+    close(fd);
+    if (!read12)
+        return false;
+    const auto starts = [&](const char *magic, std::size_t n, std::size_t at = 0) {
+        return std::memcmp(head + at, magic, n) == 0;
+    };
+    return starts("\xFF\xD8\xFF", 3) || starts("\x89PNG\r\n\x1A\n", 8) || starts("GIF8", 4) ||
+           starts("BM", 2) || (starts("RIFF", 4) && starts("WEBP", 4, 8)) || starts("II*\0", 4) ||
+           starts("MM\0*", 4);
+}
+
+// One argument naming an image file: the photo window opens on it.
+inline bool asksForAPhotoWindow(int count, const char *const *arguments)
+{
+    return count == 1 && !looksLikeAnOption(arguments[0]) && namesAnImage(arguments[0]);
+}
+
 // Any argument that is neither ours nor Qt's ("value", "4k7", "-", "—value") is the
-// command line's to refuse with a hint: it never opens the window.
+// command line's to refuse with a hint: it never opens the window, but for one naming an
+// image file, which opens the photo window on it.
 inline Route routeOf(int count, const char *const *arguments)
 {
     for (int i = 0; i < count; ++i) {
         if (drawsOnPaper(optionNamed(arguments[i])))
             return Route::Paper;
     }
-    return onlyQtOptions(count, arguments) ? Route::Window : Route::CommandLine;
+    return onlyQtOptions(count, arguments) || asksForAPhotoWindow(count, arguments)
+               ? Route::Window
+               : Route::CommandLine;
 }
 
 } // namespace vintoral::CommandLine

@@ -4,6 +4,7 @@
 #include "BandLayout.h"
 #include "FormCombinations.h"
 #include "FormLabels.h"
+#include "FormPhoto.h"
 #include "Forms.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -174,6 +175,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->Archivo1->insertAction(ui->N1, m_combinationsAction);
     connect(m_combinationsAction, &QAction::triggered, this,
             guard(this, &TForm1::Combinaciones1Click));
+    m_photoAction = new QAction(LanguageFile::builtInCaption(LanguageFile::kPhotoMenu), this);
+    m_photoAction->setObjectName(QStringLiteral("Foto1"));
+    ui->Archivo1->insertAction(ui->N1, m_photoAction);
+    connect(m_photoAction, &QAction::triggered, this, guard(this, &TForm1::Foto1Click));
     // The bands are reached with Tab, between the entry and "Ver Colores"; a click still
     // leaves the focus where it was.
     // (the design's tab order is set again: a control that took no focus when it was
@@ -337,6 +342,47 @@ void TForm1::Combinaciones1Click()
     m_combinations->show();
     m_combinations->raise();
     m_combinations->activateWindow();
+}
+
+void TForm1::Foto1Click()
+{
+    if (!m_photo) {
+        m_photo = new FormPhoto(this);
+        m_photo->setWindowFlag(Qt::Window);
+        if (m_language.loaded())
+            m_photo->applyCaptions(m_language);
+        connect(&m_language, &Language::changed, m_photo,
+                [this] { m_photo->applyCaptions(m_language); });
+        connect(m_photo, &FormPhoto::useReading, this,
+                [this](const QList<int> &bands) { guarded([&] { useReading(bands); }); });
+    }
+    m_photo->show();
+    m_photo->raise();
+    m_photo->activateWindow();
+}
+
+void TForm1::openPhoto(const QString &file)
+{
+    Foto1Click();
+    m_photo->open(file);
+}
+
+// As the user would: the band mode chosen (and saved) when it differs, then each band
+// picked in turn; the result is told once, as after a pick.
+void TForm1::useReading(const QList<int> &bands)
+{
+    const int mode = std::max<int>(4, int(bands.size()));
+    if (mode != m_reading.bandCount()) {
+        IniFile ini = openSettings();
+        Settings::writeBands(ini, mode);
+        ini.close();
+        m_reading.setBandCount(mode);
+    }
+    for (int n = 1; n <= mode; ++n) {
+        m_reading.chooseBand(n);
+        m_reading.pick(n <= bands.size() ? bands[n - 1] : kNoBandPicked);
+    }
+    showReading();
 }
 
 // Each band named for screen readers by its place and colour, and its tooltip adding
@@ -510,6 +556,7 @@ void TForm1::applyCaptions(const Language &lines)
     ui->Bandas6->setText(lines.caption(LanguageFile::kSixBands));
     m_labelsAction->setText(lines.caption(LanguageFile::kLabelsMenu));
     m_combinationsAction->setText(lines.caption(LanguageFile::kCombinationsMenu));
+    m_photoAction->setText(lines.caption(LanguageFile::kPhotoMenu));
     ui->Image1->setAccessibleName(lines.caption(LanguageFile::kResistorPicture));
     ui->Panel1->setAccessibleName(ui->Image1->accessibleName());
     // the bands' names, the mark's word and tooltip in the new language, and the result

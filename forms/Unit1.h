@@ -13,6 +13,7 @@ namespace Ui {
 class TForm1;
 } // namespace Ui
 class FormCombinations;
+class FormPhoto;
 class FormLabels;
 class QAbstractButton;
 class QAction;
@@ -84,6 +85,11 @@ public:
     // File > Labels: the labels window, made at the first asking.
     void Etiquetas1Click();
     void Combinaciones1Click();
+    // File > Photo: the photo window, made at the first asking; and opened on a photo.
+    void Foto1Click();
+    void openPhoto(const QString &file);
+    // A reading of the photo window: the band mode it needs, then its bands as picks.
+    void useReading(const QList<int> &bands);
 
     void cargaridioma();
     void cargaridioma(const vintoral::IniFile &ini);
@@ -154,6 +160,8 @@ private:
     FormLabels *m_labels = nullptr;
     QAction *m_combinationsAction = nullptr; // File > Combinations ("Combinaciones1")
     FormCombinations *m_combinations = nullptr;
+    QAction *m_photoAction = nullptr; // File > Photo ("Foto1")
+    FormPhoto *m_photo = nullptr;
     int m_pictureScale = 0; // the device pixels to a pixel the resistor picture is drawn for
     // The designed places of the four bands, for the return to four-band mode.
     QList<QRect> m_designedBands;

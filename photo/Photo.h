@@ -38,8 +38,11 @@ struct Sight
 // large one decoded scaled. Throws Error when the file cannot be read or is no image,
 // or the library or its model cannot be loaded.
 Sight lookAt(const QString &file);
-// The same for an image in memory (a pasted one).
+// The same for an image in memory (a pasted one, or one decoded()).
 Sight lookAt(const QImage &image);
+// A photo as the reader decodes it (its orientation applied, a large one scaled), for a
+// window to show what the reader sees; the same errors as lookAt.
+QImage decoded(const QString &file);
 // The point a band's line would cross the axis at, for a band placed by hand at this
 // fraction of the body's length.
 QPointF pointAlong(const Sight &sight, double position);
@@ -49,12 +52,16 @@ struct Entries
 {
     Sight (*lookAtFile)(const QString &file, const QString &dataFolder);
     Sight (*lookAtImage)(const QImage &image, const QString &dataFolder);
+    QImage (*decoded)(const QString &file);
 };
 using Entry = const Entries *(*)();
 inline constexpr char kEntryName[] = "vintoralPhoto";
 // The model and its calibration, in the data folder.
 inline constexpr char kModelFile[] = "band-reader.onnx";
 inline constexpr char kCalibrationFile[] = "band-reader.cal";
+
+// The library's entries, loaded at the first use; Error when it cannot be.
+const Entries &loadedEntries();
 
 // For tests: the folder the library is loaded from ("" undoes it: the executable's).
 void setLibraryFolderForTests(const QString &folder);

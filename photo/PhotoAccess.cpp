@@ -18,9 +18,11 @@ QString &folderForTests()
     return folder;
 }
 
+} // namespace
+
 // The library's entries, loaded once from the executable's own folder, and only when it
 // is a regular file built for this kind of machine (as the programs it executes are).
-const Entries &entries()
+const Entries &loadedEntries()
 {
     const QString path =
         (folderForTests().isEmpty() ? AppPaths::folder() : folderForTests() + u'/') +
@@ -53,16 +55,9 @@ const Entries &entries()
     return *loaded;
 }
 
-} // namespace
-
 Sight lookAt(const QString &file)
 {
-    return entries().lookAtFile(file, AppPaths::dataFolder());
-}
-
-Sight lookAt(const QImage &image)
-{
-    return entries().lookAtImage(image, AppPaths::dataFolder());
+    return loadedEntries().lookAtFile(file, AppPaths::dataFolder());
 }
 
 QPointF pointAlong(const Sight &sight, double position)

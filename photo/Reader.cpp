@@ -42,8 +42,8 @@ constexpr double kFirstLookShorter = 180;
 constexpr double kFirstLookMost = 640;
 // the second look's picture: the resistor level, so long, in the middle of so much
 constexpr double kLevelLength = 165;
-constexpr int kLevelWidth = 464;
-constexpr int kLevelHeight = 224;
+constexpr int kLevelWidth = 384;
+constexpr int kLevelHeight = 192;
 // the network halves the picture four times
 constexpr int kSideStep = 16;
 constexpr int kBackground = 0;
@@ -354,22 +354,6 @@ double bluenessOf(const Scores &s, const cv::Mat &mask, const cv::Mat &image, cv
     return std::clamp((blue - red) / (0.5 * (blue + red) + n), -1.0, 1.0);
 }
 
-// The scores of an image and of the same turned half round, the two averaged: a band
-// seen twice is seen more surely.
-Scores bothWaysRound(const Model &model, const cv::Mat &image)
-{
-    Scores s = scoresOf(model, image, 1.0);
-    cv::Mat turned;
-    cv::flip(image, turned, -1);
-    const Scores t = scoresOf(model, turned, 1.0);
-    for (int c = 0; c < kClasses; ++c) {
-        cv::Mat back;
-        cv::flip(t.planes[c], back, -1);
-        s.planes[c] = 0.5 * (s.planes[c] + back);
-    }
-    return s;
-}
-
 // How far the body reaches beyond the first band and beyond the last (its ends, where
 // no band is painted), in lengths of the stretch between them: the colour of the body
 // followed outwards along the axis until it gives way to what lies around it.
@@ -453,7 +437,7 @@ Sight sightOf(const cv::Mat &image, const QString &dataFolder)
                    cv::BORDER_REFLECT101);
     cv::Mat fromLevel;
     cv::invertAffineTransform(toLevel, fromLevel);
-    const Scores second = bothWaysRound(model, level);
+    const Scores second = scoresOf(model, level, 1.0);
     const QList<Region> near = regionsOf(second);
     if (near.isEmpty())
         return sight;
@@ -534,7 +518,7 @@ Sight lookAtImage(const QImage &image, const QString &dataFolder)
     return s;
 }
 
-constexpr Entries kEntries{lookAtFile, lookAtImage};
+constexpr Entries kEntries{lookAtFile, lookAtImage, decoded};
 
 } // namespace
 

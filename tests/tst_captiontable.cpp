@@ -7,6 +7,7 @@
 
 #include "forms/FormCombinations.h"
 #include "forms/FormLabels.h"
+#include "forms/FormPhoto.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 
@@ -96,6 +97,7 @@ void TestCaptionTable::everyWindowInEveryLanguage()
     QVERIFY(QTest::qWaitFor([] { return Form5 != nullptr; }, 20000));
     Form1->Etiquetas1Click();
     Form1->Combinaciones1Click();
+    Form1->Foto1Click();
     QStringList all;
     for (QWidget *w :
          {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2),

@@ -77,7 +77,8 @@ void TestLabelsWindow::menuOpensThePreview()
     const qsizetype at = actions.indexOf(control<QAction>(Form1, "Etiquetas1"));
     QCOMPARE(actions.value(at - 1), control<QAction>(Form1, "Calcular1"));
     QCOMPARE(actions.value(at + 1), control<QAction>(Form1, "Combinaciones1"));
-    QVERIFY(actions.value(at + 2)->isSeparator());
+    QCOMPARE(actions.value(at + 2), control<QAction>(Form1, "Foto1"));
+    QVERIFY(actions.value(at + 3)->isSeparator());
     FormLabels *window = openLabels();
     QVERIFY(window);
     QCOMPARE(control<QLabel>(window, "CountLabel")->text(), u"61 etiquetas en 1 páginas"_qs);

@@ -6,6 +6,7 @@
 
 #include "core/files/AppPaths.h"
 #include "forms/FormCombinations.h"
+#include "forms/FormPhoto.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
@@ -55,7 +56,7 @@ int main(int argc, char *argv[])
     // a scratch copy of the program's folder, with the language chosen
     QTemporaryDir scratch;
     const QDir home(QCoreApplication::applicationDirPath());
-    for (const QString &name : home.entryList({"*.vtl", "*.txt"}, QDir::Files))
+    for (const QString &name : home.entryList({"*.vtl", "*.txt", "band-reader.*", "*.so"}, QDir::Files))
         QFile::copy(home.filePath(name), QDir(scratch.path()).filePath(name));
     if (argc > 2) {
         vintoral::IniFile ini(QDir(scratch.path()).filePath("Vintoral.ini"));
@@ -96,6 +97,14 @@ int main(int argc, char *argv[])
         ok = searched.wait(20000) && ok;
         ok = save(combinations, out, QStringLiteral("combinations")) && ok;
         combinations->hide();
+    }
+    // File > Photo on a photo of the test data, read
+    Form1->openPhoto(QStringLiteral(VINTORAL_TEST_PHOTO));
+    if (auto *photo = Form1->findChild<FormPhoto *>()) {
+        QSignalSpy read(photo, &FormPhoto::photoRead);
+        ok = (!photo->readings().isEmpty() || read.wait(30000)) && ok;
+        ok = save(photo, out, QStringLiteral("photo")) && ok;
+        photo->hide();
     }
     // the about box is modal: picture it from inside its own loop
     QTimer::singleShot(100, [&] {
