@@ -24,7 +24,7 @@ for f in bin/vintoral "$libraries/vintoral-commandline" "$libraries/vintoral-win
 done
 [ ! -L "$prefix/bin/vintoral" ] || { echo "bin/vintoral is a link, not the program"; exit 1; }
 entry="$prefix/share/applications/org.example.Vintoral.desktop"
-grep -qx "Exec=\"$prefix/bin/vintoral\"" "$entry" || { echo "desktop entry does not start the installed program"; exit 1; }
+grep -qx "Exec=\"$prefix/bin/vintoral\" %f" "$entry" || { echo "desktop entry does not start the installed program"; exit 1; }
 
 cp "$preload" "$work/close.so"
 chmod 755 "$work/close.so"
