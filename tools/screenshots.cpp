@@ -56,7 +56,8 @@ int main(int argc, char *argv[])
     // a scratch copy of the program's folder, with the language chosen
     QTemporaryDir scratch;
     const QDir home(QCoreApplication::applicationDirPath());
-    for (const QString &name : home.entryList({"*.vtl", "*.txt", "band-reader.*", "*.so"}, QDir::Files))
+    for (const QString &name :
+         home.entryList({"*.vtl", "*.txt", "band-reader.*", "*.so"}, QDir::Files))
         QFile::copy(home.filePath(name), QDir(scratch.path()).filePath(name));
     if (argc > 2) {
         vintoral::IniFile ini(QDir(scratch.path()).filePath("Vintoral.ini"));
