@@ -167,16 +167,16 @@ void FormPhoto::askForPhoto()
         this, withoutAccessKeyMarks(caption(LanguageFile::kPhotoOpen)).remove(u'\u2026'), QString(),
         QStringLiteral("%1 (%2)").arg(caption(LanguageFile::kPhotoImages), patterns.join(u' ')));
     if (!file.isEmpty())
-        open(file);
+        openFile(file);
 }
 
 void FormPhoto::paste()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
     if (data && data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile())
-        open(data->urls().front().toLocalFile());
+        openFile(data->urls().front().toLocalFile());
     else if (data && data->hasImage())
-        open(qvariant_cast<QImage>(data->imageData()));
+        openImage(qvariant_cast<QImage>(data->imageData()));
 }
 
 void FormPhoto::dragEnterEvent(QDragEnterEvent *event)
@@ -190,19 +190,19 @@ void FormPhoto::dropEvent(QDropEvent *event)
     const QMimeData *data = event->mimeData();
     guarded([&] {
         if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile())
-            open(data->urls().front().toLocalFile());
+            openFile(data->urls().front().toLocalFile());
         else if (data->hasImage())
-            open(qvariant_cast<QImage>(data->imageData()));
+            openImage(qvariant_cast<QImage>(data->imageData()));
     });
     event->acceptProposedAction();
 }
 
-void FormPhoto::open(const QString &file)
+void FormPhoto::openFile(const QString &file)
 {
     read([file] { return Photo::decoded(file); });
 }
 
-void FormPhoto::open(const QImage &image)
+void FormPhoto::openImage(const QImage &image)
 {
     read([image] { return image; });
 }

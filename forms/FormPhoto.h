@@ -34,8 +34,8 @@ public:
 
     void applyCaptions(const vintoral::Language &lines);
     // Reads the photo in this file, or this image (a pasted one).
-    void open(const QString &file);
-    void open(const QImage &image);
+    void openFile(const QString &file);
+    void openImage(const QImage &image);
 
     // The readings shown (as many as the list shows).
     const QList<vintoral::BandReadings::Reading> &readings() const { return m_readings; }

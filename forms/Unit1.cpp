@@ -364,7 +364,7 @@ void TForm1::Foto1Click()
 void TForm1::openPhoto(const QString &file)
 {
     Foto1Click();
-    m_photo->open(file);
+    m_photo->openFile(file);
 }
 
 // As the user would: the band mode chosen (and saved) when it differs, then each band

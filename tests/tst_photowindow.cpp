@@ -61,7 +61,7 @@ FormPhoto *TestPhotoWindow::openWindow()
 bool TestPhotoWindow::read(FormPhoto *window, const QString &file)
 {
     QSignalSpy done(window, &FormPhoto::photoRead);
-    window->open(file);
+    window->openFile(file);
     return done.wait(30000);
 }
 
