@@ -106,8 +106,9 @@ public:
                 *line = {};
                 return tooLong ? BoundedLines::TooLong : BoundedLines::End;
             }
-            // no line end yet: a line over the bound is dropped as it comes
-            if (pending.size() > BoundedLines::kLongestLine) {
+            // no line end yet: a line over the bound is dropped as it comes (a "\r" that
+            // ends what was read may be the first half of its line end)
+            if (pending.size() - (pending.endsWith(u'\r') ? 1 : 0) > BoundedLines::kLongestLine) {
                 tooLong = true;
                 m_text.clear();
                 m_start = 0;

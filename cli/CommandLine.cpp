@@ -1152,7 +1152,7 @@ private:
                     break;
                 const Option &o = kOptions[place];
                 const QLatin1StringView name(o.name + 2);
-                if (isNameInAnyCase(word, name)) {
+                if (sameAsciiWord(word, name)) {
                     if (first || o.kind == Kind::Setting) {
                         m_words.append(nameOf(o));
                         m_options.append(&o);

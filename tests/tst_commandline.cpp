@@ -48,6 +48,7 @@ private slots:
     void batchAnswersAroundLinesThatOnceCrashed();
     void batchAnswersEachLineAsItComes();
     void batchErrorsKeepTheirPlace();
+    void batchOptionWordsAreAscii();
     void batchReadsLinesAsTextIsRead_data();
     void batchReadsLinesAsTextIsRead();
     void overlongLinesAreRefusedUnread_data();
@@ -518,6 +519,9 @@ void TestCommandLine::badInput_data()
     QTest::newRow("an en dash before no option")
         << QStringList{u"\u2013x"_qs}
         << u"'\u2013x' begins with a typographic dash; options begin with - or -- (see --help)"_qs;
+    QTest::newRow("a unit with the Kelvin sign: the value it is not")
+        << QStringList{"--value", "4.7", u"\u212Aohm"_qs}
+        << u"'4.7 \u212Aohm' is not a resistance (examples: 4k7, 4.7k, 4R7, R47, 2M2, 1G, 470)"_qs;
     QTest::newRow("only ASCII letters name an option")
         << QStringList{u"band\u017F"_qs, "red"} << u"'band\u017F' is not an option (see --help)"_qs;
     QTest::newRow("a stray word first")
@@ -1015,6 +1019,28 @@ void TestCommandLine::batchReadsLinesAsTextIsRead_data()
     QTest::newRow("a line at the bound, then one over it")
         << atBound + "\n" + atBound + " \nsmd 472\n"
         << QByteArray("smd 472\n" + QByteArray(65537, 'x') + "\nsmd 472\n");
+    // a line at the bound ending in CRLF, its "\r" the last byte of a block: the line end
+    // is whole once the "\n" comes
+    const QByteArray first = "#" + QByteArray(16384 - 2, 'x') + "\n";
+    QTest::newRow("a line at the bound in CRLF, its \\r ending a block")
+        << first + atBound + "\r\nsmd 472\r\n"
+        << QByteArray("# x\nsmd 472\nsmd 472\n");
+}
+
+// A batch line's words name options as the options are written: ASCII letters only, in
+// either case ("ſ" folds to "s" but names nothing), and a unit in look-alike letters is
+// the value it is not.
+void TestCommandLine::batchOptionWordsAreAscii()
+{
+    const Run r = run({"--batch"}, u"BANDS red violet orange gold\nband\u017F red violet orange "
+                                   u"gold\nvalue 4.7 \u212Aohm\n"_qs.toUtf8());
+    QCOMPARE(r.status, 2);
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].startsWith(u"27 k\u03A9 \u00B15%"_qs));
+    QCOMPARE(lines[1], u"error: stray word 'band\u017F' (see --help)"_qs);
+    QCOMPARE(lines[2], u"error: '4.7 \u212Aohm' is not a resistance (examples: 4k7, 4.7k, 4R7, "
+                       u"R47, 2M2, 1G, 470)"_qs);
 }
 
 void TestCommandLine::batchReadsLinesAsTextIsRead()

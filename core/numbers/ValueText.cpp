@@ -345,7 +345,9 @@ bool isUnitWord(QStringView word)
     QStringView rest = word;
     if (rest.isEmpty())
         return false;
-    if (placeOf(QStringView(u"RrkKMmGg"), rest.front().unicode()) >= 0)
+    // a prefix in any case, a look-alike's too (the Kelvin sign), so that "4.7 \u212Aohm" is
+    // one value, told as the value it is not
+    if (placeOf(QStringView(u"RrkKMmGg"), rest.front().toCaseFolded().unicode()) >= 0)
         rest = rest.sliced(1);
     return rest.isEmpty() || rest.compare(QLatin1StringView("ohm"), Qt::CaseInsensitive) == 0 ||
            rest.compare(QLatin1StringView("ohms"), Qt::CaseInsensitive) == 0 ||
