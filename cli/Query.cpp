@@ -1,0 +1,235 @@
+#include "Query.h"
+
+#include "core/numbers/ValueText.h"
+#include "core/rules/StandardValues.h"
+
+#include <algorithm>
+#include <bitset>
+
+namespace vintoral::CommandLine {
+
+// The settings each query takes; any other is refused, so that none is silently ignored.
+std::span<const char *const> settingsOf(Action action)
+{
+    static constexpr const char *kValue[] = {"--tolerance", "--bands-count", "--ppm"};
+    static constexpr const char *kNearest[] = {"--tolerance", "--series"};
+    static constexpr const char *kLabels[] = {"--series",    "--from", "--to",    "--bands-count",
+                                              "--tolerance", "--ppm",  "--sheet", "--copies",
+                                              "--skip",      "--pdf"};
+    static constexpr const char *kChart[] = {"--pdf", "--language"};
+    static constexpr const char *kPhoto[] = {"--top"};
+    static constexpr const char *kCombine[] = {"--series", "--stock",   "--parts",     "--from",
+                                               "--to",     "--exclude", "--tolerance", "--top"};
+    static constexpr const char *kDivider[] = {"--series",   "--stock",     "--parts",
+                                               "--from",     "--to",        "--total-from",
+                                               "--total-to", "--tolerance", "--top"};
+    switch (action) {
+    case Action::Value:
+        return kValue;
+    case Action::Nearest:
+        return kNearest;
+    case Action::Labels:
+        return kLabels;
+    case Action::Chart:
+        return kChart;
+    case Action::Combine:
+        return kCombine;
+    case Action::Divider:
+        return kDivider;
+    case Action::Photo:
+        return kPhoto;
+    default:
+        return {};
+    }
+}
+
+bool takes(Action action, QLatin1StringView setting)
+{
+    const auto allowed = settingsOf(action);
+    return std::any_of(allowed.begin(), allowed.end(),
+                       [&](const char *name) { return setting == QLatin1StringView(name); });
+}
+
+// The settings that take a resistance, which may be given with its unit as a second word.
+bool takesResistance(QLatin1StringView setting)
+{
+    for (const char *name : {"--from", "--to", "--exclude", "--total-from", "--total-to"}) {
+        if (setting == QLatin1StringView(name))
+            return true;
+    }
+    return false;
+}
+
+// The options of arguments already known may be given beside them (none where not).
+Query parseQuery(std::span<const QStringView> arguments,
+                 std::span<const Option *const> knownOptions)
+{
+    Query q;
+    std::bitset<std::size(kOptions)> seen; // by their place in the table
+    const qsizetype argumentCount = qsizetype(arguments.size());
+    for (qsizetype i = 0; i < argumentCount; ++i) {
+        const QStringView argument = arguments[i];
+        if (!looksLikeOption(argument)) {
+            // a call of words alone ("value 4k7"), or a word with a word processor's dash:
+            // meant as options, not stray words
+            if ((i == 0 && knownOptions.empty() && !asksForSomething(arguments)) ||
+                (!argument.isEmpty() && isTypographicDash(argument.front())))
+                throw Refused{notAnOption(argument)};
+            throw Refused{QStringLiteral("stray word '%1' (see --help)").arg(quoted(argument))};
+        }
+        const Option *option = std::size_t(i) < knownOptions.size() && knownOptions[i]
+                                   ? knownOptions[i]
+                                   : optionNamed(argument);
+        if (!option && qtOptionNamed(argument.toLocal8Bit().constData()))
+            throw Refused{QStringLiteral("%1 is an option of the window's (Qt's), not of a query")
+                              .arg(quoted(beforeEquals(argument)))};
+        if (!option)
+            throw Refused{QStringLiteral("unknown option %1 (see --help)")
+                              .arg(quoted(beforeEquals(argument)))};
+        const QLatin1StringView name(option->name);
+        const bool repeats = name == QLatin1StringView("--exclude");
+        if (seen.test(option - kOptions) && !repeats)
+            throw Refused{QStringLiteral("%1 is given twice").arg(name)};
+        seen.set(option - kOptions);
+        const bool inlineValue = argument.size() > 1 && argument[0] == u'-' &&
+                                 argument[1] == u'-' && equalsIn(argument) >= 0;
+        // the words up to the next option
+        const qsizetype firstWord = i + 1;
+        qsizetype next = firstWord;
+        while (next < argumentCount && !looksLikeOption(arguments[next]))
+            ++next;
+        QVarLengthArray<QStringView, 8> following;
+        if (inlineValue)
+            following.append(argument.sliced(equalsIn(argument) + 1));
+        for (qsizetype w = firstWord; w < next; ++w)
+            following.append(arguments[w]);
+        qsizetype used = 0; // of the words after the option (not the inline one)
+        const auto take = [&](qsizetype count) {
+            used = std::max<qsizetype>(0, count - (inlineValue ? 1 : 0));
+        };
+        switch (option->kind) {
+        case Kind::Flag:
+            if (inlineValue)
+                throw Refused{QStringLiteral("%1 takes no value").arg(name)};
+            q.json = true;
+            break;
+        case Kind::Setting: {
+            if (following.isEmpty() || following.front().isEmpty())
+                throw Refused{QStringLiteral("%1 needs a value").arg(name)};
+            QStringView value = following.front();
+            qsizetype count = 1;
+            // a resistance and its unit as two words, as the main value may be given
+            if (takesResistance(name) && following.size() > 1 &&
+                ValueText::isUnitWord(following[1])) {
+                q.joinedSettings.append(value.toString() + QLatin1Char(' ') +
+                                        following[1].toString());
+                value = q.joinedSettings.back();
+                count = 2;
+            }
+            if (repeats)
+                q.excluded.append(value);
+            else
+                q.settings.insert(name, value);
+            take(count);
+            break;
+        }
+        case Kind::Action:
+            if (q.action)
+                throw Refused{QStringLiteral("%1 and %2 ask for two things: give one")
+                                  .arg(QLatin1String(q.action->name), name)};
+            q.action = option;
+            switch (option->action) {
+            case Action::Bands:
+                q.words.clear();
+                q.words.append(following.constData(), following.size());
+                take(following.size());
+                break;
+            case Action::Value:
+            case Action::Nearest:
+            case Action::Smd:
+            case Action::Code:
+            case Action::Combine:
+            case Action::Divider:
+            case Action::Photo: {
+                if (following.isEmpty() || following.front().isEmpty())
+                    throw Refused{QStringLiteral("%1 needs a value").arg(name)};
+                QStringView value = following.front();
+                qsizetype count = 1;
+                const bool takesUnit = option->action == Action::Value ||
+                                       option->action == Action::Nearest ||
+                                       option->action == Action::Combine;
+                if (takesUnit && count < following.size() &&
+                    ValueText::isUnitWord(following[count])) {
+                    q.joinedValue = value.toString();
+                    q.joinedValue.append(QLatin1Char(' ')).append(following[count++]);
+                    value = q.joinedValue;
+                }
+                // "nearest 4k8 E24", as a batch line reads
+                if (option->action == Action::Nearest && count < following.size() &&
+                    StandardValues::seriesNamed(following[count])) {
+                    const Option *seriesOption = optionNamed(u"--series");
+                    if (seen.test(seriesOption - kOptions))
+                        throw Refused{QStringLiteral("--series is given twice")};
+                    seen.set(seriesOption - kOptions);
+                    q.settings.insert(QLatin1StringView(seriesOption->name), following[count++]);
+                }
+                q.words = {value};
+                take(count);
+                break;
+            }
+            case Action::Labels: // "-": the values from standard input, as without --series
+                if (!following.isEmpty() && following.front() == QLatin1String("-")) {
+                    q.words = {following.front()};
+                    take(1);
+                } else if (inlineValue) {
+                    throw Refused{QStringLiteral("%1 takes no value but -").arg(name)};
+                }
+                break;
+            default:
+                if (inlineValue)
+                    throw Refused{QStringLiteral("%1 takes no value").arg(name)};
+                break;
+            }
+            break;
+        }
+        if (firstWord + used < next) {
+            const QStringView stray = arguments[firstWord + used];
+            if (!stray.isEmpty() && isTypographicDash(stray.front()))
+                throw Refused{notAnOption(stray)};
+            throw Refused{QStringLiteral("stray word '%1' (see --help)").arg(quoted(stray))};
+        }
+        i = next - 1;
+    }
+    if (!q.action)
+        throw Refused{QStringLiteral("nothing to do: give --bands, --value, --code, --smd, "
+                                     "--nearest, --combine, --divider, --photo or --batch "
+                                     "(see --help)")};
+    for (const auto &[name, value] : q.settings) {
+        if (!takes(q.action->action, name))
+            throw Refused{
+                QStringLiteral("%1 does not go with %2").arg(name, QLatin1String(q.action->name))};
+    }
+    if (!q.excluded.isEmpty() && !takes(q.action->action, QLatin1StringView("--exclude")))
+        throw Refused{
+            QStringLiteral("--exclude does not go with %1").arg(QLatin1String(q.action->name))};
+    return q;
+}
+
+std::optional<double> toleranceSetting(const Query &q)
+{
+    const QStringView *given = q.settings.find(QLatin1StringView("--tolerance"));
+    return given
+               ? std::optional(refusedIfBad([&] { return ValueText::tolerancePercentOf(*given); }))
+               : std::nullopt;
+}
+
+int wholeSetting(const Query &q, const char *option, int least, int most, int otherwise)
+{
+    const QStringView given = q.settings.value(QLatin1StringView(option));
+    if (given.isEmpty())
+        return otherwise;
+    return refusedIfBad(
+        [&] { return ValueText::wholeNumberOf(given, QLatin1String(option), least, most); });
+}
+
+} // namespace vintoral::CommandLine
