@@ -2,63 +2,24 @@
 
 namespace vintoral::CommandLine {
 
+// The header, each option's lines in the table's order, and the footer.
 QString usage()
 {
-    return QStringLiteral(
-        "Usage: vintoral [OPTION...]\n"
-        "Without options, opens the window (Qt's options, such as -style, go to it).\n"
-        "\n"
-        "Queries, one a call:\n"
-        "  --bands C1 C2 C3 [C4 [C5 [C6]]]\n"
-        "                 read 3 to 6 colours, or black alone (a zero-ohm link);\n"
-        "                 English names or those of the language files\n"
-        "  --value V [--tolerance T] [--bands-count 4|5|6] [--ppm N]\n"
-        "                 the bands, range and codes of a value: 4k7, 4.7k, 4,7k,\n"
-        "                 4.7 k\u03A9, 4R7, R47, 2M2, 1G, 470; T in percent (5, or 1\n"
-        "                 on five and six bands); N in ppm/K, on six bands\n"
-        "  --code CODE    read a letter code: 4K7J, R47, 1M0F\n"
-        "  --smd CODE     read an SMD code: 472, 4702, 4R7, 01C (EIA-96)\n"
-        "  --nearest V [--series S | --tolerance T]\n"
-        "                 the standard values just below and above V, in the series S\n"
-        "                 (E3 to E192) or the one sold in \u00B1T (E24 when neither)\n"
-        "  --combine V [--series S | --stock FILE] [--parts N] [--from V] [--to V]\n"
-        "            [--exclude V]... [--tolerance T] [--top K]\n"
-        "                 the networks of up to N parts (1 to 4; 3) in series and\n"
-        "                 parallel nearest V, the K best (1) of each count: parts of\n"
-        "                 the series S (E24) from V to V (10 to 1M), or of a stock\n"
-        "                 list (one value a line), each in unlimited supply\n"
-        "  --divider RATIO|VIN:VOUT [--series S | --stock FILE] [--parts 2|3]\n"
-        "            [--total-from V] [--total-to V] [--from V] [--to V]\n"
-        "            [--tolerance T] [--top K]\n"
-        "                 the dividers nearest Vout/Vin, of two parts or three (one\n"
-        "                 leg two parts), top plus bottom within the total if given;\n"
-        "                 of equal ratios, the total nearest 10 k\u03A9 first\n"
-        "  --photo FILE [--top K]\n"
-        "                 read a resistor from a photo: its K likeliest readings (3),\n"
-        "                 each with how likely it is\n"
-        "  --batch        read queries from standard input, one a line, and answer\n"
-        "                 each on one line: bands red violet orange gold,\n"
-        "                 value 4k7 tolerance 1, code 4K7J, smd 01C, nearest 4k8 E24,\n"
-        "                 combine 4k321 series E96 parts 4, divider 12:3.3,\n"
-        "                 photo FILE (the rest of the line is the file's name)\n"
-        "\n"
-        "On paper (PDF):\n"
-        "  --labels [--series S --from V --to V] [--bands-count 4|5|6] [--tolerance T]\n"
-        "           [--ppm N] [--sheet NAME] [--copies N] [--skip N] --pdf FILE\n"
-        "                 a sheet of labels: the values of a series in a range, or a\n"
-        "                 list read from standard input (one a line; also --labels -);\n"
-        "                 N copies of each, after N cells already used on the sheet\n"
-        "  --chart [--language FILE] --pdf FILE\n"
-        "                 the colour-code chart, in a language file's language\n"
-        "                 (--pdf -: the PDF on standard output)\n"
-        "\n"
-        "  --json         print a JSON object for each answer, and for each error\n"
-        "  -h, --help     print this help\n"
-        "  -V, --version  print the version\n"
-        "An option's value may follow an equals sign: --value=4k7.\n"
-        "\n"
-        "Exit status: 0 done, 1 the output could not be written, 2 bad input (with\n"
-        "--batch: on any line).\n");
+    QString text = QStringLiteral("Usage: vintoral [OPTION...]\n"
+                                  "Without options, opens the window (Qt's options, such as "
+                                  "-style, go to it).\n"
+                                  "\n"
+                                  "Queries, one a call:\n");
+    for (const Option &o : kOptions) {
+        if (o.help)
+            text += QString::fromUtf8(o.help);
+    }
+    text += QStringLiteral("An option's value may follow an equals sign: --value=4k7.\n"
+                           "\n"
+                           "Exit status: 0 done, 1 the output could not be written, 2 bad "
+                           "input (with\n"
+                           "--batch: on any line).\n");
+    return text;
 }
 
 } // namespace vintoral::CommandLine

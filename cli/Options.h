@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,46 +28,159 @@ enum class Action {
 };
 enum class Kind { Action, Setting, Flag };
 
+// The queries a setting goes with, a bit each.
+constexpr unsigned queries(std::initializer_list<Action> actions)
+{
+    unsigned bits = 0;
+    for (const Action a : actions)
+        bits |= 1u << unsigned(a);
+    return bits;
+}
+
+// One row an option, in the order --help gives them: the parser, the help text and the
+// batch's words all read this table.
 struct Option
 {
     const char *name;
     const char *shortName;
     Kind kind;
-    Action action; // what an option of Kind::Action asks for
+    Action action;        // what an option of Kind::Action asks for
+    unsigned takenBy;     // the queries a setting goes with (queries({...}))
+    bool takesResistance; // a setting whose value may be given with its unit as a second word
+    const char *help;     // its lines of --help (UTF-8), or null where its query's tell of it
 };
 
 inline constexpr Option kOptions[] = {
-    {"--bands", nullptr, Kind::Action, Action::Bands},
-    {"--value", nullptr, Kind::Action, Action::Value},
-    {"--smd", nullptr, Kind::Action, Action::Smd},
-    {"--nearest", nullptr, Kind::Action, Action::Nearest},
-    {"--code", nullptr, Kind::Action, Action::Code},
-    {"--combine", nullptr, Kind::Action, Action::Combine},
-    {"--divider", nullptr, Kind::Action, Action::Divider},
-    {"--photo", nullptr, Kind::Action, Action::Photo},
-    {"--batch", nullptr, Kind::Action, Action::Batch},
-    {"--labels", nullptr, Kind::Action, Action::Labels},
-    {"--chart", nullptr, Kind::Action, Action::Chart},
-    {"--help", "-h", Kind::Action, Action::Help},
-    {"--version", "-V", Kind::Action, Action::Version},
-    {"--tolerance", nullptr, Kind::Setting, {}},
-    {"--bands-count", nullptr, Kind::Setting, {}},
-    {"--ppm", nullptr, Kind::Setting, {}},
-    {"--series", nullptr, Kind::Setting, {}},
-    {"--from", nullptr, Kind::Setting, {}},
-    {"--to", nullptr, Kind::Setting, {}},
-    {"--sheet", nullptr, Kind::Setting, {}},
-    {"--copies", nullptr, Kind::Setting, {}},
-    {"--skip", nullptr, Kind::Setting, {}},
-    {"--pdf", nullptr, Kind::Setting, {}},
-    {"--language", nullptr, Kind::Setting, {}},
-    {"--stock", nullptr, Kind::Setting, {}},
-    {"--parts", nullptr, Kind::Setting, {}},
-    {"--exclude", nullptr, Kind::Setting, {}}, // the one that may be given more than once
-    {"--top", nullptr, Kind::Setting, {}},
-    {"--total-from", nullptr, Kind::Setting, {}},
-    {"--total-to", nullptr, Kind::Setting, {}},
-    {"--json", nullptr, Kind::Flag, {}},
+    {"--bands", nullptr, Kind::Action, Action::Bands, 0, false,
+     "  --bands C1 C2 C3 [C4 [C5 [C6]]]\n"
+     "                 read 3 to 6 colours, or black alone (a zero-ohm link);\n"
+     "                 English names or those of the language files\n"},
+    {"--value", nullptr, Kind::Action, Action::Value, 0, false,
+     "  --value V [--tolerance T] [--bands-count 4|5|6] [--ppm N]\n"
+     "                 the bands, range and codes of a value: 4k7, 4.7k, 4,7k,\n"
+     "                 4.7 k\u03A9, 4R7, R47, 2M2, 1G, 470; T in percent (5, or 1\n"
+     "                 on five and six bands); N in ppm/K, on six bands\n"},
+    {"--code", nullptr, Kind::Action, Action::Code, 0, false,
+     "  --code CODE    read a letter code: 4K7J, R47, 1M0F\n"},
+    {"--smd", nullptr, Kind::Action, Action::Smd, 0, false,
+     "  --smd CODE     read an SMD code: 472, 4702, 4R7, 01C (EIA-96)\n"},
+    {"--nearest", nullptr, Kind::Action, Action::Nearest, 0, false,
+     "  --nearest V [--series S | --tolerance T]\n"
+     "                 the standard values just below and above V, in the series S\n"
+     "                 (E3 to E192) or the one sold in \u00B1T (E24 when neither)\n"},
+    {"--combine", nullptr, Kind::Action, Action::Combine, 0, false,
+     "  --combine V [--series S | --stock FILE] [--parts N] [--from V] [--to V]\n"
+     "            [--exclude V]... [--tolerance T] [--top K]\n"
+     "                 the networks of up to N parts (1 to 4; 3) in series and\n"
+     "                 parallel nearest V, the K best (1) of each count: parts of\n"
+     "                 the series S (E24) from V to V (10 to 1M), or of a stock\n"
+     "                 list (one value a line), each in unlimited supply\n"},
+    {"--divider", nullptr, Kind::Action, Action::Divider, 0, false,
+     "  --divider RATIO|VIN:VOUT [--series S | --stock FILE] [--parts 2|3]\n"
+     "            [--total-from V] [--total-to V] [--from V] [--to V]\n"
+     "            [--tolerance T] [--top K]\n"
+     "                 the dividers nearest Vout/Vin, of two parts or three (one\n"
+     "                 leg two parts), top plus bottom within the total if given;\n"
+     "                 of equal ratios, the total nearest 10 k\u03A9 first\n"},
+    {"--photo", nullptr, Kind::Action, Action::Photo, 0, false,
+     "  --photo FILE [--top K]\n"
+     "                 read a resistor from a photo: its K likeliest readings (3),\n"
+     "                 each with how likely it is\n"},
+    {"--batch", nullptr, Kind::Action, Action::Batch, 0, false,
+     "  --batch        read queries from standard input, one a line, and answer\n"
+     "                 each on one line: bands red violet orange gold,\n"
+     "                 value 4k7 tolerance 1, code 4K7J, smd 01C, nearest 4k8 E24,\n"
+     "                 combine 4k321 series E96 parts 4, divider 12:3.3,\n"
+     "                 photo FILE (the rest of the line is the file's name)\n"},
+    {"--labels", nullptr, Kind::Action, Action::Labels, 0, false,
+     "\n"
+     "On paper (PDF):\n"
+     "  --labels [--series S --from V --to V] [--bands-count 4|5|6] [--tolerance T]\n"
+     "           [--ppm N] [--sheet NAME] [--copies N] [--skip N] --pdf FILE\n"
+     "                 a sheet of labels: the values of a series in a range, or a\n"
+     "                 list read from standard input (one a line; also --labels -);\n"
+     "                 N copies of each, after N cells already used on the sheet\n"},
+    {"--chart", nullptr, Kind::Action, Action::Chart, 0, false,
+     "  --chart [--language FILE] --pdf FILE\n"
+     "                 the colour-code chart, in a language file's language\n"
+     "                 (--pdf -: the PDF on standard output)\n"},
+    {"--tolerance",
+     nullptr,
+     Kind::Setting,
+     {},
+     queries({Action::Value, Action::Nearest, Action::Labels, Action::Combine, Action::Divider}),
+     false,
+     nullptr},
+    {"--bands-count",
+     nullptr,
+     Kind::Setting,
+     {},
+     queries({Action::Value, Action::Labels}),
+     false,
+     nullptr},
+    {"--ppm", nullptr, Kind::Setting, {}, queries({Action::Value, Action::Labels}), false, nullptr},
+    {"--series",
+     nullptr,
+     Kind::Setting,
+     {},
+     queries({Action::Nearest, Action::Labels, Action::Combine, Action::Divider}),
+     false,
+     nullptr},
+    {"--from",
+     nullptr,
+     Kind::Setting,
+     {},
+     queries({Action::Labels, Action::Combine, Action::Divider}),
+     true,
+     nullptr},
+    {"--to",
+     nullptr,
+     Kind::Setting,
+     {},
+     queries({Action::Labels, Action::Combine, Action::Divider}),
+     true,
+     nullptr},
+    {"--sheet", nullptr, Kind::Setting, {}, queries({Action::Labels}), false, nullptr},
+    {"--copies", nullptr, Kind::Setting, {}, queries({Action::Labels}), false, nullptr},
+    {"--skip", nullptr, Kind::Setting, {}, queries({Action::Labels}), false, nullptr},
+    {"--pdf", nullptr, Kind::Setting, {}, queries({Action::Labels, Action::Chart}), false, nullptr},
+    {"--language", nullptr, Kind::Setting, {}, queries({Action::Chart}), false, nullptr},
+    {"--stock",
+     nullptr,
+     Kind::Setting,
+     {},
+     queries({Action::Combine, Action::Divider}),
+     false,
+     nullptr},
+    {"--parts",
+     nullptr,
+     Kind::Setting,
+     {},
+     queries({Action::Combine, Action::Divider}),
+     false,
+     nullptr},
+    // the one that may be given more than once
+    {"--exclude", nullptr, Kind::Setting, {}, queries({Action::Combine}), true, nullptr},
+    {"--top",
+     nullptr,
+     Kind::Setting,
+     {},
+     queries({Action::Combine, Action::Divider, Action::Photo}),
+     false,
+     nullptr},
+    {"--total-from", nullptr, Kind::Setting, {}, queries({Action::Divider}), true, nullptr},
+    {"--total-to", nullptr, Kind::Setting, {}, queries({Action::Divider}), true, nullptr},
+    {"--json",
+     nullptr,
+     Kind::Flag,
+     {},
+     0,
+     false,
+     "\n"
+     "  --json         print a JSON object for each answer, and for each error\n"},
+    {"--help", "-h", Kind::Action, Action::Help, 0, false, "  -h, --help     print this help\n"},
+    {"--version", "-V", Kind::Action, Action::Version, 0, false,
+     "  -V, --version  print the version\n"},
 };
 
 // Whether a call draws on paper (--labels, --chart): that needs Qt Gui, so the program

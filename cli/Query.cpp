@@ -8,56 +8,21 @@
 
 namespace vintoral::CommandLine {
 
-// The settings each query takes; any other is refused, so that none is silently ignored.
-std::span<const char *const> settingsOf(Action action)
-{
-    static constexpr const char *kValue[] = {"--tolerance", "--bands-count", "--ppm"};
-    static constexpr const char *kNearest[] = {"--tolerance", "--series"};
-    static constexpr const char *kLabels[] = {"--series",    "--from", "--to",    "--bands-count",
-                                              "--tolerance", "--ppm",  "--sheet", "--copies",
-                                              "--skip",      "--pdf"};
-    static constexpr const char *kChart[] = {"--pdf", "--language"};
-    static constexpr const char *kPhoto[] = {"--top"};
-    static constexpr const char *kCombine[] = {"--series", "--stock",   "--parts",     "--from",
-                                               "--to",     "--exclude", "--tolerance", "--top"};
-    static constexpr const char *kDivider[] = {"--series",   "--stock",     "--parts",
-                                               "--from",     "--to",        "--total-from",
-                                               "--total-to", "--tolerance", "--top"};
-    switch (action) {
-    case Action::Value:
-        return kValue;
-    case Action::Nearest:
-        return kNearest;
-    case Action::Labels:
-        return kLabels;
-    case Action::Chart:
-        return kChart;
-    case Action::Combine:
-        return kCombine;
-    case Action::Divider:
-        return kDivider;
-    case Action::Photo:
-        return kPhoto;
-    default:
-        return {};
-    }
-}
-
+// Whether a query takes a setting; any other is refused, so that none is silently ignored.
 bool takes(Action action, QLatin1StringView setting)
 {
-    const auto allowed = settingsOf(action);
-    return std::any_of(allowed.begin(), allowed.end(),
-                       [&](const char *name) { return setting == QLatin1StringView(name); });
+    return std::any_of(std::begin(kOptions), std::end(kOptions), [&](const Option &o) {
+        return o.kind == Kind::Setting && setting == QLatin1StringView(o.name) &&
+               (o.takenBy & queries({action}));
+    });
 }
 
 // The settings that take a resistance, which may be given with its unit as a second word.
 bool takesResistance(QLatin1StringView setting)
 {
-    for (const char *name : {"--from", "--to", "--exclude", "--total-from", "--total-to"}) {
-        if (setting == QLatin1StringView(name))
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(kOptions), std::end(kOptions), [&](const Option &o) {
+        return o.takesResistance && setting == QLatin1StringView(o.name);
+    });
 }
 
 // The options of arguments already known may be given beside them (none where not).

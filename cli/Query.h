@@ -105,8 +105,7 @@ auto refusedIfBad(F f)
     }
 }
 
-// The settings each query takes, and whether a query takes this one.
-std::span<const char *const> settingsOf(Action action);
+// Whether a query takes this setting.
 bool takes(Action action, QLatin1StringView setting);
 // The settings that take a resistance, which may be given with its unit as a second word.
 bool takesResistance(QLatin1StringView setting);
