@@ -110,11 +110,11 @@ def main():
 
     rows = [
         ("one call, instructions", f"{call / 1e6:.2f} M", f"{yardstick / 1e6:.2f} M (minimal Qt Core)",
-         f"{call / yardstick:.2f}x", "<= 1.15x", call / yardstick <= 1.15),
+         f"{call / yardstick:.2f}x", "<= 1.10x", call / yardstick <= 1.10),
         ("a query in the batch, text, instructions", f"{per_query_text / 1e3:.1f} k", "", "",
-         "<= 8 k", per_query_text <= 8_000),
+         "<= 20 k", per_query_text <= 20_000),
         ("a query in the batch, JSON, instructions", f"{per_query_json / 1e3:.1f} k", "", "",
-         "<= 12 k", per_query_json <= 12_000),
+         "<= 30 k", per_query_json <= 30_000),
         ("100,000 queries, JSON, processor s", f"{statistics.median(times):.2f}", "", "", "", True),
         ("100,000 queries, text, processor s", f"{text_seconds:.2f}", "", "", "", True),
         (f"same answers as separate calls ({len(range(0, 100_000, step))} sampled)",

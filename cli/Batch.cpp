@@ -173,7 +173,7 @@ int runBatch(QTextStream &in, QTextStream &out, QTextStream &err, bool json,
         if (answered && json)
             output.write({u"{", a.json.fields(), u"}\n"});
         else if (answered)
-            output.write({a.text.view(), u"\n"});
+            output.write({QStringView(a.text), u"\n"});
         else
             output.write({text});
         if (output.failed())

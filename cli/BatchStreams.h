@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/numbers/InlineText.h"
-
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -124,7 +122,7 @@ public:
     // a file, or a pipe whose writer is ahead.
     bool moreWaiting() const
     {
-        return m_atEnd || placeOf(QStringView(m_text).sliced(m_start), u'\n') >= 0 ||
+        return m_atEnd || QStringView(m_text).sliced(m_start).contains(u'\n') ||
                readsWithoutWaiting(m_device);
     }
 

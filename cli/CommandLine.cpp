@@ -146,7 +146,7 @@ int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextSt
             Solvers solvers;
             Answer a;
             answerGuarded(q, colourNames, solvers, a);
-            text = q.json ? jsonLine(a.json) : a.text.toString() + '\n';
+            text = q.json ? jsonLine(a.json) : a.text + '\n';
             break;
         }
         }

@@ -9,7 +9,7 @@ namespace vintoral::CommandLine {
 
 std::optional<QStringView> unlessEmpty(const MarkingCodes::Code &code)
 {
-    return code.isEmpty() ? std::nullopt : std::optional(code.view());
+    return code.isEmpty() ? std::nullopt : std::optional(QStringView(code));
 }
 
 void describeValue(Answer &a, Decimal value, std::optional<double> tolerance, SeriesLine seriesLine)
@@ -28,7 +28,7 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance, Se
                    series ? std::optional(StandardValues::nameOf(*series)) : std::nullopt);
         a.json.add("min_ohms", tolerance ? std::optional(low) : std::nullopt);
         a.json.add("max_ohms", tolerance ? std::optional(high) : std::nullopt);
-        a.json.add("code", code.view());
+        a.json.add("code", QStringView(code));
         a.json.add("smd", JsonObject()
                               .add("three_digits", unlessEmpty(smd.threeDigits))
                               .add("four_digits", unlessEmpty(smd.fourDigits))
@@ -54,8 +54,7 @@ void describeValue(Answer &a, Decimal value, std::optional<double> tolerance, Se
     for (const MarkingCodes::Code *c : {&smd.threeDigits, &smd.fourDigits, &smd.eia96}) {
         if (c->isEmpty())
             continue;
-        (first ? a.line() += QLatin1StringView("SMD: ") : a.text += QLatin1StringView(", ")) +=
-            c->view();
+        (first ? a.line() += QLatin1StringView("SMD: ") : a.text += QLatin1StringView(", ")) += *c;
         first = false;
     }
 }

@@ -135,24 +135,19 @@ JsonText::JsonText(const QList<JsonText> &values)
 TextBuffer &JsonObject::key(QLatin1StringView name)
 {
     // ',"name":' written at once (names are plain ASCII)
-    const bool first = m_fields.isEmpty();
-    char16_t *to = m_fields.room(name.size() + (first ? 3 : 4));
-    if (!first)
-        *to++ = u',';
-    *to++ = u'"';
-    for (const char c : name)
-        *to++ = char16_t(uchar(c));
-    *to++ = u'"';
-    *to = u':';
+    if (!m_fields.isEmpty())
+        m_fields += QLatin1Char(',');
+    m_fields += QLatin1Char('"');
+    m_fields += name;
+    m_fields += QLatin1StringView("\":");
     return m_fields;
 }
 
 void JsonObject::appendObject(const JsonObject &object)
 {
-    char16_t *to = m_fields.room(object.m_fields.size() + 2);
-    *to++ = u'{';
-    to = std::copy_n(object.m_fields.view().utf16(), object.m_fields.size(), to);
-    *to = u'}';
+    m_fields += QLatin1Char('{');
+    m_fields += object.m_fields;
+    m_fields += QLatin1Char('}');
 }
 
 JsonObject &JsonObject::add(const char *name, const QList<JsonObject> &objects)
@@ -168,10 +163,7 @@ JsonObject &JsonObject::add(const char *name, const QList<JsonObject> &objects)
 }
 
 template void appendJsonNumber(QString &, double);
-template void appendJsonNumber(TextBuffer &, double);
 template void appendJsonString(QString &, QStringView);
-template void appendJsonString(TextBuffer &, QStringView);
 template void appendJsonString(QString &, QLatin1StringView);
-template void appendJsonString(TextBuffer &, QLatin1StringView);
 
 } // namespace vintoral::CommandLine

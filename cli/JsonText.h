@@ -120,11 +120,11 @@ public:
     {
         QString text;
         text.reserve(m_fields.size() + 2);
-        return text.append(QLatin1Char('{')).append(m_fields.view()).append(QLatin1Char('}'));
+        return text.append(QLatin1Char('{')).append(m_fields).append(QLatin1Char('}'));
     }
     void clear() { m_fields.clear(); }
     // The fields, without the braces.
-    QStringView fields() const { return m_fields.view(); }
+    QStringView fields() const { return m_fields; }
 
 private:
     TextBuffer &key(QLatin1StringView name);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/numbers/InlineText.h"
+#include <QString>
 
 namespace vintoral::CommandLine {
 
-// The text of one answer as it is written: the room of a long answer kept inline, so
-// that a batch makes no string of its own for each answer.
-using TextBuffer = InlineText<1024>;
+// The text of one answer as it is written.
+using TextBuffer = QString;
 
 } // namespace vintoral::CommandLine

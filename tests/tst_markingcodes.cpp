@@ -73,7 +73,7 @@ void TestMarkingCodes::letterCodesBothWays()
     QFETCH(Decimal, value);
     QFETCH(std::optional<double>, tolerance);
     QFETCH(QString, code);
-    QCOMPARE(MarkingCodes::letterCode(value, tolerance).toString(), code);
+    QCOMPARE(MarkingCodes::letterCode(value, tolerance), code);
     const auto read = MarkingCodes::readLetterCode(code.toLower());
     QVERIFY(read);
     QVERIFY(read->value == value);
@@ -141,8 +141,7 @@ void TestMarkingCodes::everySmdCodeReadsBack()
                 const MarkingCodes::SmdCodes codes = MarkingCodes::smdCodesOf(value);
                 QCOMPARE(codes.eia96.isEmpty(),
                          !holds(Series::E96, value) || exponent < -3 || exponent > 5);
-                for (const QString &code : {codes.threeDigits.toString(),
-                                            codes.fourDigits.toString(), codes.eia96.toString()}) {
+                for (const QString &code : {codes.threeDigits, codes.fourDigits, codes.eia96}) {
                     if (code.isEmpty())
                         continue;
                     bool found = false;

@@ -49,7 +49,7 @@ void answerNearest(const Query &q, Answer &a)
             marked ? MarkingCodes::letterCode(side.neighbour, tolerance) : MarkingCodes::Code();
         if (a.wantJson) {
             a.set(side.word, marked ? std::optional(side.neighbour.value()) : std::nullopt);
-            a.set(side.codeKey, marked ? std::optional(code.view()) : std::nullopt);
+            a.set(side.codeKey, marked ? std::optional(QStringView(code)) : std::nullopt);
             continue;
         }
         a.line() += QLatin1StringView(side.word);

@@ -29,7 +29,7 @@ void answerSmd(const Query &q, Answer &a)
         all.append(JsonObject()
                        .add("ohms", r.value.value())
                        .add("notation", r.notation)
-                       .add("code", MarkingCodes::letterCode(r.value).view()));
+                       .add("code", QString(MarkingCodes::letterCode(r.value))));
     // the first reading is described in full, with the bands of the usual part
     const auto [r, missingBecause] = markingOf(readings.front().value, std::nullopt);
     describeBands(a, r, missingBecause);

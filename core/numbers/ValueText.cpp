@@ -1,7 +1,6 @@
 #include "core/numbers/ValueText.h"
 
 #include "core/errors/Error.h"
-#include "core/numbers/InlineText.h"
 #include "core/numbers/Units.h"
 
 #include <charconv>
@@ -32,7 +31,7 @@ bool numberAt(QStringView t, qsizetype &pos, QLatin1StringView marks, QStringVie
     *whole = digitsAt(t, pos);
     if (whole->isEmpty())
         return false;
-    if (pos < t.size() && placeOf(marks, t[pos].unicode()) >= 0) {
+    if (pos < t.size() && marks.contains(t[pos])) {
         *mark = t[pos];
         *fraction = digitsAt(t, ++pos);
         return !fraction->isEmpty();
@@ -132,7 +131,7 @@ Decimal parse(QStringView given)
         if (last >= 0x80)
             return true;
         const char lower = char(last >= u'A' && last <= u'Z' ? last - u'A' + u'a' : last);
-        return placeOf(letters, char16_t(lower)) >= 0;
+        return letters.contains(QChar(lower));
     };
     if (mayEndWith(trimmed, QLatin1StringView("sm"))) {
         for (const QStringView suffix : {QStringView(u"ohms"), QStringView(u"ohm"),
@@ -144,20 +143,20 @@ Decimal parse(QStringView given)
         }
     }
     // the spaces go ("4.7 k"), and SPICE's mega-ohms, "1meg", are M
-    InlineText<64> compact;
-    if (placeOf(trimmed, u' ') >= 0) {
+    QString compact;
+    if (trimmed.contains(u' ')) {
         for (const QChar c : trimmed) {
             if (c != QLatin1Char(' '))
                 compact += c;
         }
-        trimmed = compact.view();
+        trimmed = compact;
     }
-    InlineText<64> mega;
+    QString mega;
     if (mayEndWith(trimmed, QLatin1StringView("g")) &&
         trimmed.endsWith(QLatin1StringView("meg"), Qt::CaseInsensitive)) {
         mega += trimmed.chopped(3);
         mega += QLatin1Char('M');
-        trimmed = mega.view();
+        trimmed = mega;
     }
     const QStringView t = trimmed;
     const auto exponentOf = [](QChar letter) -> std::optional<int> {
@@ -321,16 +320,16 @@ double tolerancePercentOf(QStringView text)
         t = t.sliced(1);
     // digits with a point or a comma, as nearly every tolerance is, read from the digits
     // (the same double); anything else as Qt reads a number
-    const qsizetype mark = placeOf(t, u',') >= 0 ? placeOf(t, u',') : placeOf(t, u'.');
+    const qsizetype mark = t.contains(u',') ? t.indexOf(u',') : t.indexOf(u'.');
     const auto plain = mark < 0 ? Decimal::fromParts(t, {})
                                 : Decimal::fromParts(t.first(mark), t.sliced(mark + 1));
     bool ok = plain.has_value();
     double v = plain ? plain->value() : 0;
     if (!plain) {
-        InlineText<32> point; // a comma read as the point
+        QString point; // a comma read as the point
         for (const QChar c : t)
             point += c == QLatin1Char(',') ? QLatin1Char('.') : c;
-        v = point.view().toDouble(&ok);
+        v = point.toDouble(&ok);
     }
     if (!ok || !(v > 0) || v >= 100)
         throw Error{
@@ -347,7 +346,7 @@ bool isUnitWord(QStringView word)
         return false;
     // a prefix in any case, a look-alike's too (the Kelvin sign), so that "4.7 \u212Aohm" is
     // one value, told as the value it is not
-    if (placeOf(QStringView(u"RrkKMmGg"), rest.front().toCaseFolded().unicode()) >= 0)
+    if (QStringView(u"RrkKMmGg").contains(rest.front().toCaseFolded()))
         rest = rest.sliced(1);
     return rest.isEmpty() || rest.compare(QLatin1StringView("ohm"), Qt::CaseInsensitive) == 0 ||
            rest.compare(QLatin1StringView("ohms"), Qt::CaseInsensitive) == 0 ||

@@ -1,7 +1,5 @@
 #include "core/rules/ColourTable.h"
 
-#include "core/numbers/InlineText.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -195,8 +193,8 @@ QString englishName(int code)
 
 std::optional<int> codeOfEnglishName(QStringView name)
 {
-    const InlineText<16> lowered = inLetterCase<16>(name, LetterCase::Small);
-    const QStringView key = lowered.view();
+    const QString lowered = name.toString().toLower();
+    const QStringView key = lowered;
     // American English too: gray, purple
     if (key == QLatin1StringView("gray"))
         return 8;

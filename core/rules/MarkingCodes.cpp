@@ -114,7 +114,7 @@ Code digitsAndPower(Decimal value, int digitCount)
     code[digitCount] = char16_t(u'0' + power);
     for (int i = digitCount - 1; i >= 0; --i, digits /= 10)
         code[i] = char16_t(u'0' + digits % 10);
-    return Code(QStringView(code, digitCount + 1));
+    return QStringView(code, digitCount + 1).toString();
 }
 
 } // namespace
@@ -122,10 +122,10 @@ Code digitsAndPower(Decimal value, int digitCount)
 std::optional<LetterCode> readLetterCode(QStringView code)
 {
     // digits, a value letter, digits and perhaps a tolerance letter: "4K7J", "R47", "1M0"
-    const Code c = inLetterCase<24>(code.trimmed(), LetterCase::Capitals);
-    const QStringView text = c.view();
+    const Code c = code.trimmed().toString().toUpper();
+    const QStringView text = c;
     const qsizetype letter = leadingDigits(text);
-    if (letter == text.size() || placeOf(QStringView(u"RLKMGT"), text[letter].unicode()) < 0)
+    if (letter == text.size() || !QStringView(u"RLKMGT").contains(text[letter]))
         return std::nullopt;
     const QStringView whole = text.first(letter);
     const QStringView rest = text.sliced(letter + 1);
@@ -151,7 +151,7 @@ std::optional<LetterCode> readLetterCode(QStringView code)
 Code letterCode(Decimal value, std::optional<double> tolerancePercent)
 {
     const Decimal d = value.normalized();
-    Code code(u"0R");
+    Code code = QStringLiteral("0R");
     if (!d.isZero()) {
         // as IEC 60062's Table 2a writes them: R47 below an ohm, 47L and 4L7 below a
         // tenth of one, the letter of the largest power at or below the value above
@@ -187,8 +187,8 @@ std::optional<QChar> toleranceLetter(double percent)
 
 QList<SmdReading> readSmd(QStringView given)
 {
-    const Code upper = inLetterCase<24>(given.trimmed(), LetterCase::Capitals);
-    const QStringView code = upper.view();
+    const Code upper = given.trimmed().toString().toUpper();
+    const QStringView code = upper;
     QList<SmdReading> readings;
     const qsizetype digits = leadingDigits(code);
     if (!code.isEmpty() && code.size() <= 4 && code.count(u'0') == code.size())
@@ -219,7 +219,7 @@ SmdCodes smdCodesOf(Decimal value)
 {
     SmdCodes codes;
     if (value.isZero())
-        return {Code(u"000"), Code(u"0000"), {}};
+        return {QStringLiteral("000"), QStringLiteral("0000"), {}};
     // below ten (three characters) or a hundred (four), R takes the decimal mark's place
     const int magnitude = value.magnitude();
     codes.threeDigits = magnitude < 1 ? rNotation(value, 3) : digitsAndPower(value, 2);
@@ -239,7 +239,7 @@ SmdCodes smdCodesOf(Decimal value)
             if (l.exponent == power) {
                 const char16_t code[] = {char16_t(u'0' + index / 10), char16_t(u'0' + index % 10),
                                          char16_t(l.letter)};
-                codes.eia96 = Code(QStringView(code, 3));
+                codes.eia96 = QStringView(code, 3).toString();
                 break;
             }
         }

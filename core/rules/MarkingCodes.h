@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/numbers/Decimal.h"
-#include "core/numbers/InlineText.h"
+#include <QString>
 
 #include <QList>
 #include <QString>
@@ -16,7 +16,7 @@ namespace vintoral {
 namespace MarkingCodes {
 
 // A code as it is written: a few characters, kept inline.
-using Code = InlineText<24>;
+using Code = QString;
 
 // A letter code: the value with R, K, M or G in place of the decimal mark ("4K7", "R47",
 // "1M0", "10K") and, after it, a tolerance letter if one is known ("4K7J").

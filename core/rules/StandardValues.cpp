@@ -2,8 +2,6 @@
 
 #include "core/errors/Error.h"
 
-#include "core/numbers/InlineText.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -73,7 +71,7 @@ std::optional<Series> seriesNamed(QStringView name)
 {
     const QStringView given = name.trimmed();
     for (Series s : kAll) {
-        if (isNameInAnyCase(given, nameOf(s)))
+        if (given.compare(nameOf(s), Qt::CaseInsensitive) == 0)
             return s;
     }
     return std::nullopt;

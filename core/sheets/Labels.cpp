@@ -13,12 +13,12 @@ Label Label::of(const Resistor &reading)
     Label l{reading, ValueText::ohmsText(reading.ohms()), {}, {}, {}};
     if (reading.tolerancePercent())
         l.toleranceText = ValueText::percentText(*reading.tolerancePercent());
-    l.letterCode = MarkingCodes::letterCode(reading.value(), reading.tolerancePercent()).toString();
+    l.letterCode = MarkingCodes::letterCode(reading.value(), reading.tolerancePercent());
     const MarkingCodes::SmdCodes smd = MarkingCodes::smdCodesOf(reading.value());
     QStringList codes;
     for (const MarkingCodes::Code *c : {&smd.threeDigits, &smd.fourDigits, &smd.eia96}) {
         if (!c->isEmpty())
-            codes << c->toString();
+            codes << *c;
     }
     l.smdCodes = codes.join(QLatin1Char(' '));
     return l;
