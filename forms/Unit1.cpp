@@ -658,7 +658,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::openPicker(int band, int offset)
 {
     m_reading.chooseBand(band);
-    showReading(); // Edit2 shows the band
+    // the band the palette works on, in the hidden field as designed; the rest is shown
+    // once the palette closes
+    ui->Edit2->setText(QString::number(m_reading.activeBand()));
     // in 64 bits: a saved left near the largest int must not overflow
     const qint64 left = qint64(pos().x()) + offset;
     makeDialogs();
@@ -678,10 +680,9 @@ void TForm1::runPicker(bool keyboard)
     Form2->prepare(m_reading.activeBand(), m_reading.bandCount(),
                    isNoBand(shown) ? std::nullopt : std::optional(shown), keyboard);
     Form2->exec();
-    if (const auto code = Form2->chosenCode()) {
+    if (const auto code = Form2->chosenCode())
         m_reading.pick(*code);
-        showReading();
-    }
+    showReading(); // once for each opening of the palette, picked or not
 }
 
 // Beside the band: the designed places in four-band mode, the same distance from the

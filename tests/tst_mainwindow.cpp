@@ -1338,6 +1338,7 @@ private slots:
     void unitButtonsAreANamedGroup();
     void seriesMarkReachedByKeyboard();
     void typingTellsOnlyWhatChanged();
+    void aPickTellsEachChangeOnce();
     void oldLanguageFileGetsTheBuiltInTexts();
 };
 
@@ -1897,6 +1898,33 @@ void TestKeyboardAndScreenReaders::typingTellsOnlyWhatChanged()
         QVERIFY2(told.isEmpty(), qPrintable(told.join(' ')));
         QVERIFY2(accessibleEvents().size() <= 4, // the entry's text and caret
                  qPrintable(QString::number(accessibleEvents().size())));
+    }
+}
+
+// A pick is told once: each band's name and the result line change once for a screen
+// reader, whether the pick changes a band or not.
+void TestKeyboardAndScreenReaders::aPickTellsEachChangeOnce()
+{
+    QVERIFY(startProgram());
+    QVERIFY(activate(Form1));
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QVERIFY(pickColour(1, 2));
+    for (const int row : {3, 3}) {
+        QCoreApplication::sendPostedEvents();
+        accessibleEvents().clear();
+        QAccessible::installUpdateHandler(recordAccessibleEvent);
+        QVERIFY(pickColour(2, row));
+        QCoreApplication::sendPostedEvents();
+        QAccessible::installUpdateHandler(nullptr);
+        QMap<QString, int> told;
+        for (const auto &[object, type] : accessibleEvents()) {
+            if (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged ||
+                type == QAccessible::ValueChanged)
+                ++told[object->objectName() + QLatin1Char(':') + QString::number(type)];
+        }
+        for (auto it = told.cbegin(); it != told.cend(); ++it)
+            QVERIFY2(it.value() == 1,
+                     qPrintable(it.key() + QStringLiteral(" told %1 times").arg(it.value())));
     }
 }
 
