@@ -44,4 +44,14 @@ ValueUnit unitOf(double ohms, ValueUnit highest)
     return unit;
 }
 
+std::optional<int> exponentOfValueLetter(QChar letter)
+{
+    const QChar capital = letter == u'k' || letter == u'r' ? letter.toUpper() : letter;
+    for (const ValueLetter &l : kValueLetters) {
+        if (capital == QLatin1Char(l.letter))
+            return l.exponent;
+    }
+    return std::nullopt;
+}
+
 } // namespace vintoral

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vintoral {
 
 // The units a resistance is written in, and each one's factor and words: one table for
@@ -26,5 +28,19 @@ int exponentOfUnit(ValueUnit unit);
 // The unit a value in ohms is written in, up to the highest given: ohms below 1000,
 // kilo-ohms below a million, and so on.
 ValueUnit unitOf(double ohms, ValueUnit highest);
+
+// The letters that stand for the decimal mark and a power of ten in a value and its
+// letter code ("4k7", "4K7J", "2M2"; IEC 60062:2016, L for milli-ohms): one table for the
+// value's reader and the letter codes.
+struct ValueLetter
+{
+    char letter;
+    int exponent;
+};
+inline constexpr ValueLetter kValueLetters[] = {{'L', -3}, {'R', 0}, {'K', 3},
+                                                {'M', 6},  {'G', 9}, {'T', 12}};
+// The power of ten a letter stands for, its capital or (for k and r) its small letter; m
+// never, which would be milli-ohms.
+std::optional<int> exponentOfValueLetter(QChar letter);
 
 } // namespace vintoral

@@ -159,26 +159,7 @@ Decimal parse(QStringView given)
         trimmed = mega;
     }
     const QStringView t = trimmed;
-    const auto exponentOf = [](QChar letter) -> std::optional<int> {
-        switch (letter.unicode()) {
-        case 'L': // milli-ohms, as IEC 60062 writes them: 4L7
-            return -3;
-        case 'R':
-        case 'r':
-            return 0;
-        case 'k':
-        case 'K':
-            return 3;
-        case 'M':
-            return 6;
-        case 'G':
-            return 9;
-        case 'T':
-            return 12;
-        default:
-            return std::nullopt;
-        }
-    };
+    const auto exponentOf = exponentOfValueLetter;
     const auto megaNotMilli = [&] {
         return Error{QStringLiteral("'%1': write M for mega-ohms (m would be milli-ohms)")
                          .arg(quoted(given))};

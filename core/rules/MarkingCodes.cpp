@@ -1,5 +1,7 @@
 #include "core/rules/MarkingCodes.h"
 
+#include "core/numbers/Units.h"
+
 #include "core/rules/StandardValues.h"
 
 #include <algorithm>
@@ -13,10 +15,6 @@ struct Letter
     char letter;
     int exponent;
 };
-
-// The letters of the letter code that stand for the decimal mark and a power of ten
-// (IEC 60062:2016, L for milli-ohms).
-constexpr Letter kValueLetters[] = {{'L', -3}, {'R', 0}, {'K', 3}, {'M', 6}, {'G', 9}, {'T', 12}};
 
 struct ToleranceLetter
 {
@@ -125,7 +123,7 @@ std::optional<LetterCode> readLetterCode(QStringView code)
     const Code c = code.trimmed().toString().toUpper();
     const QStringView text = c;
     const qsizetype letter = leadingDigits(text);
-    if (letter == text.size() || !QStringView(u"RLKMGT").contains(text[letter]))
+    if (letter == text.size() || !exponentOfValueLetter(text[letter]))
         return std::nullopt;
     const QStringView whole = text.first(letter);
     const QStringView rest = text.sliced(letter + 1);
@@ -135,7 +133,7 @@ std::optional<LetterCode> readLetterCode(QStringView code)
         (tolerance.size() == 1 && !(tolerance[0] >= u'A' && tolerance[0] <= u'Z')))
         return std::nullopt;
     LetterCode read;
-    const auto exponent = exponentOfLetter(text[letter], kValueLetters);
+    const auto exponent = exponentOfValueLetter(text[letter]);
     const auto value = Decimal::fromParts(whole, fraction, *exponent);
     if (!value)
         return std::nullopt;
@@ -155,11 +153,11 @@ Code letterCode(Decimal value, std::optional<double> tolerancePercent)
     if (!d.isZero()) {
         // as IEC 60062's Table 2a writes them: R47 below an ohm, 47L and 4L7 below a
         // tenth of one, the letter of the largest power at or below the value above
-        const Letter *unit = &kValueLetters[1]; // R
+        const ValueLetter *unit = &kValueLetters[1]; // R
         const int magnitude = d.magnitude();
         if (magnitude < -1)
             unit = &kValueLetters[0]; // L
-        for (const Letter &l : kValueLetters) {
+        for (const ValueLetter &l : kValueLetters) {
             if (l.exponent > 0 && magnitude >= l.exponent)
                 unit = &l;
         }
