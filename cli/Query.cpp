@@ -1,6 +1,8 @@
 #include "Query.h"
 
 #include "core/numbers/ValueText.h"
+#include "core/rules/ColourTable.h"
+#include "core/rules/Resistor.h"
 #include "core/rules/StandardValues.h"
 
 #include <algorithm>
@@ -186,6 +188,32 @@ std::optional<double> toleranceSetting(const Query &q)
     return given
                ? std::optional(refusedIfBad([&] { return ValueText::tolerancePercentOf(*given); }))
                : std::nullopt;
+}
+
+Labels::Marking markingSettings(const Query &q)
+{
+    Labels::Marking m;
+    const QStringView countText = q.settings.value(QLatin1StringView("--bands-count"));
+    if (!countText.isEmpty()) {
+        bool ok = false;
+        m.bandCount = countText.toInt(&ok);
+        if (!ok || m.bandCount < 4 || m.bandCount > 6)
+            throw Refused{
+                QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(quoted(countText))};
+    }
+    m.tolerancePercent = toleranceSetting(q).value_or(Resistor::usualTolerancePercent(m.bandCount));
+    m.coefficientCode = kDefaultCoefficient;
+    if (const QStringView ppm = q.settings.value(QLatin1StringView("--ppm")); !ppm.isEmpty()) {
+        if (m.bandCount != 6)
+            throw Refused{QStringLiteral("--ppm goes with --bands-count 6")};
+        bool ok = false;
+        const int perKelvin = ppm.trimmed().toInt(&ok);
+        const auto code = ok ? codeOfCoefficient(perKelvin) : std::nullopt;
+        if (!code)
+            throw Refused{QStringLiteral("no coefficient band shows %1 ppm/K").arg(quoted(ppm))};
+        m.coefficientCode = *code;
+    }
+    return m;
 }
 
 int wholeSetting(const Query &q, const char *option, int least, int most, int otherwise)

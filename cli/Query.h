@@ -6,6 +6,7 @@
 #include "Options.h"
 
 #include "core/errors/Error.h"
+#include "core/sheets/Labels.h"
 
 #include <QLatin1StringView>
 #include <QList>
@@ -117,5 +118,8 @@ Query parseQuery(std::span<const QStringView> arguments,
 // given); Refused when bad.
 std::optional<double> toleranceSetting(const Query &q);
 int wholeSetting(const Query &q, const char *option, int least, int most, int otherwise);
+// What --bands-count, --tolerance and --ppm ask of a marking: four bands at their usual
+// tolerance and the usual coefficient when not given; Refused when bad.
+Labels::Marking markingSettings(const Query &q);
 
 } // namespace vintoral::CommandLine

@@ -77,25 +77,7 @@ QString listOnInput(QTextStream &in)
 QString makeLabels(const Query &q, QTextStream &in, const PaperOutput &paper)
 {
     const QString pdf = pdfPathOf(q);
-    Labels::Marking marking;
-    const QStringView countText = q.settings.value(QLatin1StringView("--bands-count"));
-    if (!countText.isEmpty()) {
-        bool ok = false;
-        marking.bandCount = countText.toInt(&ok);
-        if (!ok || marking.bandCount < 4 || marking.bandCount > 6)
-            throw Refused{
-                QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(quoted(countText))};
-    }
-    marking.tolerancePercent = toleranceSetting(q).value_or(marking.bandCount == 4 ? 5 : 1);
-    if (const QStringView ppm = q.settings.value(QLatin1StringView("--ppm")); !ppm.isEmpty()) {
-        if (marking.bandCount != 6)
-            throw Refused{QStringLiteral("--ppm goes with --bands-count 6")};
-        bool ok = false;
-        const auto code = codeOfCoefficient(ppm.trimmed().toInt(&ok));
-        if (!ok || !code)
-            throw Refused{QStringLiteral("no coefficient band shows %1 ppm/K").arg(quoted(ppm))};
-        marking.coefficientCode = *code;
-    }
+    const Labels::Marking marking = markingSettings(q);
     LabelSheet sheet = sheetOf(q);
     const int copies = wholeSetting(q, "--copies", 1, 100, 1);
     sheet.usedCells = wholeSetting(q, "--skip", 0, sheet.labelsPerPage() - 1, 0);

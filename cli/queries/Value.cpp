@@ -10,30 +10,10 @@ namespace vintoral::CommandLine {
 void answerValue(const Query &q, Answer &a)
 {
     const Decimal value = refusedIfBad([&] { return ValueText::markedValue(q.words.front()); });
-    const QStringView countText = q.settings.value(QLatin1StringView("--bands-count"));
-    int count = 4;
-    if (!countText.isEmpty()) {
-        bool ok = false;
-        count = countText.toInt(&ok);
-        if (!ok || count < 4 || count > 6)
-            throw Refused{
-                QStringLiteral("--bands-count is 4, 5 or 6, not '%1'").arg(quoted(countText))};
-    }
-    const double tolerance = toleranceSetting(q).value_or(count == 4 ? 5 : 1);
-    int ppmCode = kDefaultCoefficient;
-    if (const QStringView ppm = q.settings.value(QLatin1StringView("--ppm")); !ppm.isEmpty()) {
-        if (count != 6)
-            throw Refused{QStringLiteral("--ppm goes with --bands-count 6")};
-        bool ok = false;
-        const int perKelvin = ppm.trimmed().toInt(&ok);
-        const auto code = ok ? codeOfCoefficient(perKelvin) : std::nullopt;
-        if (!code)
-            throw Refused{QStringLiteral("no coefficient band shows %1 ppm/K").arg(quoted(ppm))};
-        ppmCode = *code;
-    }
+    const Labels::Marking m = markingSettings(q);
     // a zero-ohm link has its one black band whatever is asked
     const Resistor r = value.isZero() ? *Resistor::read({0}) : refusedIfBad([&] {
-        return Resistor::mark(value, count, tolerance, ppmCode);
+        return Resistor::mark(value, m.bandCount, m.tolerancePercent, m.coefficientCode);
     });
     a.reset(q);
     if (!a.wantJson)

@@ -142,12 +142,12 @@ Resistor Resistor::usualMarking(Decimal value, std::optional<double> tolerancePe
         return *read({0});
     if (value.significantDigits() <= 2) {
         try {
-            return mark(value, 4, tolerancePercent.value_or(5.0), 0);
+            return mark(value, 4, tolerancePercent.value_or(usualTolerancePercent(4)), 0);
         } catch (const Error &) {
             // too small for two digits and ×0.01: three digits and ×0.001 may hold it
         }
     }
-    return mark(value, 5, tolerancePercent.value_or(1.0), 0);
+    return mark(value, 5, tolerancePercent.value_or(usualTolerancePercent(5)), 0);
 }
 
 } // namespace vintoral

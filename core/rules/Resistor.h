@@ -33,6 +33,9 @@ public:
     // with this coefficient colour. Throws Error with the reason when none do.
     static Resistor mark(Decimal value, int bandCount, std::optional<double> tolerancePercent,
                          int coefficientCode);
+    // The tolerance a marking of this many bands has when none is asked for: ±5% on four
+    // bands, ±1% on five and six.
+    static double usualTolerancePercent(int bandCount) { return bandCount <= 4 ? 5.0 : 1.0; }
     // The usual marking of a value whose tolerance is not known (an SMD code, a standard
     // value): four bands ±5% where two digits hold it, else five bands ±1%. Throws Error
     // when neither does.
