@@ -396,10 +396,7 @@ void FormCombinations::applyCaptions(const Language &lines)
 
 void FormCombinations::useStockList(const QString &path)
 {
-    const FileAccess::ReadResult file = FileAccess::readFile(path, FileAccess::kSmallFileLimit);
-    if (file.status != FileAccess::ReadResult::Ok)
-        throw fileError("Cannot open", path, file.reason);
-    const QString text = decodeList(file.bytes);
+    const QString text = FileAccess::readList(path);
     PartValues::ofStock(text, ValueText::kLeastOhms,
                         ValueText::kMostOhms); // a bad line is told now, not at each search
     m_stockText = text;

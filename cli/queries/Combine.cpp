@@ -24,13 +24,7 @@ CombinationQuery combinationQueryOf(const Query &q)
     };
     t.series = setting("--series");
     if (const QString stock = setting("--stock"); !stock.isEmpty())
-        t.stock = [stock] {
-            const FileAccess::ReadResult file =
-                FileAccess::readFile(stock, FileAccess::kSmallFileLimit);
-            if (file.status != FileAccess::ReadResult::Ok)
-                throw fileError("Cannot open", stock, file.reason);
-            return decodeList(file.bytes);
-        };
+        t.stock = [stock] { return FileAccess::readList(stock); };
     t.from = setting("--from");
     t.to = setting("--to");
     for (const QStringView given : q.excluded)

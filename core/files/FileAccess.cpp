@@ -1,6 +1,7 @@
 #include "core/files/FileAccess.h"
 
 #include "core/errors/Error.h"
+#include "formats/TextLines.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -75,6 +76,14 @@ private:
 #endif
 
 } // namespace
+
+QString readList(const QString &path)
+{
+    const ReadResult file = readFile(path, kSmallFileLimit);
+    if (file.status != ReadResult::Ok)
+        throw fileError("Cannot open", path, file.reason);
+    return decodeList(file.bytes);
+}
 
 ReadResult readFile(const QString &path, qint64 limit, bool truncate)
 {

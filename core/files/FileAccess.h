@@ -36,6 +36,12 @@ struct ReadResult
 // or with truncate its first limit bytes and truncated set.
 ReadResult readFile(const QString &path, qint64 limit, bool truncate = false);
 
+// A list file (a stock list of values, one a line): read whole when it holds at most
+// kSmallFileLimit bytes and decoded as UTF-8 where its bytes are UTF-8, else as
+// Windows-1252 (formats/TextLines' decodeList). Throws Error "Cannot open file ..." with
+// the reason when it cannot be read.
+QString readList(const QString &path);
+
 // Writes the file whole or not at all: the bytes go into a new file beside it
 // (".NAME.vintoral-" and six letters or digits), which is synced, given the old file's
 // permissions and renamed over it only when every byte was written. Any failure removes
