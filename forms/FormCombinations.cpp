@@ -402,9 +402,8 @@ void FormCombinations::useStockList(const QString &path)
     m_stockText = text;
     m_stockName = QFileInfo(path).fileName();
     m_stockSource->setEnabled(true);
-    Language shown;
-    shown.show(m_languageLines);
-    m_stockSource->setText(withoutAccessKeyMarks(shown.caption(LanguageFile::kCombineStock)) +
+    m_stockSource->setText(withoutAccessKeyMarks(LanguageFile::captionIn(
+                               m_languageLines, LanguageFile::kCombineStock)) +
                            QStringLiteral(": ") + m_stockName);
     if (m_fromStock)
         search();
