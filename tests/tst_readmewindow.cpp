@@ -445,7 +445,8 @@ void TestReadmeWindow::shippedReadmesDescribeEveryFeature()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = cp1252::decode(file.readAll());
     using namespace LanguageFile;
-    for (const Line line : {kFiveBands, kSixBands, kLabelsMenu, kLabelsChart, kNotStandardMark}) {
+    for (const Line line : {kFiveBands, kSixBands, kLabelsMenu, kLabelsChart, kNotStandardMark,
+                            kPhotoMenu, kPhotoTurnRound, kPhotoUse}) {
         const QString words = withoutAccessKeyMarks(lines.caption(line)).remove(u'\u2026');
         QVERIFY2(text.contains(words, Qt::CaseInsensitive), qPrintable(words));
     }
