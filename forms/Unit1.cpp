@@ -354,7 +354,7 @@ void TForm1::Foto1Click()
         connect(&m_language, &Language::changed, m_photo,
                 [this] { m_photo->applyCaptions(m_language); });
         connect(m_photo, &FormPhoto::useReading, this,
-                [this](const QList<int> &bands) { guarded([&] { useReading(bands); }); });
+                [this](const QList<int> &bands) { guarded([&] { showPhotoReading(bands); }); });
     }
     m_photo->show();
     m_photo->raise();
@@ -369,7 +369,7 @@ void TForm1::openPhoto(const QString &file)
 
 // As the user would: the band mode chosen (and saved) when it differs, then each band
 // picked in turn; the result is told once, as after a pick.
-void TForm1::useReading(const QList<int> &bands)
+void TForm1::showPhotoReading(const QList<int> &bands)
 {
     const int mode = std::max<int>(4, int(bands.size()));
     if (mode != m_reading.bandCount()) {

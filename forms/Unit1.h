@@ -89,7 +89,7 @@ public:
     void Foto1Click();
     void openPhoto(const QString &file);
     // A reading of the photo window: the band mode it needs, then its bands as picks.
-    void useReading(const QList<int> &bands);
+    void showPhotoReading(const QList<int> &bands);
 
     void cargaridioma();
     void cargaridioma(const vintoral::IniFile &ini);
