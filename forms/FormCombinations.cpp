@@ -175,6 +175,11 @@ FormCombinations::FormCombinations(QWidget *parent) : QDialog(parent)
     m_parts->setValue(3);
     m_excludeLabel = new QLabel(this);
     m_exclude = named(new QLineEdit(this), "ExcludeEdit");
+    // An empty field's caret is placed once now: the first caret move of a field is told to
+    // screen readers, and told as Tab brings the focus into it (before the focus itself),
+    // Orca takes it for the previous field's and names neither.
+    m_exclude->setText(QStringLiteral(" "));
+    m_exclude->clear();
     m_status = named(new QLabel(this), "SearchStatus");
     m_status->setWordWrap(true);
     Answers = named(new QListWidget(this), "Answers");

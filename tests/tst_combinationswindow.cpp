@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 using namespace vintoral;
 
@@ -38,6 +41,7 @@ private slots:
     void focusedAndUnfocusedSelectionsDiffer();
     void everyControlIsNamed();
     void aFieldLeftByTabKeepsItsSelection();
+    void anEmptyFieldReachedByTabIsToldByItsFocus();
     void returnPressesTheFocusedButtonOnly();
     void shiftF1ShowsAnAnswersColours();
     void aHiddenWindowTellsNothing();
@@ -543,6 +547,55 @@ void TestCombinationsWindow::aFieldLeftByTabKeepsItsSelection()
     QTest::keyClick(parts, Qt::Key_Tab);
     QTRY_VERIFY(!parts->hasFocus());
     QVERIFY(field->hasSelectedText());
+}
+
+namespace {
+
+QList<std::pair<QObject *, QAccessible::Event>> &heard()
+{
+    static QList<std::pair<QObject *, QAccessible::Event>> events;
+    return events;
+}
+
+void hear(QAccessibleEvent *event)
+{
+    heard().append({event->object(), event->type()});
+}
+
+} // namespace
+
+// Tab into the empty exclusions: the field's focus is told before any caret move of
+// its own. A caret move told first made Orca take the field for the one before and
+// name neither.
+void TestCombinationsWindow::anEmptyFieldReachedByTabIsToldByItsFocus()
+{
+    FormCombinations *window = openWindow();
+    QVERIFY(window);
+    QVERIFY(activate(window));
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    auto *parts = control<QSpinBox>(window, "PartsBox");
+    auto *exclude = control<QLineEdit>(window, "ExcludeEdit");
+    QVERIFY(exclude->text().isEmpty());
+    parts->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(parts->hasFocus());
+    heard().clear();
+    QAccessible::installUpdateHandler(hear);
+    QTest::keyClick(parts, Qt::Key_Tab);
+    QTRY_VERIFY(exclude->hasFocus());
+    QCoreApplication::sendPostedEvents();
+    QAccessible::installUpdateHandler(nullptr);
+    qsizetype focus = -1, caret = -1;
+    for (qsizetype i = 0; i < heard().size(); ++i) {
+        if (heard()[i].first != exclude)
+            continue;
+        if (heard()[i].second == QAccessible::Focus && focus < 0)
+            focus = i;
+        if (heard()[i].second == QAccessible::TextCaretMoved && caret < 0)
+            caret = i;
+    }
+    QVERIFY(focus >= 0);
+    QVERIFY2(caret < 0 || caret > focus,
+             qPrintable(QStringLiteral("caret %1, focus %2").arg(caret).arg(focus)));
 }
 
 // Return presses the focused button (Abrir… opens its file dialog); Return in a field
