@@ -257,6 +257,19 @@ void FormPhoto::failed(const QString &reason)
     emit photoRead();
 }
 
+// A band's colour as shown: the one the user chose, else the likeliest seen.
+QString FormPhoto::bandColourName(int band) const
+{
+    const auto &seen = m_reading.bands()[band].seen;
+    int code = seen.chosen.value_or(-1);
+    double best = 0;
+    for (const auto &[c, p] : seen.colours) {
+        if (!seen.chosen && p > best)
+            best = p, code = c;
+    }
+    return code >= 0 ? colourName(code) : caption(LanguageFile::kNoColour);
+}
+
 QString FormPhoto::readingText(const BandReadings::Reading &r) const
 {
     const QChar mark = NumberText::system().decimalSeparator();
@@ -281,18 +294,8 @@ void FormPhoto::refresh(const QString &told)
     while (m_readings.size() > 1 && m_readings.back().probability < 0.005)
         m_readings.removeLast();
     QStringList names;
-    for (int i = 0; i < m_reading.bands().size(); ++i) {
-        const auto &seen = m_reading.bands()[i].seen;
-        int code = seen.chosen.value_or(-1);
-        double best = 0;
-        if (!seen.chosen) {
-            for (const auto &[c, p] : seen.colours)
-                if (p > best)
-                    best = p, code = c;
-        }
-        names << QStringLiteral("%1 %2").arg(i + 1).arg(
-            code >= 0 ? colourName(code) : caption(LanguageFile::kNoColour));
-    }
+    for (int i = 0; i < m_reading.bands().size(); ++i)
+        names << QStringLiteral("%1 %2").arg(i + 1).arg(bandColourName(i));
     m_view->setReading(m_reading.found() ? &m_reading : nullptr, names);
     Readings->clear();
     for (const BandReadings::Reading &r : m_readings)
@@ -323,17 +326,9 @@ void FormPhoto::tellChosen()
     QString words;
     if (item.kind == PhotoView::Kind::End)
         words = caption(LanguageFile::kPhotoEnd).arg(item.index + 1);
-    else if (item.kind == PhotoView::Kind::Band && item.index < m_reading.bands().size()) {
-        const auto &seen = m_reading.bands()[item.index].seen;
-        int code = seen.chosen.value_or(-1);
-        double best = 0;
-        for (const auto &[c, p] : seen.colours)
-            if (!seen.chosen && p > best)
-                best = p, code = c;
-        words = caption(LanguageFile::kPhotoBand)
-                    .arg(item.index + 1)
-                    .arg(code >= 0 ? colourName(code) : caption(LanguageFile::kNoColour));
-    }
+    else if (item.kind == PhotoView::Kind::Band && item.index < m_reading.bands().size())
+        words =
+            caption(LanguageFile::kPhotoBand).arg(item.index + 1).arg(bandColourName(item.index));
     if (!words.isEmpty()) {
         m_view->setAccessibleDescription(words);
         m_announcer->tell(true, std::exchange(m_told, words), words, words);
@@ -364,9 +359,7 @@ void FormPhoto::chooseColour(int band)
         QAction *a = palette.addAction(QIcon(swatch), colourName(code));
         a->setData(code);
     }
-    const QLineF line = m_reading.bandLine(band);
     const QPoint at = m_view->mapToGlobal(m_view->rect().center());
-    Q_UNUSED(line);
     if (QAction *picked = palette.exec(at)) {
         m_reading.chooseColour(band, picked->data().toInt());
         refresh(caption(LanguageFile::kPhotoBand).arg(band + 1).arg(picked->text()));

@@ -65,6 +65,7 @@ private:
     void tellChosen();
     QString readingText(const vintoral::BandReadings::Reading &r) const;
     QString colourName(int code) const;
+    QString bandColourName(int band) const;
     QString caption(int line) const;
 
     QPushButton *OpenPhoto;

@@ -2,7 +2,6 @@
 
 #include "core/rules/BandReadings.h"
 
-#include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QSize>
@@ -24,8 +23,6 @@ struct Sight
     QPointF firstEnd;
     QPointF secondEnd;
     double halfWidth = 0;
-    // each band as a line across the body, in the order of evidence.bands
-    QList<QLineF> bandLines;
     BandReadings::Evidence evidence;
     BandReadings::Weights weights; // the calibrated ranking's
 };
@@ -43,9 +40,6 @@ Sight lookAt(const QImage &image);
 // A photo as the reader decodes it (its orientation applied, a large one scaled), for a
 // window to show what the reader sees; the same errors as lookAt.
 QImage decoded(const QString &file);
-// The point a band's line would cross the axis at, for a band placed by hand at this
-// fraction of the body's length.
-QPointF pointAlong(const Sight &sight, double position);
 
 // The library's entry points, by kEntryName.
 struct Entries

@@ -60,11 +60,6 @@ Sight lookAt(const QString &file)
     return loadedEntries().lookAtFile(file, AppPaths::dataFolder());
 }
 
-QPointF pointAlong(const Sight &sight, double position)
-{
-    return sight.firstEnd + (sight.secondEnd - sight.firstEnd) * position;
-}
-
 void setLibraryFolderForTests(const QString &folder)
 {
     folderForTests() = folder;

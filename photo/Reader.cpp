@@ -458,11 +458,6 @@ Sight sightOf(const cv::Mat &image, const QString &dataFolder)
     sight.evidence.blueness = bluenessOf(second, resistor.mask, level, {0, 0});
     std::tie(sight.evidence.roomBefore, sight.evidence.roomAfter) =
         roomAtTheEnds(second, resistor.mask, a, level);
-    for (const BandReadings::Band &b : sight.evidence.bands) {
-        const cv::Point2d at = a.centre + a.along * (a.from + b.position * (a.to - a.from));
-        sight.bandLines.append(
-            QLineF(toPhoto(at - a.across * a.halfWidth), toPhoto(at + a.across * a.halfWidth)));
-    }
     return sight;
 }
 
