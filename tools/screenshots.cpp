@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -79,6 +80,13 @@ int main(int argc, char *argv[])
     Form1->findChild<QRadioButton *>(QStringLiteral("cap5"))->setChecked(true);
     Form1->Button1Click();
     bool ok = save(Form1, out, QStringLiteral("main"));
+    // the File menu, opened, with every entry it holds
+    if (auto *file = Form1->findChild<QMenu *>(QStringLiteral("Archivo1"))) {
+        file->popup(Form1->mapToGlobal(QPoint(0, 20)));
+        QTest::qWait(50);
+        ok = file->grab().save(out.filePath(QStringLiteral("menu-file.png"))) && ok;
+        file->hide();
+    }
     ok = save(Form2, out, QStringLiteral("picker")) && ok;
     ok = save(Form3, out, QStringLiteral("chooser")) && ok;
     ok = save(Form4, out, QStringLiteral("info")) && ok;
