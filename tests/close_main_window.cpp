@@ -1,10 +1,11 @@
 // Loaded into the packaged program with LD_PRELOAD: once the program runs, it prints
-// the main window's caption and the style in use, and closes that window as the user
+// the main window's caption and the style it is drawn in, and closes that window as the user
 // would, which saves its place and ends the program. The program itself is not changed.
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -27,7 +28,11 @@ void closeMainWindowSoon()
                 poll->stop();
                 delete waited;
                 std::printf("caption: %s\n", w->windowTitle().toUtf8().constData());
-                std::printf("style: %s\n", qPrintable(QApplication::style()->name()));
+                // the style beneath the program's own proxies
+                const QStyle *style = w->style();
+                while (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+                    style = proxy->baseStyle();
+                std::printf("style: %s\n", qPrintable(style->name()));
                 std::fflush(stdout);
                 w->close();
                 return;

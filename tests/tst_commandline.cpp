@@ -1229,10 +1229,10 @@ void TestCommandLine::qtOptionsOpenTheWindow()
     env.insert("LD_PRELOAD", VINTORAL_CLOSER);
     env.insert("HOME", m_folder.path());
     p.setProcessEnvironment(env);
-    p.start(m_program, {"-style", "fusion"});
+    p.start(m_program, {"-style", "windows"});
     QVERIFY(p.waitForFinished(20000));
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    QVERIFY2(out.contains("caption: Vintoral\n") && out.contains("style: fusion\n"),
+    QVERIFY2(out.contains("caption: Vintoral\n") && out.contains("style: windows\n"),
              qPrintable(out + p.readAllStandardError()));
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(QFile::remove(QDir(m_folder.path()).filePath("Vintoral.ini"))); // closing saved it

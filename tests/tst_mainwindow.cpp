@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSet>
+#include <QToolButton>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -817,6 +819,7 @@ private slots:
     void bandNamesSayWhatTheBandsShow();
     void failedSaveKeepsTheModeShown();
     void captionsWiderThanTheScreenAreElided();
+    void menuTitlesWiderThanTheWindowShowTheExtensionArrow();
 };
 
 namespace {
@@ -1993,6 +1996,36 @@ void TestBandModes::captionsWiderThanTheScreenAreElided()
     for (int y = top; y < (top + bottom) / 2; ++y)
         for (int x = right - 3; x <= right; ++x)
             QVERIFY2(!dark(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+}
+
+// Menu titles wider than the window: the menu bar's extension button shows, with the
+// style's own arrow on it (given when the button is first shown, not at start-up).
+void TestBandModes::menuTitlesWiderThanTheWindowShowTheExtensionArrow()
+{
+    QFile shipped(QStringLiteral(VINTORAL_SOURCE_DIR "/lang/espa\u00F1ol.vtl"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = shipped.readAll().split('\n');
+    for (int n : {LanguageFile::kFileMenu, LanguageFile::kViewMenu, LanguageFile::kHelpMenu})
+        lines[n] = "&" + QByteArray(40, 'M') + '\r';
+    folder().write(u"espa\u00F1ol.vtl"_qs, lines.join('\n'));
+    QVERIFY(startProgram());
+    const auto buttons = Form1->menuBar()->findChildren<QToolButton *>();
+    QCOMPARE(buttons.size(), 1);
+    QToolButton *extension = buttons.front();
+    QTRY_VERIFY(extension->isVisible());
+    const QIcon arrow =
+        QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!arrow.isNull());
+    for (const qreal ratio : {1.0, 2.0})
+        QCOMPARE(extension->icon().pixmap(extension->iconSize(), ratio).toImage(),
+                 arrow.pixmap(extension->iconSize(), ratio).toImage());
+    // and it is drawn: the button's face is not one colour
+    const QImage drawn = extension->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            colours.insert(drawn.pixel(x, y));
+    QVERIFY2(colours.size() > 2, qPrintable(QString::number(colours.size())));
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,7 @@
 #include "Design.h"
 
 #include "Accessibility.h"
+#include "ApplicationStyle.h"
 #include "OwnProperty.h"
 #include "WindowStyle.h"
 
@@ -121,6 +122,7 @@ QFont designedFont(int pixelSize)
 void prepareApplication()
 {
     installAccessibility();
+    ApplicationStyle::install();
     QApplication::setApplicationName(QStringLiteral("Vintoral"));
     QFont::insertSubstitutions(kDesignedFamily,
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
