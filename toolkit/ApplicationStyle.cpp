@@ -45,8 +45,8 @@ QIcon ApplicationStyle::standardIcon(StandardPixmap icon, const QStyleOption *op
 
 bool ApplicationStyle::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show) {
-        auto *button = static_cast<QToolButton *>(watched);
+    auto *button = qobject_cast<QToolButton *>(watched);
+    if (button && event->type() == QEvent::Show) {
         button->removeEventFilter(this);
         if (button->icon().isNull())
             button->setIcon(QProxyStyle::standardIcon(SP_ToolBarHorizontalExtensionButton, nullptr,
